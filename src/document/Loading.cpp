@@ -1,0 +1,102 @@
+// Loading and testing documents from files and texts.
+//
+// Every parse goes into a new tree; the object's document is replaced only
+// when the parse succeeded, so a failed load leaves it exactly as it was.
+#include <new>
+
+#include "../platform/rwsf/Exception.h"
+#include "../platform/rwsf/ReadFile.h"
+#include "../platform/rwsf/TextEncoding.h"
+#include "Access.h"
+#include "FileSystem.h"
+#include "ResultCodes.h"
+#include "ValidityWalk.h"
+
+namespace {
+
+using vx::kParseError;
+using vx::kToolkitError;
+using vx::kUnexpected;
+
+enum class Parsed { Ok, ParseError, ToolkitError, Unexpected };
+
+// Parses `text` into `root`; reports instead of throwing. The error text is
+// the caller's to set, since the texts differ between the methods.
+template <class Read>
+Parsed parseInto(Vantrel::SystemTool& root, Read readText) {
+    try {
+        decltype(auto) text = readText();  // no copy of a caller's text
+        root.unmarshal(text, Vantrel::SystemTool::DefaultElementName);
+        return Parsed::Ok;
+    } catch (const rwsf::XmlParseException&) {
+        return Parsed::ParseError;
+    } catch (const rwsf::Exception&) {
+        return Parsed::ToolkitError;
+    } catch (...) {
+        return Parsed::Unexpected;
+    }
+}
+
+// Result and error text of a failed parse. A parse error of the two load
+// methods is followed by a validity walk over the document the object still
+// holds; its report replaces the text when that document is not valid.
+int failedParse(VantrelXML& x, Parsed outcome, const char* parseText, bool walkAfterParseError) {
+    std::string& error = VantrelXMLAccess::errorText(x);
+    switch (outcome) {
+    case Parsed::ParseError:
+        error = parseText;
+        if (walkAfterParseError) VantrelXMLAccess::walk(x);
+        return kParseError;
+    case Parsed::ToolkitError:
+        error = "VORK_EXCEPTION";
+        return kToolkitError;
+    default:
+        error = "UNEXPECTED_ERROR";
+        return kUnexpected;
+    }
+}
+
+}  // namespace
+
+int VantrelXML::iLoad_XML_File(std::string sDirectory, std::string sFileName) {
+    const std::string path = vx::joinPath(sDirectory, sFileName);
+    if (!vx::pathExists(path)) {
+        m_sLastError = "FILE_NOT_EXIST:" + path;
+        return vx::kFileNotExist;
+    }
+    const Parsed outcome = parseInto(m_document->root, [&] {
+        std::string text = rwsf::rwsfReadFile(path);
+        const std::size_t zero = rwsf::firstZeroCharacter(text);
+        if (zero != std::string::npos) text.resize(zero);
+        return text;
+    });
+    if (outcome != Parsed::Ok) return failedParse(*this, outcome, "PARSE_EXCEPTION", true);
+    m_iLoaded = 1;
+    return isvalid();
+}
+
+int VantrelXML::iLoad_XML_String(std::string sXML) {
+    const Parsed outcome = parseInto(m_document->root, [&]() -> const std::string& { return sXML; });
+    if (outcome != Parsed::Ok) return failedParse(*this, outcome, "PARSE_EXCEPTIONssssss", true);
+    m_iLoaded = 1;
+    return isvalid();
+}
+
+int VantrelXML::iIsValid_XML_File(std::string sDirectory, std::string sFileName) {
+    const std::string path = vx::joinPath(sDirectory, sFileName);
+    if (!vx::pathExists(path)) {
+        m_sLastError = "FILE_NOT_EXIST" + path;
+        return vx::kFileNotExist;
+    }
+    // The tested document replaces the object's own; the loaded flag stays.
+    const Parsed outcome = parseInto(m_document->root, [&] { return rwsf::rwsfReadFile(path); });
+    if (outcome != Parsed::Ok) return failedParse(*this, outcome, "PARSE_EXCEPTION", false);
+    return isvalid();
+}
+
+int VantrelXML::iIsValid_XML_String(const std::string& sXML) {
+    Vantrel::SystemTool tested;
+    const Parsed outcome = parseInto(tested, [&]() -> const std::string& { return sXML; });
+    if (outcome != Parsed::Ok) return failedParse(*this, outcome, "PARSE_EXCEPTION", false);
+    return vx::validityWalk(tested, m_sLastError);
+}

@@ -1,0 +1,35 @@
+// Saving the document to a file and handing it out as a text. Both return
+// the validity walk's verdict on what was written.
+#include "Access.h"
+#include "FileSystem.h"
+#include "ResultCodes.h"
+
+int VantrelXML::iSave_XML_File(std::string sDirectory, std::string sFileName) {
+    // The loaded flag is not tested: an object that never loaded writes the
+    // empty document, one that only tested a file writes the tested one.
+    const std::string path = vx::joinPath(sDirectory, sFileName);
+    const std::string directory = sDirectory.empty() ? vx::directoryPart(sFileName) : sDirectory;
+    if (!vx::pathExists(directory)) {
+        m_sLastError = vx::kNoPermissionsText + directory;
+        return vx::kNoPermissions;
+    }
+    if (vx::isReadOnlyFile(path)) {
+        m_sLastError = vx::kNoPermissionsText + path;
+        return vx::kNoPermissions;
+    }
+    const std::string text = m_document->root.marshal(false, Vantrel::SystemTool::DefaultElementName, false);
+    if (!vx::replaceFileAtomically(path, text)) {
+        m_sLastError = vx::kNoPermissionsText + path;
+        return vx::kNoPermissions;
+    }
+    return isvalid();
+}
+
+int VantrelXML::iGet_XML_String(std::string& sXML) {
+    if (!m_iLoaded) {
+        m_sLastError = "NO_XML_STRUCTURE_AVAILABLE";
+        return vx::kNotLoaded;
+    }
+    sXML = m_document->root.marshal(false, Vantrel::SystemTool::DefaultElementName, false);
+    return isvalid();
+}

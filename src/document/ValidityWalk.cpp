@@ -1,0 +1,64 @@
+// The validity walk and its report. The records judge; the walk chooses
+// which to ask, in which order, and what to write.
+#include "ValidityWalk.h"
+
+#include "Access.h"
+#include "ResultCodes.h"
+
+namespace vx {
+namespace {
+
+const char* verdict(bool valid) { return valid ? "VALID" : "NOT VALID"; }
+
+void line(std::string& report, const char* label, bool valid) {
+    report += label;
+    report += verdict(valid);
+    report += '\n';
+}
+
+template <class Record>
+void failingLine(std::string& report, const std::string& type, const Record& r) {
+    report += type;
+    report += ':';
+    report += r.getId();
+    report += ":NOT VALID\n";
+}
+
+}  // namespace
+
+int validityWalk(const Vantrel::SystemTool& root, std::string& report) {
+    if (root.isValid()) return kSuccess;
+
+    report = "\nSystemTool: NOT VALID !!!\n\n";
+    line(report, "SystemToolGroup:", root.getSystemToolGroup().isValid());
+    line(report, "GlobalParameter:", root.getGlobalParameter().isValid());
+    line(report, "ProgramInformation:", root.getProgramInformation().isValid());
+    line(report, "SystemInformation:", root.getSystemInformation().isValid());
+
+    const auto& structures = root.getSystemStructureVector();
+    for (std::size_t i = 0; i < structures.size(); ++i) {
+        const Vantrel::SystemStructure& s = structures[i];
+        const bool valid = s.isValid();
+        line(report, "SystemStructure:", valid);
+        if (valid) continue;
+        line(report, "ControlBlock:", s.getControlBlock().isValid());
+        line(report, "ResultBlock:", s.getResultBlock().isValid());
+        const Vantrel::SystemBlock block = s.getSystemBlock();
+        if (block.isValid()) continue;
+        line(report, "SystemBlock:", false);
+        for (const auto& c : block.getComponentVector())
+            if (!c.isValid()) failingLine(report, c.getTypeOfComponent(), c);
+        for (const auto& g : block.getSystemGroupVector())
+            if (!g.isValid()) failingLine(report, g.getTypeOfGroup(), g);
+    }
+    return kNotValid;
+}
+
+}  // namespace vx
+
+int VantrelXML::isvalid() { return vx::validityWalk(m_document->root, m_sLastError); }
+
+int VantrelXML::isValid() {
+    if (!m_iLoaded) return vx::kNotLoaded;
+    return isvalid();
+}

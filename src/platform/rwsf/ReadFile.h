@@ -1,0 +1,15 @@
+// Reading a whole file into memory.
+#ifndef VANTRELXML_RWSF_READFILE_H
+#define VANTRELXML_RWSF_READFILE_H
+
+#include <string>
+
+namespace rwsf {
+
+// The file's bytes, unchanged. Throws rwsf::Exception when the path is not a
+// regular file or cannot be read.
+std::string rwsfReadFile(const std::string& path);
+
+}  // namespace rwsf
+
+#endif

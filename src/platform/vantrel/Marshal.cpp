@@ -1,0 +1,177 @@
+// Writes the document tree as XML text in one pass: the XML declaration, the
+// root with the one namespace declaration, every element in the model's
+// order, two blanks of indentation per level. Parameter entries are written
+// as they are stored; they are complete elements already.
+#include "../rwsf/XmlEscape.h"
+#include "Records.h"
+
+namespace Vantrel {
+namespace {
+
+class DocumentWriter {
+public:
+    explicit DocumentWriter(std::string& out) : m_out(out) {}
+
+    // Opens an element; attributes follow with attribute(), then either
+    // children (each of which closes the start tag first) or close().
+    void open(const char* name, int depth) {
+        closeStartTag();
+        indent(depth);
+        m_out += "<Vantrel:";
+        m_out += name;
+        m_startTagOpen = true;
+    }
+
+    void attribute(const char* name, const OptionalText& value) {
+        if (!value.set) return;
+        m_out += ' ';
+        m_out += name;
+        m_out += "=\"";
+        rwsf::appendEscapedAttribute(m_out, value.text);
+        m_out += '"';
+    }
+
+    void raw(const char* text) { m_out += text; }
+
+    void entries(const ParameterVector& entries, int depth) {
+        for (const auto& e : entries) {
+            closeStartTag();
+            indent(depth);
+            m_out += e;
+        }
+    }
+
+    void close(const char* name, int depth) {
+        if (m_startTagOpen) {
+            m_out += "/>";
+            m_startTagOpen = false;
+            return;
+        }
+        indent(depth);
+        m_out += "</Vantrel:";
+        m_out += name;
+        m_out += '>';
+    }
+
+private:
+    void closeStartTag() {
+        if (m_startTagOpen) {
+            m_out += '>';
+            m_startTagOpen = false;
+        }
+    }
+    void indent(int depth) {
+        m_out += '\n';
+        m_out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    }
+
+    std::string& m_out;
+    bool m_startTagOpen = false;
+};
+
+template <class Group>
+void writeIdGroup(DocumentWriter& w, const char* name, const Group& g, int depth) {
+    w.open(name, depth);
+    w.attribute("Id", g.node().id);
+    w.attribute("TypeOfGroup", g.node().type);
+    w.entries(g.node().parameters, depth + 1);
+    w.close(name, depth);
+}
+
+template <class Group>
+void writeTypedGroup(DocumentWriter& w, const char* name, const Group& g, int depth) {
+    w.open(name, depth);
+    w.attribute("TypeOfGroup", g.node().type);
+    w.entries(g.node().parameters, depth + 1);
+    w.close(name, depth);
+}
+
+template <class Holder>
+void writeHolder(DocumentWriter& w, const char* name, const char* groupName, const Holder& h, int depth) {
+    if (!h.node().present) return;
+    w.open(name, depth);
+    for (const auto& g : h.node().items) writeIdGroup(w, groupName, g, depth + 1);
+    w.close(name, depth);
+}
+
+void writeSystemBlock(DocumentWriter& w, const SystemBlock& b, int depth) {
+    if (!b.node().present) return;
+    w.open("SystemBlock", depth);
+    for (const auto& g : b.node().groups) writeIdGroup(w, "SystemGroup", g, depth + 1);
+    for (const auto& c : b.node().components) {
+        w.open("Component", depth + 1);
+        w.attribute("Id", c.node().id);
+        w.attribute("TypeOfComponent", c.node().type);
+        for (const auto& g : c.node().groups) writeIdGroup(w, "ComponentGroup", g, depth + 2);
+        w.close("Component", depth + 1);
+    }
+    w.close("SystemBlock", depth);
+}
+
+void writeControlBlock(DocumentWriter& w, const ControlBlock& b, int depth) {
+    if (!b.node().present) return;
+    w.open("ControlBlock", depth);
+    for (const auto& c : b.node().items) {
+        w.open("Control", depth + 1);
+        w.attribute("Id", c.node().id);
+        w.attribute("TypeOfControl", c.node().type);
+        for (const auto& g : c.node().groups) writeTypedGroup(w, "ControlGroup", g, depth + 2);
+        w.close("Control", depth + 1);
+    }
+    w.close("ControlBlock", depth);
+}
+
+void writeResultBlock(DocumentWriter& w, const ResultBlock& b, int depth) {
+    if (!b.node().present) return;
+    w.open("ResultBlock", depth);
+    if (b.node().sequence) {
+        for (const auto& r : b.node().sequence->node().items) {
+            w.open("Result", depth + 1);
+            w.attribute("Id", r.node().id);
+            w.attribute("TypeOfResult", r.node().type);
+            if (r.node().sequence) {
+                for (const auto& g : r.node().sequence->node().items) {
+                    w.open("ResultGroup", depth + 2);
+                    w.attribute("Id", g.node().id);
+                    w.attribute("TypeOfGroup", g.node().type);
+                    if (g.node().sequence) w.entries(g.node().sequence->node().parameters, depth + 3);
+                    w.close("ResultGroup", depth + 2);
+                }
+            }
+            w.close("Result", depth + 1);
+        }
+    }
+    w.close("ResultBlock", depth);
+}
+
+void writeStructure(DocumentWriter& w, const SystemStructure& s, int depth) {
+    w.open("SystemStructure", depth);
+    w.attribute("Id", s.node().id);
+    w.entries(s.node().parameters, depth + 1);
+    writeSystemBlock(w, s.node().systemBlock, depth + 1);
+    writeControlBlock(w, s.node().controlBlock, depth + 1);
+    writeResultBlock(w, s.node().resultBlock, depth + 1);
+    w.close("SystemStructure", depth);
+}
+
+}  // namespace
+
+std::string SystemTool::marshal(bool, const rwsf::XmlName&, bool) const {
+    std::string out;
+    out.reserve(4096);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    DocumentWriter w(out);
+    const auto& n = node();
+    w.open("SystemTool", 0);
+    w.raw(" xmlns:Vantrel=\"http://vantrel.org/Vantrel\"");
+    if (n.toolGroup.node().present) writeTypedGroup(w, "SystemToolGroup", n.toolGroup, 1);
+    writeHolder(w, "GlobalParameter", "GlobalParameterGroup", n.globalParameter, 1);
+    writeHolder(w, "ProgramInformation", "ProgramInformationGroup", n.programInformation, 1);
+    writeHolder(w, "SystemInformation", "SystemInformationGroup", n.systemInformation, 1);
+    for (const auto& s : n.structures) writeStructure(w, s, 1);
+    w.close("SystemTool", 0);
+    out += '\n';
+    return out;
+}
+
+}  // namespace Vantrel

@@ -1,0 +1,390 @@
+// The typed records of a tool set-up document.
+//
+// Every record is a handle: copies refer to the same element, so a change
+// made through any copy reaches the tree. Texts come by copy, lists by
+// reference into the element, parts as handles; a setter replaces the whole
+// field. Only SystemStructure::clone copies a subtree.
+//
+// Single parts (the root's four parts, a structure's three blocks) remember
+// whether the element was present in the loaded document; a missing part
+// reads as empty, is not valid, and becomes present when something is set on
+// it.
+#ifndef VANTRELXML_VANTREL_RECORDS_H
+#define VANTRELXML_VANTREL_RECORDS_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../rwsf/XmlBindingHandle.h"
+#include "../rwsf/XmlName.h"
+
+namespace Vantrel {
+
+using ParameterVector = std::vector<std::string>;
+
+extern const char* const kNamespaceUri;     // http://vantrel.org/Vantrel
+extern const char* const kNamespacePrefix;  // Vantrel
+
+// An attribute that may be absent.
+struct OptionalText {
+    std::string text;
+    bool set = false;
+    void assign(const std::string& value) {
+        text = value;
+        set = true;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Nodes: the element data behind the handles.
+
+struct TypedGroupNode {
+    bool present = true;
+    OptionalText type;
+    ParameterVector parameters;
+};
+
+struct IdGroupNode {
+    OptionalText id;
+    OptionalText type;
+    ParameterVector parameters;
+};
+
+template <class Item>
+struct ListNode {
+    bool present = true;
+    std::vector<Item> items;
+};
+
+// ---------------------------------------------------------------------------
+// Groups with a type text and entries, and no Id.
+
+template <class Tag>
+class TypedGroupRecord : public rwsf::XmlBindingHandle<TypedGroupNode> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    const std::string& getTypeOfGroup() const { return node().type.text; }
+    bool isTypeOfGroupSet() const { return node().type.set; }
+    void setTypeOfGroup(const std::string& type) { node().type.assign(type), node().present = true; }
+    ParameterVector& getParameterVector() const { return node().parameters; }
+    void setParameterVector(const ParameterVector& entries) {
+        if (&entries != &node().parameters) node().parameters = entries;
+        node().present = true;
+    }
+    bool isPresent() const { return node().present; }
+    bool isValid() const;
+};
+
+using SystemToolGroup = TypedGroupRecord<struct SystemToolGroupTag>;
+using ControlGroup = TypedGroupRecord<struct ControlGroupTag>;
+
+// Groups with an Id, a type text and entries.
+template <class Tag, bool IdRequired>
+class IdGroupRecord : public rwsf::XmlBindingHandle<IdGroupNode> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    const std::string& getId() const { return node().id.text; }
+    bool isIdSet() const { return node().id.set; }
+    void setId(const std::string& id) { node().id.assign(id); }
+    const std::string& getTypeOfGroup() const { return node().type.text; }
+    bool isTypeOfGroupSet() const { return node().type.set; }
+    void setTypeOfGroup(const std::string& type) { node().type.assign(type); }
+    ParameterVector& getParameterVector() const { return node().parameters; }
+    void setParameterVector(const ParameterVector& entries) {
+        if (&entries != &node().parameters) node().parameters = entries;
+    }
+    bool isValid() const;
+};
+
+using SystemGroup = IdGroupRecord<struct SystemGroupTag, true>;
+using ComponentGroup = IdGroupRecord<struct ComponentGroupTag, false>;  // Id optional
+using GlobalParameterGroup = IdGroupRecord<struct GlobalParameterGroupTag, true>;
+using ProgramInformationGroup = IdGroupRecord<struct ProgramInformationGroupTag, true>;
+using SystemInformationGroup = IdGroupRecord<struct SystemInformationGroupTag, true>;
+
+// ---------------------------------------------------------------------------
+// The three document-level holders.
+
+class GlobalParameter : public rwsf::XmlBindingHandle<ListNode<GlobalParameterGroup>> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    std::vector<GlobalParameterGroup>& getGlobalParameterGroupVector() const { return node().items; }
+    void setGlobalParameterGroupVector(const std::vector<GlobalParameterGroup>& groups) {
+        node().items = groups, node().present = true;
+    }
+    bool isPresent() const { return node().present; }
+    bool isValid() const;
+};
+
+class ProgramInformation : public rwsf::XmlBindingHandle<ListNode<ProgramInformationGroup>> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    std::vector<ProgramInformationGroup>& getProgramInformationGroupVector() const { return node().items; }
+    void setProgramInformationGroupVector(const std::vector<ProgramInformationGroup>& groups) {
+        node().items = groups, node().present = true;
+    }
+    bool isPresent() const { return node().present; }
+    bool isValid() const;
+};
+
+class SystemInformation : public rwsf::XmlBindingHandle<ListNode<SystemInformationGroup>> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    std::vector<SystemInformationGroup>& getSystemInformationGroupVector() const { return node().items; }
+    void setSystemInformationGroupVector(const std::vector<SystemInformationGroup>& groups) {
+        node().items = groups, node().present = true;
+    }
+    bool isPresent() const { return node().present; }
+    bool isValid() const;
+};
+
+// ---------------------------------------------------------------------------
+// System block: system groups and components.
+
+struct ComponentNode {
+    OptionalText id;
+    OptionalText type;
+    std::vector<ComponentGroup> groups;
+};
+
+class Component : public rwsf::XmlBindingHandle<ComponentNode> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    const std::string& getId() const { return node().id.text; }
+    bool isIdSet() const { return node().id.set; }
+    void setId(const std::string& id) { node().id.assign(id); }
+    const std::string& getTypeOfComponent() const { return node().type.text; }
+    bool isTypeOfComponentSet() const { return node().type.set; }
+    void setTypeOfComponent(const std::string& type) { node().type.assign(type); }
+    std::vector<ComponentGroup>& getComponentGroupVector() const { return node().groups; }
+    void setComponentGroupVector(const std::vector<ComponentGroup>& groups) { node().groups = groups; }
+    bool isValid() const;
+};
+
+struct SystemBlockNode {
+    bool present = true;
+    std::vector<SystemGroup> groups;
+    std::vector<Component> components;
+};
+
+class SystemBlock : public rwsf::XmlBindingHandle<SystemBlockNode> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    std::vector<SystemGroup>& getSystemGroupVector() const { return node().groups; }
+    void setSystemGroupVector(const std::vector<SystemGroup>& groups) { node().groups = groups, node().present = true; }
+    std::vector<Component>& getComponentVector() const { return node().components; }
+    void setComponentVector(const std::vector<Component>& components) {
+        node().components = components, node().present = true;
+    }
+    bool isPresent() const { return node().present; }
+    bool isValid() const;
+};
+
+// ---------------------------------------------------------------------------
+// Control block: controls and their groups.
+
+struct ControlNode {
+    OptionalText id;
+    OptionalText type;
+    std::vector<ControlGroup> groups;
+};
+
+class Control : public rwsf::XmlBindingHandle<ControlNode> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    const std::string& getId() const { return node().id.text; }
+    bool isIdSet() const { return node().id.set; }
+    void setId(const std::string& id) { node().id.assign(id); }
+    const std::string& getTypeOfControl() const { return node().type.text; }
+    bool isTypeOfControlSet() const { return node().type.set; }
+    void setTypeOfControl(const std::string& type) { node().type.assign(type); }
+    std::vector<ControlGroup>& getControlGroupVector() const { return node().groups; }
+    void setControlGroupVector(const std::vector<ControlGroup>& groups) { node().groups = groups; }
+    bool isValid() const;
+};
+
+class ControlBlock : public rwsf::XmlBindingHandle<ListNode<Control>> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    std::vector<Control>& getControlVector() const { return node().items; }
+    void setControlVector(const std::vector<Control>& controls) { node().items = controls, node().present = true; }
+    bool isPresent() const { return node().present; }
+    bool isValid() const;
+};
+
+// ---------------------------------------------------------------------------
+// Result block: results, result groups and the optional sequence records.
+
+struct ResultGroupSequenceTypeNode {
+    ParameterVector parameters;
+};
+
+class ResultGroupSequenceType : public rwsf::XmlBindingHandle<ResultGroupSequenceTypeNode> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    ParameterVector& getParameterVector() const { return node().parameters; }
+    void setParameterVector(const ParameterVector& entries) {
+        if (&entries != &node().parameters) node().parameters = entries;
+    }
+    bool isValid() const { return true; }
+};
+
+struct ResultGroupNode {
+    OptionalText id;
+    OptionalText type;
+    std::optional<ResultGroupSequenceType> sequence;
+};
+
+class ResultGroup : public rwsf::XmlBindingHandle<ResultGroupNode> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    const std::string& getId() const { return node().id.text; }
+    bool isIdSet() const { return node().id.set; }
+    void setId(const std::string& id) { node().id.assign(id); }
+    const std::string& getTypeOfGroup() const { return node().type.text; }
+    bool isTypeOfGroupSet() const { return node().type.set; }
+    void setTypeOfGroup(const std::string& type) { node().type.assign(type); }
+    bool isResultGroupSequenceTypeSet() const { return node().sequence.has_value(); }
+    // An absent record reads as a new, unattached one.
+    ResultGroupSequenceType getResultGroupSequenceType() const {
+        return node().sequence ? *node().sequence : ResultGroupSequenceType();
+    }
+    void setResultGroupSequenceType(const ResultGroupSequenceType& sequence) { node().sequence = sequence; }
+    bool isValid() const;
+};
+
+class ResultSequenceType : public rwsf::XmlBindingHandle<ListNode<ResultGroup>> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    std::vector<ResultGroup>& getResultGroupVector() const { return node().items; }
+    void setResultGroupVector(const std::vector<ResultGroup>& groups) { node().items = groups; }
+    bool isValid() const;
+};
+
+struct ResultNode {
+    OptionalText id;
+    OptionalText type;
+    std::optional<ResultSequenceType> sequence;
+};
+
+class Result : public rwsf::XmlBindingHandle<ResultNode> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    const std::string& getId() const { return node().id.text; }
+    bool isIdSet() const { return node().id.set; }
+    void setId(const std::string& id) { node().id.assign(id); }
+    const std::string& getTypeOfResult() const { return node().type.text; }
+    bool isTypeOfResultSet() const { return node().type.set; }
+    void setTypeOfResult(const std::string& type) { node().type.assign(type); }
+    bool isResultSequenceTypeSet() const { return node().sequence.has_value(); }
+    ResultSequenceType getResultSequenceType() const {
+        return node().sequence ? *node().sequence : ResultSequenceType();
+    }
+    void setResultSequenceType(const ResultSequenceType& sequence) { node().sequence = sequence; }
+    bool isValid() const;
+};
+
+class ResultBlockSequenceType : public rwsf::XmlBindingHandle<ListNode<Result>> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    std::vector<Result>& getResultVector() const { return node().items; }
+    void setResultVector(const std::vector<Result>& results) { node().items = results; }
+    bool isValid() const;
+};
+
+struct ResultBlockNode {
+    bool present = true;
+    std::optional<ResultBlockSequenceType> sequence;
+};
+
+class ResultBlock : public rwsf::XmlBindingHandle<ResultBlockNode> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    bool isResultBlockSequenceTypeSet() const { return node().sequence.has_value(); }
+    ResultBlockSequenceType getResultBlockSequenceType() const {
+        return node().sequence ? *node().sequence : ResultBlockSequenceType();
+    }
+    void setResultBlockSequenceType(const ResultBlockSequenceType& sequence) {
+        node().sequence = sequence, node().present = true;
+    }
+    bool isPresent() const { return node().present; }
+    bool isValid() const;
+};
+
+// ---------------------------------------------------------------------------
+// Structures and the root.
+
+struct SystemStructureNode {
+    OptionalText id;
+    ParameterVector parameters;
+    SystemBlock systemBlock;
+    ControlBlock controlBlock;
+    ResultBlock resultBlock;
+};
+
+class SystemStructure : public rwsf::XmlBindingHandle<SystemStructureNode> {
+public:
+    using XmlBindingHandle::XmlBindingHandle;
+    const std::string& getId() const { return node().id.text; }
+    bool isIdSet() const { return node().id.set; }
+    void setId(const std::string& id) { node().id.assign(id); }
+    ParameterVector& getParameterVector() const { return node().parameters; }
+    void setParameterVector(const ParameterVector& entries) {
+        if (&entries != &node().parameters) node().parameters = entries;
+    }
+    SystemBlock getSystemBlock() const { return node().systemBlock; }
+    void setSystemBlock(const SystemBlock& block) { node().systemBlock = block; }
+    ControlBlock getControlBlock() const { return node().controlBlock; }
+    void setControlBlock(const ControlBlock& block) { node().controlBlock = block; }
+    ResultBlock getResultBlock() const { return node().resultBlock; }
+    void setResultBlock(const ResultBlock& block) { node().resultBlock = block; }
+
+    // A deep copy: a new structure whose elements are copies of this one's.
+    SystemStructure clone() const;
+    bool isValid() const;
+};
+
+struct SystemToolNode {
+    SystemToolGroup toolGroup;
+    GlobalParameter globalParameter;
+    ProgramInformation programInformation;
+    SystemInformation systemInformation;
+    std::vector<SystemStructure> structures;
+};
+
+class SystemTool : public rwsf::XmlBindingHandle<SystemToolNode> {
+public:
+    static const rwsf::XmlName DefaultElementName;  // Vantrel:SystemTool
+
+    using XmlBindingHandle::XmlBindingHandle;
+
+    SystemToolGroup getSystemToolGroup() const { return node().toolGroup; }
+    void setSystemToolGroup(const SystemToolGroup& group) { node().toolGroup = group; }
+    GlobalParameter getGlobalParameter() const { return node().globalParameter; }
+    void setGlobalParameter(const GlobalParameter& holder) { node().globalParameter = holder; }
+    ProgramInformation getProgramInformation() const { return node().programInformation; }
+    void setProgramInformation(const ProgramInformation& holder) { node().programInformation = holder; }
+    SystemInformation getSystemInformation() const { return node().systemInformation; }
+    void setSystemInformation(const SystemInformation& holder) { node().systemInformation = holder; }
+    std::vector<SystemStructure>& getSystemStructureVector() const { return node().structures; }
+    void setSystemStructureVector(const std::vector<SystemStructure>& structures) { node().structures = structures; }
+
+    // Number of child elements of that name: SystemStructure in the
+    // document's namespace is the one name asked for.
+    int exists(const rwsf::XmlName& name) const;
+
+    // Replaces the tree by the document in `text`. The text is parsed into a
+    // new tree first, so on failure this record keeps its old tree.
+    // Throws rwsf::XmlParseException for text that is not well-formed and
+    // rwsf::Exception for well-formed text the model cannot hold.
+    void unmarshal(const std::string& text, const rwsf::XmlName& name);
+    // The document as XML text, UTF-8, indented.
+    std::string marshal(bool declareNamespaces, const rwsf::XmlName& name, bool typeInfo) const;
+
+    bool isValid() const;
+};
+
+}  // namespace Vantrel
+
+#endif

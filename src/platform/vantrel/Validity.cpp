@@ -1,0 +1,90 @@
+// The validity test of every record: each record conforms to its row of the
+// document model and every record inside it is valid.
+#include <algorithm>
+
+#include "../rwsf/XmlChars.h"
+#include "Records.h"
+
+namespace Vantrel {
+namespace {
+
+// An integer as XML Schema writes it: optional sign, digits, surrounding
+// white space allowed.
+bool isIntegerText(const std::string& text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && rwsf::isXmlSpace(text[b])) ++b;
+    while (e > b && rwsf::isXmlSpace(text[e - 1])) --e;
+    if (b < e && (text[b] == '+' || text[b] == '-')) ++b;
+    if (b == e) return false;
+    return std::all_of(text.begin() + static_cast<long>(b), text.begin() + static_cast<long>(e),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool requiredId(const OptionalText& id) { return id.set && isIntegerText(id.text); }
+bool optionalId(const OptionalText& id) { return !id.set || isIntegerText(id.text); }
+bool typeText(const OptionalText& type) { return type.set && !type.text.empty(); }
+
+template <class List>
+bool allValid(const List& list) {
+    return std::all_of(list.begin(), list.end(), [](const auto& r) { return r.isValid(); });
+}
+
+}  // namespace
+
+template <class Tag>
+bool TypedGroupRecord<Tag>::isValid() const {
+    return node().present && typeText(node().type);
+}
+template class TypedGroupRecord<SystemToolGroupTag>;
+template class TypedGroupRecord<ControlGroupTag>;
+
+template <class Tag, bool IdRequired>
+bool IdGroupRecord<Tag, IdRequired>::isValid() const {
+    return (IdRequired ? requiredId(node().id) : optionalId(node().id)) && typeText(node().type);
+}
+template class IdGroupRecord<SystemGroupTag, true>;
+template class IdGroupRecord<ComponentGroupTag, false>;
+template class IdGroupRecord<GlobalParameterGroupTag, true>;
+template class IdGroupRecord<ProgramInformationGroupTag, true>;
+template class IdGroupRecord<SystemInformationGroupTag, true>;
+
+bool GlobalParameter::isValid() const { return node().present && allValid(node().items); }
+bool ProgramInformation::isValid() const { return node().present && allValid(node().items); }
+bool SystemInformation::isValid() const { return node().present && allValid(node().items); }
+
+bool Component::isValid() const {
+    return requiredId(node().id) && typeText(node().type) && allValid(node().groups);
+}
+
+bool SystemBlock::isValid() const {
+    return node().present && allValid(node().groups) && allValid(node().components);
+}
+
+bool Control::isValid() const { return requiredId(node().id) && typeText(node().type) && allValid(node().groups); }
+
+bool ControlBlock::isValid() const { return node().present && allValid(node().items); }
+
+bool ResultGroup::isValid() const { return requiredId(node().id) && typeText(node().type); }
+
+bool ResultSequenceType::isValid() const { return allValid(node().items); }
+
+bool Result::isValid() const {
+    return requiredId(node().id) && typeText(node().type) && (!node().sequence || node().sequence->isValid());
+}
+
+bool ResultBlockSequenceType::isValid() const { return allValid(node().items); }
+
+bool ResultBlock::isValid() const { return node().present && (!node().sequence || node().sequence->isValid()); }
+
+bool SystemStructure::isValid() const {
+    const auto& n = node();
+    return requiredId(n.id) && n.systemBlock.isValid() && n.controlBlock.isValid() && n.resultBlock.isValid();
+}
+
+bool SystemTool::isValid() const {
+    const auto& n = node();
+    return n.toolGroup.isValid() && n.globalParameter.isValid() && n.programInformation.isValid() &&
+           n.systemInformation.isValid() && !n.structures.empty() && allValid(n.structures);
+}
+
+}  // namespace Vantrel
