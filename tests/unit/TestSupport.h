@@ -1,0 +1,37 @@
+// Small helpers shared by the unit tests.
+#ifndef VANTRELXML_TESTS_TESTSUPPORT_H
+#define VANTRELXML_TESTS_TESTSUPPORT_H
+
+#include <string>
+
+namespace testing_support {
+
+// Path of a file under tests/fixtures.
+std::string fixturePath(const std::string& relative);
+
+// Whole contents of a file ("" when it cannot be read).
+std::string readFile(const std::string& path);
+
+void writeFile(const std::string& path, const std::string& text);
+
+// A fresh directory, removed with everything in it when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+// A small valid document: the format's example (one structure, every kind
+// of element once).
+std::string exampleDocument();
+
+}  // namespace testing_support
+
+#endif
