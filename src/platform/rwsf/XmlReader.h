@@ -47,6 +47,11 @@ public:
     bool attributeEquals(std::string_view name, std::string_view value) const;
     bool attributeValue(std::string_view name, std::string& value) const;
 
+    // The attributes in document order, without building an attribute set.
+    std::size_t attributeCount() const { return m_raw.size(); }
+    std::string_view attributeName(std::size_t i) const { return m_raw[i].name; }
+    void attributeValueAt(std::size_t i, std::string& value) const { decodeAttribute(m_raw[i], value); }
+
 private:
     struct RawAttribute {
         std::string_view name;
