@@ -114,6 +114,13 @@ Vantrel::Result* findResult(VantrelXML& x, int structureId, const std::string& t
 
 // --- Entry operations on a group's list -----------------------------------
 
+// The ending of a group method that ran an entry operation: a negative
+// result sets "NO_XML_STRUCTURE_ELEMENT:", except that an entry refused as
+// unwritable (-10000) keeps its "NOT_VALID:" so the caller learns why.
+inline int endEntryOperation(VantrelXML& x, int result) {
+    return result == kNotValid ? result : endWith(x, result);
+}
+
 // Operation codes of the entry dispatchers.
 enum EntryCode { kCount = 1, kRead = 2, kEdit = 3, kDelete = 4, kAdd = 5 };
 
@@ -132,8 +139,9 @@ inline bool changesEntries(int code) { return code == kEdit || code == kDelete |
 
 // The dispatcher ending shared by every group kind: no group, a bad code or
 // a failed entry operation gives the entry operation's code (or -10004) and
-// "NO_XML_STRUCTURE_ELEMENT:". The list is stored back for codes 3 to 5
-// whatever the entry operation returned.
+// "NO_XML_STRUCTURE_ELEMENT:"; an entry refused as unwritable (-10000) keeps
+// its "NOT_VALID:". The list is stored back for codes 3 to 5 whatever the
+// entry operation returned.
 template <class Group>
 int dispatchOnGroup(VantrelXML& x, int code, Group* group, EntryKeys keys, const std::string& parameter,
                     const std::string& secondKey, std::string& ref1, std::string& ref2) {
@@ -141,7 +149,7 @@ int dispatchOnGroup(VantrelXML& x, int code, Group* group, EntryKeys keys, const
     Vantrel::ParameterVector& entries = group->getParameterVector();
     const int result = runEntryCode(x, code, entries, keys, parameter, secondKey, ref1, ref2);
     if (changesEntries(code)) group->setParameterVector(entries);
-    return endWith(x, result);
+    return endEntryOperation(x, result);
 }
 
 }  // namespace vx
