@@ -37,6 +37,9 @@ struct GroupKind {
     int (VantrelXML::*addEntry)(std::string, int, std::string, std::string);
 };
 
+// Names the kind in test listings instead of dumping its bytes.
+void PrintTo(const GroupKind& kind, std::ostream* out) { *out << kind.name; }
+
 const GroupKind kSystemInformation{
     "SystemInformation",
     "SystemInformationGroup",
@@ -235,7 +238,7 @@ TEST_P(DocumentGroupsAllKinds, ReadsAndCountsEntriesOfTheGroupFoundByTypeAndId) 
         {"Units", 1, "Name=Mass", 1, "Name=Mass,Unit=kg", "2.5"},
         {"Units", 1, "Name=Length,Unit=m", 0, "Name=Length,Unit=m", "1"},
         {"Units", 2, "Name=Length", 0, "Name=Length,Unit=mm", "1000"},
-        {"Units", 1, "*", 2, "Name=Length,Unit=m;Name=Mass,Unit=kg", "1;2.5"},
+        {"Units", 1, "*", 2, "Name=Length,Unit=m;Name=Mass,Unit=kg", "untouched;1;2.5"},  // wildcard reading appends
         {"Scale", 5, "Name=Factor", 0, "Name=Factor", "2"},
         {"Units", 1, "Name=Length,Unit=mm", -10004, "", ""},  // the entry is in group 2
         {"Units", 1, "Name=Width", -10004, "", ""},
@@ -628,7 +631,7 @@ TEST(DocumentGroupsDelete, InformationGroupsReturnTheUnchangedCountWhenNothingMa
         }
         EXPECT_EQ(x->sGetLastErrormsg(), before);
         EXPECT_EQ(text(*x), saved);
-        EXPECT_EQ(Groups{*load("empty-lists.xml"), kind}.remove("Units", 1), 0);
+        EXPECT_EQ((Groups{*load("empty-lists.xml"), kind}.remove("Units", 1)), 0);
     }
 }
 
@@ -659,7 +662,7 @@ TEST(DocumentGroupsDelete, GlobalParameterGroupsFailWhenNothingMatches) {
         EXPECT_EQ(x->sGetLastErrormsg(), kNoElementText);
     }
     EXPECT_EQ(text(*x), saved);
-    EXPECT_EQ(Groups{*load("empty-lists.xml"), kGlobalParameter}.remove("Units", 0), -10004);
+    EXPECT_EQ((Groups{*load("empty-lists.xml"), kGlobalParameter}.remove("Units", 0)), -10004);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(XmlStringWriter, WritesWhatTheReaderReadsBack) {
     rwsf::XmlAttributeSet attributes;
     attributes.add(rwsf::XmlName("q"), "\"<&>\t\n\r'");
     const rwsf::XmlName name("Vantrel:Parameter");
-    for (const std::string value : {std::string(), std::string("a\r\nb <&> ]]>")}) {
+    for (const std::string& value : {std::string(), std::string("a\r\nb <&> ]]>")}) {
         rwsf::XmlStringWriter w(4096);
         w.writeElementStart(name, attributes, false, rwsf::XmlName());
         w.write(value);

@@ -1,0 +1,157 @@
+// The three document-level group lists (system information, program
+// information and global parameter groups), handled by one piece of code.
+//
+// Each kind is a small traits struct: where its holder and group list live
+// in the root, how a group Id is matched, what a failed add reports and how
+// many groups a delete removes. GroupList<Kind> holds the operations; the
+// public methods are one-line calls into it.
+#ifndef VANTRELXML_DOCUMENT_GROUPS_DOCUMENTGROUPLISTS_H
+#define VANTRELXML_DOCUMENT_GROUPS_DOCUMENTGROUPLISTS_H
+
+#include <string>
+#include <vector>
+
+#include "../document/MethodPattern.h"
+
+namespace vx {
+
+// What a group add reports when the holder is not valid afterwards: -10000
+// in both cases, with or without the text "NOT_VALID:".
+enum class FailedAddText { Unchanged, NotValid };
+
+// How many groups a delete removes: every group that matches (the count
+// left is returned, also when nothing matched), or the first one only
+// (-10004 when there is none).
+enum class GroupDelete { EveryMatch, FirstMatch };
+
+struct SystemInformationKind {
+    using Holder = Vantrel::SystemInformation;
+    using Group = Vantrel::SystemInformationGroup;
+    static Holder holder(const Vantrel::SystemTool& root) { return root.getSystemInformation(); }
+    static std::vector<Group>& groups(const Holder& h) { return h.getSystemInformationGroupVector(); }
+    static void setGroups(Holder& h, const std::vector<Group>& list) { h.setSystemInformationGroupVector(list); }
+    static constexpr IdRule idRule = IdRule::Exact;
+    static constexpr FailedAddText failedAdd = FailedAddText::Unchanged;
+    static constexpr GroupDelete deletion = GroupDelete::EveryMatch;
+};
+
+struct ProgramInformationKind {
+    using Holder = Vantrel::ProgramInformation;
+    using Group = Vantrel::ProgramInformationGroup;
+    static Holder holder(const Vantrel::SystemTool& root) { return root.getProgramInformation(); }
+    static std::vector<Group>& groups(const Holder& h) { return h.getProgramInformationGroupVector(); }
+    static void setGroups(Holder& h, const std::vector<Group>& list) { h.setProgramInformationGroupVector(list); }
+    static constexpr IdRule idRule = IdRule::Exact;
+    static constexpr FailedAddText failedAdd = FailedAddText::Unchanged;
+    static constexpr GroupDelete deletion = GroupDelete::EveryMatch;
+};
+
+// Global parameter groups: Id 0 takes the first group of the type.
+struct GlobalParameterKind {
+    using Holder = Vantrel::GlobalParameter;
+    using Group = Vantrel::GlobalParameterGroup;
+    static Holder holder(const Vantrel::SystemTool& root) { return root.getGlobalParameter(); }
+    static std::vector<Group>& groups(const Holder& h) { return h.getGlobalParameterGroupVector(); }
+    static void setGroups(Holder& h, const std::vector<Group>& list) { h.setGlobalParameterGroupVector(list); }
+    static constexpr IdRule idRule = IdRule::ZeroMatchesAny;
+    static constexpr FailedAddText failedAdd = FailedAddText::NotValid;
+    static constexpr GroupDelete deletion = GroupDelete::FirstMatch;
+};
+
+template <class Kind>
+struct GroupList {
+    using Group = typename Kind::Group;
+    using Holder = typename Kind::Holder;
+
+    static Holder holder(VantrelXML& x) { return Kind::holder(VantrelXMLAccess::root(x)); }
+
+    static int count(VantrelXML& x) {
+        if (!VantrelXMLAccess::loaded(x)) return kNotLoaded;
+        return static_cast<int>(Kind::groups(holder(x)).size());
+    }
+
+    // The Id goes to the out Id first, then the type to the out type.
+    static int attributes(VantrelXML& x, int index, std::string& type, int& id) {
+        if (!VantrelXMLAccess::loaded(x)) return kNotLoaded;
+        const Holder h = holder(x);
+        const Group* group = at(Kind::groups(h), index);
+        if (!group) return endWith(x, kNoElement);
+        id = readId(group->getId());
+        type = group->getTypeOfGroup();
+        return kSuccess;
+    }
+
+    // Appends a new group with the default entry list. The group stays even
+    // when the holder is not valid afterwards.
+    static int add(VantrelXML& x, const std::string& type, int id) {
+        if (!VantrelXMLAccess::loaded(x)) return kNotLoaded;
+        Holder h = holder(x);
+        Group group;
+        group.setTypeOfGroup(type);
+        group.setId(idText(id));
+        group.setParameterVector(VantrelXMLAccess::defaultEntries(x));
+        Kind::setGroups(h, with(Kind::groups(h), group));
+        if (h.isValid()) return kSuccess;
+        if constexpr (Kind::failedAdd == FailedAddText::NotValid) return endWith(x, kNotValid, kNotValidText);
+        return kNotValid;
+    }
+
+    // The list is written back only when a group was removed, so a delete
+    // that finds nothing never makes a holder missing from the loaded
+    // document appear in the saved one.
+    static int remove(VantrelXML& x, const std::string& type, int id) {
+        if (!VantrelXMLAccess::loaded(x)) return kNotLoaded;
+        Holder h = holder(x);
+        std::vector<Group> list = Kind::groups(h);
+        std::ptrdiff_t index = findIndex(list, type, id, Kind::idRule);
+        if constexpr (Kind::deletion == GroupDelete::FirstMatch) {
+            if (index == kNone) return endWith(x, kNoElement);
+            list = without(list, index);
+        } else {
+            if (index == kNone) return static_cast<int>(list.size());
+            // each removal moves the next group into the freed place, so
+            // the search starts again from the front
+            for (; index != kNone; index = findIndex(list, type, id, Kind::idRule)) list = without(list, index);
+        }
+        Kind::setGroups(h, list);
+        return static_cast<int>(list.size());
+    }
+
+    // Runs one entry operation code on the first group matching (type, Id).
+    static int entries(VantrelXML& x, int code, const std::string& type, int id, const std::string& parameter,
+                       std::string& ref1, std::string& ref2) {
+        if (!VantrelXMLAccess::loaded(x)) return kNotLoaded;
+        const Holder h = holder(x);
+        return dispatchOnGroup(x, code, find(Kind::groups(h), type, id, Kind::idRule), EntryKeys::Selector, parameter,
+                               std::string(), ref1, ref2);
+    }
+
+    static int countEntries(VantrelXML& x, const std::string& type, int id) {
+        std::string unused1, unused2;
+        return entries(x, kCount, type, id, std::string(), unused1, unused2);
+    }
+    static int readEntry(VantrelXML& x, const std::string& type, int id, const std::string& parameter,
+                         std::string& attributes, std::string& value) {
+        return entries(x, kRead, type, id, parameter, attributes, value);
+    }
+    static int editEntry(VantrelXML& x, const std::string& type, int id, const std::string& parameter,
+                         std::string value) {
+        std::string unused;
+        return entries(x, kEdit, type, id, parameter, unused, value);
+    }
+    static int deleteEntry(VantrelXML& x, const std::string& type, int id, const std::string& parameter) {
+        std::string unused1, unused2;
+        return entries(x, kDelete, type, id, parameter, unused1, unused2);
+    }
+    static int addEntry(VantrelXML& x, const std::string& type, int id, std::string attributes, std::string value) {
+        return entries(x, kAdd, type, id, std::string(), attributes, value);
+    }
+};
+
+using SystemInformationGroups = GroupList<SystemInformationKind>;
+using ProgramInformationGroups = GroupList<ProgramInformationKind>;
+using GlobalParameterGroups = GroupList<GlobalParameterKind>;
+
+}  // namespace vx
+
+#endif
