@@ -9,5 +9,6 @@ add_test(NAME installed_consumer
     -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/consumer
     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consumer-work
     -DCXX_FLAGS=${_consumer_flags}
+    -DEXAMPLES_DIR=${CMAKE_SOURCE_DIR}/examples
     -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run.cmake)
 set_tests_properties(installed_consumer PROPERTIES TIMEOUT 600)
