@@ -65,6 +65,10 @@ struct GroupList {
 
     static Holder holder(VantrelXML& x) { return Kind::holder(VantrelXMLAccess::root(x)); }
 
+    static bool matches(const Group& group, const std::string& type, int id) {
+        return typeText(group) == type && idMatches(group.getId(), id, Kind::idRule);
+    }
+
     static int count(VantrelXML& x) {
         if (!VantrelXMLAccess::loaded(x)) return kNotLoaded;
         return static_cast<int>(Kind::groups(holder(x)).size());
@@ -102,19 +106,22 @@ struct GroupList {
     static int remove(VantrelXML& x, const std::string& type, int id) {
         if (!VantrelXMLAccess::loaded(x)) return kNotLoaded;
         Holder h = holder(x);
-        std::vector<Group> list = Kind::groups(h);
-        std::ptrdiff_t index = findIndex(list, type, id, Kind::idRule);
+        const std::vector<Group>& list = Kind::groups(h);
+        std::vector<Group> left;
         if constexpr (Kind::deletion == GroupDelete::FirstMatch) {
+            const std::ptrdiff_t index = findIndex(list, type, id, Kind::idRule);
             if (index == kNone) return endWith(x, kNoElement);
-            list = without(list, index);
+            left = without(list, index);
         } else {
-            if (index == kNone) return static_cast<int>(list.size());
-            // each removal moves the next group into the freed place, so
-            // the search starts again from the front
-            for (; index != kNone; index = findIndex(list, type, id, Kind::idRule)) list = without(list, index);
+            // one pass: every match goes, adjacent ones included, and the
+            // other groups keep their order
+            left.reserve(list.size());
+            for (const Group& group : list)
+                if (!matches(group, type, id)) left.push_back(group);
+            if (left.size() == list.size()) return static_cast<int>(list.size());
         }
-        Kind::setGroups(h, list);
-        return static_cast<int>(list.size());
+        Kind::setGroups(h, left);
+        return static_cast<int>(left.size());
     }
 
     // Runs one entry operation code on the first group matching (type, Id).

@@ -322,6 +322,30 @@ TEST_P(DocumentGroupsAllKinds, FailedEntryChangesReturnTheEntryCodeAndChangeNoth
     }
 }
 
+// An entry that a saved document could not carry (a control character in
+// the value, an attribute name that is no XML name) is refused by the entry
+// operation with its own "NOT_VALID:", and the group is left as it was.
+TEST_P(DocumentGroupsAllKinds, EntryThatCouldNotBeSavedIsRefusedAndChangesNothing) {
+    const std::string before = text(*x);
+    struct Case {
+        const char* what;
+        int (*call)(Groups&);
+    };
+    const Case cases[] = {
+        {"edit, control character", [](Groups& g) { return g.edit("Units", 1, "Name=Length", "a\x01b"); }},
+        {"add, attribute name with a digit first", [](Groups& g) { return g.addEntry("Units", 2, "1st=x", "1"); }},
+        {"add, attribute name with a blank", [](Groups& g) { return g.addEntry("Empty", 12, "Unit name=m", "1"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Groups g = groups();
+        EXPECT_EQ(c.call(g), -10000);
+        EXPECT_EQ(x->sGetLastErrormsg(), "NOT_VALID:");
+        EXPECT_EQ(text(*x), before);
+    }
+    EXPECT_EQ(groupsOf(*reloaded(*x)).value("Units", 1, "Name=Length"), "1");
+}
+
 TEST_P(DocumentGroupsAllKinds, DeleteEntryRemovesTheSelectedEntryAndReturnsTheNumberLeft) {
     EXPECT_EQ(groups().deleteEntry("Units", 1, "Name=Length"), 1);
     EXPECT_EQ(groups().deleteEntry("Units", 2, "Name=Length"), 0);  // the last one: 0 is success
@@ -613,6 +637,21 @@ TEST(DocumentGroupsDelete, InformationGroupsRemoveEveryMatch) {
         EXPECT_EQ(x->sGetLastErrormsg(), "");
         auto back = reloaded(*x);
         EXPECT_EQ((Groups{*back, kind}.listing()), (Listing{"Units/2", "Scale/5", "Scale/0", "Empty/12"}));
+    }
+}
+
+// Id 0 is an Id like any other for the information groups: it removes the
+// Scale group whose Id reads as 0 and leaves the one with Id 5 before it.
+TEST(DocumentGroupsDelete, InformationGroupsRemoveOnlyGroupsWhoseIdReadsAsZero) {
+    for (const GroupKind& kind : kInformationKinds) {
+        SCOPED_TRACE(kind.name);
+        auto x = load("groups.xml");
+        Groups g{*x, kind};
+        EXPECT_EQ(g.remove("Scale", 0), 4);
+        auto back = reloaded(*x);
+        Groups b{*back, kind};
+        EXPECT_EQ(b.listing(), (Listing{"Units/1", "Units/2", "Scale/5", "Empty/12"}));
+        EXPECT_EQ(b.value("Scale", 5, "Name=Factor"), "2");
     }
 }
 

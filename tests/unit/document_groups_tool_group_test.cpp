@@ -148,9 +148,38 @@ TEST(DocumentGroupsToolGroup, FailedEditAndDeleteChangeNothing) {
         SCOPED_TRACE(c.what);
         auto x = load("groups.xml");
         const std::string before = text(*x);
+        std::string unused;
+        x->iRead_SystemToolGroup_Parameter("marker", "*", unused, unused);  // a text to be replaced
         EXPECT_EQ(c.call(*x), -10004);
         EXPECT_EQ(x->sGetLastErrormsg(), kNoElementText);
         EXPECT_EQ(text(*x), before);
+    }
+}
+
+// Edit and add hand on the entry operation's own text: an entry that a saved
+// document could not carry is refused with "NOT_VALID:", and the group is
+// left as it was.
+TEST(DocumentGroupsToolGroup, RefusedEntryKeepsTheEntryOperationsText) {
+    struct Case {
+        const char* what;
+        int (*call)(VantrelXML&);
+    };
+    const Case cases[] = {
+        {"edit, control character in the value",
+         [](VantrelXML& x) { return x.iEdit_SystemToolGroup_Parameter("T", "Name=Owner", "a\x01b"); }},
+        {"add, attribute name with a blank",
+         [](VantrelXML& x) { return x.iAdd_SystemToolGroup_Parameter("T", "Site name=x", "1"); }},
+        {"add, control character in an attribute value",
+         [](VantrelXML& x) { return x.iAdd_SystemToolGroup_Parameter("T", "Name=a\x02", "1"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto x = load("groups.xml");
+        const std::string before = text(*x);
+        EXPECT_EQ(c.call(*x), -10000);
+        EXPECT_EQ(x->sGetLastErrormsg(), "NOT_VALID:");
+        EXPECT_EQ(text(*x), before);
+        EXPECT_EQ(allEntries(*reloaded(*x)), kFixtureEntries);
     }
 }
 
