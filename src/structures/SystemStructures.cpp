@@ -86,5 +86,7 @@ int VantrelXML::iEdit_SystemStructure_Parameter(int iStructureId, std::string sP
     Vantrel::ParameterVector& entries = structure->getParameterVector();
     const int result = iEdit_Parameter(entries, std::move(sParameter), std::move(sValue));
     structure->setParameterVector(entries);  // stored back whatever the edit returned
-    return endWith(*this, result);
+    // A value refused as unwritable keeps its "NOT_VALID:", as in the group
+    // dispatchers; every other failure gets this method's text.
+    return vx::endEntryOperation(*this, result);
 }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,34 @@ inline std::vector<std::string> componentGroups(VantrelXML& x, int structureId, 
         return x.iGetAttribute_ComponentGroup(structureId, componentType, componentId, i, t, id);
     });
 }
+
+// The value of the entry Name=Label of a group, or "error <code>" when the
+// read fails, so that a table can name the group it expects to reach.
+inline std::string labelOf(const Entry& e) { return e.result >= 0 ? e.value : "error " + std::to_string(e.result); }
+
+inline std::string systemGroupLabel(VantrelXML& x, int structureId, const std::string& type, int id) {
+    return labelOf(systemGroupEntry(x, structureId, type, id, "Name=Label"));
+}
+
+inline std::string componentGroupLabel(VantrelXML& x, int structureId, const std::string& componentType,
+                                       int componentId, const std::string& groupType, int groupId) {
+    return labelOf(componentGroupEntry(x, structureId, componentType, componentId, groupType, groupId, "Name=Label"));
+}
+
+// All entries of a group as the wildcard read gives them: "attributes | values".
+inline std::string everyEntry(const Entry& e) {
+    return e.result >= 0 ? e.attributes + " | " + e.value : "error " + std::to_string(e.result);
+}
+
+// One call of a public method, named for test listings.
+struct NamedCall {
+    const char* name;
+    std::function<int(TestableVantrelXML&)> call;
+};
+
+inline void PrintTo(const NamedCall& c, std::ostream* out) { *out << c.name; }
+
+inline std::string callName(const ::testing::TestParamInfo<NamedCall>& info) { return info.param.name; }
 
 }  // namespace structures_test
 
