@@ -251,3 +251,62 @@ TEST_F(SystemStructures, FailedEditChangesNoEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace structures_test;
+
+TEST_F(SystemStructures, AnEditedValueThatCannotBeWrittenKeepsItsReason) {
+    const std::string before = xmlOf(x);
+    // A control character cannot be carried by XML: the edit is refused,
+    // and the text says why instead of naming a missing element.
+    EXPECT_EQ(x.iEdit_SystemStructure_Parameter(1, "Name=Mass", "a\x01b"), kNotValid);
+    EXPECT_EQ(x.sGetLastErrormsg(), kNotValidText);
+    EXPECT_EQ(xmlOf(x), before);
+}
+
+// Before any load: the methods that test the loaded flag answer -10003 and
+// keep the error text, even for a structure added to the empty root.
+class SystemStructuresNotLoaded : public ::testing::TestWithParam<NamedCall> {};
+
+TEST_P(SystemStructuresNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
+    TestableVantrelXML x;
+    x.iAdd_SystemStructure(1);
+    const std::string before = leaveForeignErrorText(x);
+    EXPECT_EQ(GetParam().call(x), kNotLoaded);
+    EXPECT_EQ(x.sGetLastErrormsg(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PublicMethods, SystemStructuresNotLoaded,
+    ::testing::Values(
+        NamedCall{"NumberOf", [](TestableVantrelXML& x) { return x.iNumberOf_SystemStructure(); }},
+        NamedCall{"Copy", [](TestableVantrelXML& x) { return x.iCopy_SystemStructure(1, 2); }},
+        NamedCall{"NumberOfParameter", [](TestableVantrelXML& x) { return x.iNumberOf_SystemStructure_Parameter(1); }},
+        NamedCall{"ReadParameter",
+                  [](TestableVantrelXML& x) {
+                      std::string a, v;
+                      return x.iRead_SystemStructure_Parameter(1, "*", a, v);
+                  }},
+        NamedCall{"EditParameter",
+                  [](TestableVantrelXML& x) { return x.iEdit_SystemStructure_Parameter(1, "Name=A", "1"); }}),
+    callName);
+
+TEST(SystemStructuresWithoutDocument, PositionAddAndDeleteWorkOnTheEmptyRoot) {
+    TestableVantrelXML x;
+    int id = 99;
+    EXPECT_EQ(x.iGetAttribute_SystemStructure(0, id), kNoElement);  // sets the text, unlike -10003
+    EXPECT_EQ(x.sGetLastErrormsg(), kNoElementText);
+    EXPECT_EQ(id, 99);
+    // The empty root is not valid (its tool group has no type), so the add
+    // reports -10000, and the structure is there all the same.
+    EXPECT_EQ(x.iAdd_SystemStructure(4), kNotValid);
+    EXPECT_EQ(x.sGetLastErrormsg(), kNotValidText);
+    EXPECT_EQ(x.iGetAttribute_SystemStructure(0, id), 1);
+    EXPECT_EQ(id, 4);
+    EXPECT_EQ(x.iNumberOf_SystemStructure(), kNotLoaded);
+    EXPECT_EQ(x.iDelete_SystemStructure(4), 0);
+    EXPECT_EQ(x.iDelete_SystemStructure(4), kNoElement);
+}
+
+}  // namespace
