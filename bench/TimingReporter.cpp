@@ -1,0 +1,38 @@
+#include "TimingReporter.h"
+
+namespace bench {
+
+void TimingReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.error_occurred || run.iterations == 0) continue;
+        // The time per iteration as the console shows it, in seconds.
+        const double perIteration = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        // Registered names are whole; min_time or repeats suffixes are left out.
+        Timing& t = m_timings[run.run_name.function_name];
+        if (run.run_type == Run::RT_Aggregate) {
+            if (run.aggregate_name == "median") {
+                t.median = perIteration;
+                t.hasMedian = true;
+            }
+        } else {
+            t.sum += perIteration;
+            ++t.runs;
+        }
+    }
+}
+
+bool TimingReporter::seconds(const std::string& name, double& value) const {
+    const auto it = m_timings.find(name);
+    if (it == m_timings.end()) return false;
+    const Timing& t = it->second;
+    if (t.hasMedian) {
+        value = t.median;
+        return true;
+    }
+    if (t.runs == 0) return false;
+    value = t.sum / t.runs;
+    return true;
+}
+
+}  // namespace bench

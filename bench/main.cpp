@@ -1,0 +1,148 @@
+// vantrelxml_bench: runs the benchmark pairs (the library against pugixml or
+// against its own simpler operations) and prints the ratios with their goals.
+//
+//   vantrelxml_bench [--quick] [--data-dir=DIR] [--keep-data] [--no-memory] [Google Benchmark flags]
+//
+// --quick      small documents and lists: a smoke run of a few seconds
+// --data-dir   where the generated documents go (default: a new directory
+//              under /tmp, removed at the end)
+// --keep-data  leave the generated documents in place
+// --no-memory  skip the peak-memory measurement of loading
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "Memory.h"
+#include "Registrations.h"
+
+namespace {
+
+struct Options {
+    bool quick = false;
+    bool keepData = false;
+    bool memory = true;
+    std::string dataDir;
+};
+
+bool parseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--quick") o.quick = true;
+        else if (arg == "--keep-data") o.keepData = true;
+        else if (arg == "--no-memory") o.memory = false;
+        else if (arg.rfind("--data-dir=", 0) == 0) o.dataDir = arg.substr(11);
+        else {
+            std::cerr << "unknown argument: " << arg << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+// The directory of the generated documents; one made here is removed again.
+class DataDirectory {
+public:
+    explicit DataDirectory(const Options& o) : m_keep(o.keepData) {
+        if (!o.dataDir.empty()) {
+            std::filesystem::create_directories(o.dataDir);
+            m_path = o.dataDir;
+            m_keep = true;
+            return;
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "vantrelxml-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a directory under /tmp");
+        m_path = pattern;
+    }
+    ~DataDirectory() {
+        std::error_code ignored;
+        if (m_keep) std::cout << "documents kept in " << m_path << '\n';
+        else std::filesystem::remove_all(m_path, ignored);
+    }
+    DataDirectory(const DataDirectory&) = delete;
+    DataDirectory& operator=(const DataDirectory&) = delete;
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+    bool m_keep;
+};
+
+std::string cpuModel() {
+    std::ifstream info("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(info, line)) {
+        if (line.rfind("model name", 0) == 0) {
+            const auto colon = line.find(':');
+            if (colon != std::string::npos) return line.substr(colon + 2);
+        }
+    }
+    return "unknown";
+}
+
+// Peak resident memory of loading the large document, against its size.
+void addMemoryOutcomes(const bench::GeneratedDocument& doc, std::vector<bench::Outcome>& outcomes) {
+    const double fileKb = static_cast<double>(doc.bytes) / 1024.0;
+    const std::string size = std::to_string(doc.bytes / 1000000) + " MB";
+    struct Probe {
+        const char* loader;
+        const char* label;
+        double goal;
+    };
+    for (const Probe& p : {Probe{"vantrel", "peak memory of iLoad_XML_File, ", 3.0},
+                           Probe{"pugixml", "peak memory of pugixml load_file, ", 0.0}}) {
+        bench::LoadMemory m;
+        if (!bench::measureLoadMemory(p.loader, doc.path, m)) continue;
+        bench::Outcome o;
+        o.label = p.label + size;
+        o.ratio = static_cast<double>(m.peakGrowthKb()) / fileKb;
+        o.baselineText = "file size";
+        o.goal = p.goal;
+        o.detail = "peak +" + std::to_string(m.peakGrowthKb() / 1024) + " MB, held after load +" +
+                   std::to_string(m.heldKb() / 1024) + " MB, file " + std::to_string(doc.bytes / 1048576) + " MiB";
+        outcomes.push_back(o);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Options options;
+    if (!parseOptions(argc, argv, options)) return 2;
+    try {
+        DataDirectory data(options);
+        bench::Workload workload(data.path(), options.quick ? bench::Sizes::quick() : bench::Sizes::full());
+
+        std::vector<bench::Comparison> comparisons;
+        for (auto family : {bench::registerLoadSave, bench::registerEntryLists, bench::registerWalks,
+                            bench::registerResultTables}) {
+            std::vector<bench::Comparison> more = family(workload);
+            comparisons.insert(comparisons.end(), more.begin(), more.end());
+        }
+
+        bench::TimingReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        workload.release();
+
+        std::vector<bench::Outcome> outcomes;
+        for (const bench::Comparison& c : comparisons) {
+            bench::Outcome o;
+            if (bench::evaluate(c, reporter, o)) outcomes.push_back(o);
+        }
+        if (options.memory) addMemoryOutcomes(workload.large(), outcomes);
+        std::cout << "\nmachine: " << std::thread::hardware_concurrency() << " CPUs, " << cpuModel() << '\n';
+        bench::printSummary(std::cout, outcomes);
+    } catch (const std::exception& e) {
+        std::cerr << "vantrelxml_bench: " << e.what() << '\n';
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
