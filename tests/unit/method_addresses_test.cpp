@@ -312,10 +312,14 @@ TEST(MethodAddresses, TheTableHoldsEveryDeclaredMethodOnce) {
     listed["VantrelXML"] = 1;
     listed["~VantrelXML"] = 1;
 
-    const std::map<std::string, int> declared = declaredMethods();
-    EXPECT_EQ(listed, declared);
+    std::map<std::string, int> declared = declaredMethods();
     int total = 0;
-    for (const auto& entry : declared) total += entry.second;
+    for (const auto& [name, overloads] : declared) {
+        total += overloads;
+        EXPECT_EQ(listed[name], overloads) << "overloads of " << name << " in the table";
+    }
+    for (const auto& [name, overloads] : listed)
+        EXPECT_EQ(declared[name], overloads) << "overloads of " << name << " in the header";
     EXPECT_EQ(total, 146);
 }
 
