@@ -1,0 +1,125 @@
+#include "Entries.h"
+
+#include <algorithm>
+
+#include "Failure.h"
+#include "Latin1.h"
+#include "Text.h"
+
+#include <ostream>
+
+namespace cli {
+namespace {
+
+std::vector<std::string> split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(sep, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+bool isNameStart(unsigned char c) { return c >= 0x80 || c == '_' || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
+bool isNameChar(unsigned char c) { return isNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9'); }
+
+// An attribute name that an XML reader takes as a plain attribute: no
+// namespace declaration (which would change the entry's namespace) and no
+// prefix (which would need one).
+bool isPlainName(const std::string& name) {
+    if (name.empty() || !isNameStart(static_cast<unsigned char>(name[0]))) return false;
+    for (char c : name)
+        if (!isNameChar(static_cast<unsigned char>(c))) return false;
+    return name != "xmlns";
+}
+
+// NAME=VALUE items separated by ","; the library splits an item at its first
+// "=" and stops at the first empty item.
+void checkItems(const std::string& text, const std::string& what, std::size_t maxItems) {
+    const std::vector<std::string> items = split(text, ',');
+    if (items.empty()) throw Failure(kUsage, what + " is empty");
+    if (items.size() > maxItems)
+        throw Failure(kUsage, what + " '" + text + "' has more than " + std::to_string(maxItems) + " NAME=VALUE items");
+    for (const std::string& item : items) {
+        const std::size_t eq = item.find('=');
+        if (item.empty()) throw Failure(kUsage, what + " '" + text + "' has an empty item");
+        if (eq == std::string::npos) throw Failure(kUsage, what + " '" + text + "': item '" + item + "' has no '='");
+        if (!isPlainName(item.substr(0, eq)))
+            throw Failure(kUsage, what + " '" + text + "': '" + item.substr(0, eq) + "' is not an attribute name");
+    }
+    if (!isUtf8(text)) throw Failure(kUsage, what + " is not valid UTF-8");
+}
+
+}  // namespace
+
+std::string selectorText(const std::string& argument, bool allowAll) {
+    if (argument == "*") {
+        if (!allowAll) throw Failure(kUsage, "the selector '*' only reads; name one entry by NAME=VALUE");
+        return argument;
+    }
+    const std::string text = argument.find('=') == std::string::npos ? "Name=" + argument : argument;
+    // The library reads at most two items; a third would be ignored silently.
+    checkItems(text, "selector", 2);
+    return text;
+}
+
+void checkAttributeText(const std::string& text) { checkItems(text, "attribute text", static_cast<std::size_t>(-1)); }
+
+std::string valueForLibrary(const std::string& utf8) {
+    std::string problem;
+    const std::optional<std::string> latin1 = utf8ToLatin1(utf8, problem);
+    if (!latin1) throw Failure(kUsage, "the value " + problem);
+    for (char ch : *latin1) {
+        const auto c = static_cast<unsigned char>(ch);
+        // XML 1.0 has no way to write these, not even as references.
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            throw Failure(kUsage, "the value holds a control character that XML cannot hold");
+    }
+    return *latin1;
+}
+
+EntryList listEntries(const EntryGroup& group) {
+    EntryList list;
+    const int n = group.count();
+    if (n <= 0) return list;
+    std::string attributes, values;
+    if (group.read("*", attributes, values) < 0) return list;
+    // The read joins the entries with ";", adding one only once the text is
+    // not empty, so entries before the first non-empty text leave nothing:
+    // a list shorter than the count lacks its leading empty texts.
+    std::vector<std::string> a = split(attributes, ';');
+    std::vector<std::string> v = split(values, ';');
+    const auto count = static_cast<std::size_t>(n);
+    if (a.size() > count || v.size() > count) {
+        list.separate = false;
+        list.entries.push_back({attributes, valueToUtf8(values)});
+        return list;
+    }
+    a.insert(a.begin(), count - a.size(), std::string());
+    v.insert(v.begin(), count - v.size(), std::string());
+    for (std::size_t i = 0; i < count; ++i) list.entries.push_back({a[i], valueToUtf8(v[i])});
+    return list;
+}
+
+void printEntries(std::ostream& out, const EntryList& list, const std::string& indent) {
+    std::size_t width = 0;
+    for (const Entry& e : list.entries) width = std::max(width, displayWidth(oneLine(e.attributes)));
+    for (const Entry& e : list.entries) {
+        const std::string value = oneLine(e.value);
+        if (value.empty()) out << indent << oneLine(e.attributes) << '\n';
+        else out << indent << padRight(oneLine(e.attributes), width) << "  " << value << '\n';
+    }
+}
+
+std::string attributeValue(const std::string& attributes, const std::string& name) {
+    for (const std::string& item : split(attributes, ',')) {
+        const std::size_t eq = item.find('=');
+        if (eq != std::string::npos && item.compare(0, eq, name) == 0 && eq == name.size()) return item.substr(eq + 1);
+    }
+    return std::string();
+}
+
+}  // namespace cli
