@@ -66,16 +66,17 @@ double readCellNumber(const std::string& text) {
     if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
     const bool hex = end - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X');
     const char* const digits = hex ? p + 2 : p;
+    // Text that starts no number reads as a plain 0, without the sign; after
+    // "0x" the 0 itself is the number, so it keeps the sign.
+    const double none = hex && negative ? -0.0 : 0.0;
     // The reading below would take a second sign; a number has only one.
-    if (digits < end && (*digits == '-' || *digits == '+')) return negative ? -0.0 : 0.0;
+    if (digits < end && (*digits == '-' || *digits == '+')) return none;
     double value = 0.0;
     const std::from_chars_result read =
         std::from_chars(digits, end, value, hex ? std::chars_format::hex : std::chars_format::general);
-    if (read.ec == std::errc::invalid_argument) {
-        value = 0.0;  // also "0x" without digits, of which only the 0 is a number
-    } else if (read.ec == std::errc::result_out_of_range) {
+    if (read.ec == std::errc::invalid_argument) return none;
+    if (read.ec == std::errc::result_out_of_range)
         value = tooLarge(digits, read.ptr, hex) ? std::numeric_limits<double>::infinity() : 0.0;
-    }
     return negative ? -value : value;
 }
 
@@ -132,18 +133,16 @@ struct GroupCounts {
     std::size_t data = 0;
 };
 
-// The number of "Header" and "Data" groups of the result, type by type
-// through the index lookup of the result's groups.
-GroupCounts countTableGroups(VantrelXML& x, int structureId, const std::string& resultType, int resultId,
-                             std::size_t groupCount) {
+// The number of "Header" and "Data" groups of the result. The types are
+// read from the group list itself, the same ones the index lookup of the
+// result's groups hands out; that lookup answers only on a loaded object,
+// and an object that holds a document it has only tested must not report
+// its "Header" groups as missing.
+GroupCounts countTableGroups(const std::vector<Vantrel::ResultGroup>& groups) {
     GroupCounts counts;
-    std::string type;
-    int id = 0;
-    for (std::size_t i = 0; i < groupCount; ++i) {
-        if (x.iGetAttribute_ResultGroup(structureId, resultType, resultId, static_cast<int>(i), type, id) < 0)
-            continue;
-        if (type == kHeaderType) ++counts.headers;
-        else if (type == kDataType) ++counts.data;
+    for (const Vantrel::ResultGroup& group : groups) {
+        if (vx::typeText(group) == kHeaderType) ++counts.headers;
+        else if (vx::typeText(group) == kDataType) ++counts.data;
     }
     return counts;
 }
@@ -162,16 +161,11 @@ int forEachTableGroup(VantrelXML& x, int structureId, const std::string& resultT
         return endWith(x, vx::kNoElement);
     const std::vector<Vantrel::ResultGroup>& groups = sequence.getResultGroupVector();
     int result = vx::kNoElement;
-    GroupCounts counts;
-    bool counted = false;
+    const GroupCounts counts = countTableGroups(groups);
     for (const Vantrel::ResultGroup& group : groups) {
         if (vx::typeText(group) != groupType || vx::readId(group.getId()) != groupId ||
             !group.isResultGroupSequenceTypeSet())
             continue;
-        if (!counted) {
-            counts = countTableGroups(x, structureId, resultType, resultId, groups.size());
-            counted = true;
-        }
         Vantrel::ParameterVector& entries = group.getResultGroupSequenceType().getParameterVector();
         if (counts.headers == 0) return endWith(x, vx::kNoHeaderGroup);
         if (counts.data == 0 || (needsEntries && entries.empty())) return endWith(x, vx::kNoDataGroup);
@@ -216,8 +210,9 @@ int VantrelXML::iGetAllResults(int iStructureId, std::string sResultType, int iR
             std::vector<std::vector<std::string>> table(rows, std::vector<std::string>(columns));
             i2dresult(entries, table);
             // The file is replaced whole or not at all: a failed write leaves
-            // no part of a table behind.
-            if (!vx::replaceFileAtomically(sFileName, tableText(table))) {
+            // no part of a table behind, and a read-only file is refused
+            // rather than replaced behind its owner's back.
+            if (vx::isReadOnlyFile(sFileName) || !vx::replaceFileAtomically(sFileName, tableText(table))) {
                 m_sLastError = vx::kNoPermissionsText + sFileName;
                 return vx::kNoPermissions;
             }
