@@ -1,5 +1,45 @@
 # pytest over python/tests, against the package in the build tree.
 
+# The interpreter that runs pytest: the one the module is built for when it
+# has pytest, otherwise a system interpreter of the same version that has it
+# (a pyenv or virtual environment first on PATH often lacks pytest, while the
+# distribution's python3-pytest belongs to /usr/bin/python3).
+function(vantrelxml_has_pytest interpreter result)
+  execute_process(COMMAND ${interpreter} -c
+    "import sys, pytest; sys.exit(0 if sys.version_info[:2] == (${Python3_VERSION_MAJOR}, ${Python3_VERSION_MINOR}) else 1)"
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  if(status EQUAL 0)
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(NOT VANTRELXML_PYTEST_PYTHON)
+  vantrelxml_has_pytest(${Python3_EXECUTABLE} found)
+  if(found)
+    set(candidate ${Python3_EXECUTABLE})
+  else()
+    find_program(VANTRELXML_SYSTEM_PYTHON
+      NAMES python${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR} python3 NAMES_PER_DIR
+      PATHS /usr/bin /usr/local/bin NO_DEFAULT_PATH)
+    set(candidate "")
+    if(VANTRELXML_SYSTEM_PYTHON)
+      vantrelxml_has_pytest(${VANTRELXML_SYSTEM_PYTHON} found)
+      if(found)
+        set(candidate ${VANTRELXML_SYSTEM_PYTHON})
+      endif()
+    endif()
+  endif()
+  set(VANTRELXML_PYTEST_PYTHON "${candidate}" CACHE FILEPATH
+    "Python interpreter (with pytest, same version as the module) that runs the Python tests")
+endif()
+if(NOT VANTRELXML_PYTEST_PYTHON)
+  message(STATUS "VantrelXML: no Python ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR} with pytest found; "
+                 "the Python tests are not registered (set VANTRELXML_PYTEST_PYTHON)")
+  return()
+endif()
+
 # Prints the document text after a fixed list of edits made through the C++
 # API; the Python tests make the same edits and compare the texts.
 add_executable(vantrelxml_py_same_edits ${CMAKE_CURRENT_SOURCE_DIR}/tests/same_edits.cpp)
@@ -25,6 +65,6 @@ if(VANTRELXML_SANITIZE)
 endif()
 
 add_test(NAME python_module
-  COMMAND ${Python3_EXECUTABLE} -m pytest -q -p no:cacheprovider ${CMAKE_CURRENT_SOURCE_DIR}/tests
+  COMMAND ${VANTRELXML_PYTEST_PYTHON} -m pytest -q -p no:cacheprovider ${CMAKE_CURRENT_SOURCE_DIR}/tests
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(python_module PROPERTIES ENVIRONMENT "${VANTRELXML_PY_TEST_ENV}" TIMEOUT 300)
