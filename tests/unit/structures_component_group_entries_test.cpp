@@ -76,6 +76,22 @@ TEST_F(ComponentGroupEntries, ChangesThroughTheShortFormReachTheFirstGroupOfTheT
     EXPECT_EQ(entriesOf(*back, "Data", 1), "Name=Only | 1");
 }
 
+TEST(ComponentGroupEntriesFirstOfType, ShortFormsReachTheFirstGroupOfTheTypeEvenWithoutAnId) {
+    TestableVantrelXML x;
+    ASSERT_EQ(loadFixture(x, "duplicates.xml"), 1);
+    // The first Curve of (Valve, 3) has no Id; (Curve, 3) follows it.
+    std::string attributes, value;
+    EXPECT_EQ(x.iRead_ComponentGroup_Parameter(1, "Valve", 3, "Curve", "Name=Label", attributes, value), 0);
+    EXPECT_EQ(value, "no id");
+    EXPECT_EQ(x.iEdit_ComponentGroup_Parameter(1, "Valve", 3, "Curve", "Name=Label", "edited"), 0);
+    EXPECT_EQ(x.iAdd_ComponentGroup_Parameter(1, "Valve", 3, "Curve", "Name=Extra", "1"), 2);
+    EXPECT_EQ(x.iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "Curve"), 2);
+    EXPECT_EQ(x.iDelete_ComponentGroup_Parameter(1, "Valve", 3, "Curve", "Name=Extra"), 1);
+    auto back = reloaded(x);
+    EXPECT_EQ(everyEntry(componentGroupEntry(*back, 1, "Valve", 3, "Curve", 0, "*")), "Name=Label | edited");
+    EXPECT_EQ(componentGroupLabel(*back, 1, "Valve", 3, "Curve", 3), "first curve");
+}
+
 TEST_F(ComponentGroupEntries, FailedOperationsSetTheTextAndChangeNothing) {
     const std::string xml = xmlOf(x);
     std::string attributes, value;

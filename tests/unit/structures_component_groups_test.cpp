@@ -2,6 +2,7 @@
 // group Id 0 standing for the first group of a type.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,16 @@ TEST_F(ComponentGroups, AddedGroupComesLastWithTheDefaultEntry) {
     EXPECT_EQ(valveGroups(*back), (std::vector<std::string>{"Curve/3", "Curve/5", "Data/1", "Curve/4", "Curve/-12"}));
     EXPECT_EQ(back->iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 4), 1);
     EXPECT_EQ(everyEntry(componentGroupEntry(*back, 1, "Valve", 3, "Curve", 4, "*")), "Name=Default | 0");
+}
+
+TEST_F(ComponentGroups, NewIdsAreTheirDecimalText) {
+    for (int id : {INT_MIN, -1, 1, INT_MAX}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(x.iAdd_ComponentGroup(1, "Pump", 4, "New", id), 1);
+        EXPECT_NE(xmlOf(x).find("<Vantrel:ComponentGroup Id=\"" + std::to_string(id) + "\" TypeOfGroup=\"New\">"),
+                  std::string::npos);
+        EXPECT_EQ(componentGroups(*reloaded(x), 1, "Pump", 4).back(), "New/" + std::to_string(id));
+    }
 }
 
 TEST_F(ComponentGroups, AGroupAddedWithoutAnIdHasNoIdAttribute) {

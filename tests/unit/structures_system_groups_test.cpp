@@ -2,6 +2,7 @@
 // deleting them, their entries, and the two protected entry dispatchers.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,31 @@ TEST(SystemGroupAdd, TheWholeBlockIsTestedNotOnlyTheNewGroup) {
     const std::string before = leaveForeignErrorText(x);
     EXPECT_EQ(x.iAdd_SystemGroup(2, "T", 9), 1);
     EXPECT_EQ(x.sGetLastErrormsg(), before);
+}
+
+TEST_F(SystemGroups, NewIdsAreTheirDecimalText) {
+    for (int id : {INT_MIN, -1, 0, 1, INT_MAX}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(x.iAdd_SystemGroup(2, "New", id), 1);
+        EXPECT_NE(structureElement(xmlOf(x), 1).find("Id=\"" + std::to_string(id) + "\" TypeOfGroup=\"New\""),
+                  std::string::npos);
+        EXPECT_EQ(reloaded(x)->iNumberOf_SystemGroup_Parameter(2, "New", id), 1);
+    }
+}
+
+TEST(SystemGroupsWithoutBlock, AnAddMakesTheBlockAndAFailedDeleteDoesNot) {
+    TestableVantrelXML x;
+    ASSERT_EQ(loadFixture(x, "missing-block.xml"), kNotValid);
+    EXPECT_EQ(x.iNumberOf_SystemGroup(1), 0);
+    EXPECT_EQ(x.iNumberOf_Component(1), 0);
+    EXPECT_EQ(x.iAdd_SystemGroup(1, "Flow", 1), 1);  // the block it makes is valid
+    EXPECT_EQ(x.iDelete_SystemGroup(2, "Flow", 1), kNoElement);
+    EXPECT_EQ(x.iDelete_Component(2, "Valve", 1), kNoElement);
+    const std::string xml = xmlOf(x);
+    EXPECT_NE(structureElement(xml, 0).find("<Vantrel:SystemBlock>"), std::string::npos) << xml;
+    EXPECT_EQ(structureElement(xml, 1).find("SystemBlock"), std::string::npos) << xml;
+    auto back = reloaded(x);
+    EXPECT_EQ(systemGroups(*back, 1), (std::vector<std::string>{"Flow/1"}));
 }
 
 // --- Entries of a group -----------------------------------------------------------
