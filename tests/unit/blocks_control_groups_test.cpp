@@ -164,6 +164,14 @@ TEST_F(ControlGroups, AFailedEntryOperationReturnsItsCodeWithTheElementText) {
     EXPECT_EQ(xmlOf(x), before);
 }
 
+TEST_F(ControlGroups, AnEntryThatASavedDocumentCouldNotHoldIsRefused) {
+    const std::string before = xmlOf(x);
+    leaveForeignErrorText(x);
+    EXPECT_EQ(x.iAdd_ControlGroup_Parameter(1, "PID", 1, "Gains", "1st=x", "1"), kNotValid);  // no XML name
+    EXPECT_EQ(x.sGetLastErrormsg(), kNotValidText);
+    EXPECT_EQ(xmlOf(x), before);
+}
+
 TEST_F(ControlGroups, DeletingEveryEntryLeavesAnEmptyGroup) {
     ASSERT_EQ(x.iDelete_ControlGroup_Parameter(1, "PID", 1, "Limits", "Name=Max"), 0);
     EXPECT_EQ(x.iNumberOf_ControlGroup_Parameter(1, "PID", 1, "Limits"), 0);

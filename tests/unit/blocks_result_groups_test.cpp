@@ -177,6 +177,19 @@ TEST_F(ResultGroups, AddingAnEntryToAGroupWithoutEntryRecordKeepsTheEntry) {
     }
 }
 
+TEST_F(ResultGroups, AnEntryThatASavedDocumentCouldNotHoldIsRefused) {
+    const std::string before = xmlOf(x);
+    for (const char* groupType : {"Limits", "Empty"}) {  // with and without entry record
+        SCOPED_TRACE(groupType);
+        const int groupId = std::string(groupType) == "Limits" ? 1 : 4;
+        leaveForeignErrorText(x);
+        EXPECT_EQ(x.iAdd_ResultGroup_Parameter(1, "Pressure", 1, groupType, groupId, "1st=x", "1"), kNotValid);
+        EXPECT_EQ(x.sGetLastErrormsg(), kNotValidText);
+    }
+    EXPECT_EQ(xmlOf(x), before);
+    EXPECT_EQ(x.iNumberOf_ResultGroup_Parameter(1, "Pressure", 1, "Limits", 1), 2);
+}
+
 // --- Adding and deleting groups -----------------------------------------
 
 TEST_F(ResultGroups, TheFirstAddMakesTheGroupListAndTheLastDeleteEmptiesIt) {

@@ -17,6 +17,7 @@
 #include <ostream>
 
 #include "blocks_support.h"
+#include "platform/rwsf/Exception.h"
 
 namespace {
 
@@ -219,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TableFile,
     ::testing::Values(
         FileCase{"TwoByTwo", "Text", "Data", 1, "a  b \nc  d "},
+        FileCase{"OneColumn", "Column", "Data", 1, "x \ny "},
         // Values go out as stored (UTF-8), blanks and empty cells included;
         // the third entry is no whole row.
         FileCase{"ValuesAsStored", "Text", "Data", 2, "caf\xC3\xA9 & more   "},
@@ -339,6 +341,15 @@ TEST(TableFilling, ARaggedTableTakesItsColumnsFromTheFirstRow) {
     TextTable noColumns(2);
     EXPECT_EQ(x.i2dresult(entries, noColumns), 0);
     EXPECT_EQ(noColumns, TextTable(2));
+}
+
+TEST(TableFilling, AnEntryThatDoesNotParseThrowsAndKeepsTheCellsBeforeIt) {
+    TestableVantrelXML x;
+    std::vector<std::string> entries = {cell("1", "1", "1"), "<Vantrel:Parameter Row=\"1\" Column=\"2\">2",
+                                        cell("1", "2", "3")};
+    NumberTable table = {{0, 0}};
+    EXPECT_THROW(x.i2dresult(entries, table), rwsf::XmlParseException);
+    EXPECT_EQ(table, (NumberTable{{1, 0}}));
 }
 
 // --- Reading cell numbers -----------------------------------------------

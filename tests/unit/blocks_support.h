@@ -20,6 +20,7 @@ using structures_test::kNoElement;
 using structures_test::kNoElementText;
 using structures_test::kNotLoaded;
 using structures_test::kNotValid;
+using structures_test::kNotValidText;
 using structures_test::leaveForeignErrorText;
 using structures_test::reloaded;
 using structures_test::xmlOf;
