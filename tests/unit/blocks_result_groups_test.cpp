@@ -177,6 +177,17 @@ TEST_F(ResultGroups, AddingAnEntryToAGroupWithoutEntryRecordKeepsTheEntry) {
     }
 }
 
+TEST_F(ResultGroups, DeletingTheLastEntryEmptiesTheEntryRecord) {
+    ASSERT_EQ(x.iDelete_ResultGroup_Parameter(1, "Pressure", 1, "Limits", 2, "Name=Max"), 0);
+    EXPECT_EQ(x.iNumberOf_ResultGroup_Parameter(1, "Pressure", 1, "Limits", 2), 0);  // the record stays
+    // An empty record writes nothing, so the group reads back without one,
+    // and adding an entry gives it one again.
+    auto back = reloaded(x);
+    EXPECT_EQ(back->iNumberOf_ResultGroup_Parameter(1, "Pressure", 1, "Limits", 2), kNoElement);
+    EXPECT_EQ(back->iAdd_ResultGroup_Parameter(1, "Pressure", 1, "Limits", 2, "Name=Max", "98"), 1);
+    EXPECT_EQ(resultGroupEntry(*reloaded(*back), 1, "Pressure", 1, "Limits", 2, "Name=Max").value, "98");
+}
+
 TEST_F(ResultGroups, AnEntryThatASavedDocumentCouldNotHoldIsRefused) {
     const std::string before = xmlOf(x);
     for (const char* groupType : {"Limits", "Empty"}) {  // with and without entry record
