@@ -11,6 +11,7 @@
 namespace {
 
 using namespace structures_test;
+using X = TestableVantrelXML;  // the object a table's calls run on
 
 // In tool.xml, (Curve, 3) of (Valve, 3) in structure 1 holds Name=Kv,Number=1
 // 4.2 and Name=Kv,Number=2 5.1; (Curve, 5) holds Name=Kv,Number=1 7.7;
@@ -97,39 +98,39 @@ TEST_F(ComponentGroupEntries, FailedOperationsSetTheTextAndChangeNothing) {
     std::string attributes, value;
     const NamedCall cases[] = {
         {"read of a missing entry",
-         [&](TestableVantrelXML& o) {
+         [&](X& o) {
              return o.iRead_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 3, "Name=Cv", attributes, value);
          }},
         {"read of an empty list",
-         [&](TestableVantrelXML& o) {
+         [&](X& o) {
              return o.iRead_ComponentGroup_Parameter(1, "Valve", 3, "Data", "*", attributes, value);
          }},
         {"read by a Number that no entry has",
-         [&](TestableVantrelXML& o) {
+         [&](X& o) {
              return o.iRead_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 5, "Name=Kv,Number=2", attributes, value);
          }},
         {"edit of a missing entry",
-         [](TestableVantrelXML& o) { return o.iEdit_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 3, "Name=Cv", "1"); }},
+         [](X& o) { return o.iEdit_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 3, "Name=Cv", "1"); }},
         {"edit with the wildcard",
-         [](TestableVantrelXML& o) { return o.iEdit_ComponentGroup_Parameter(1, "Valve", 3, "Curve", "*", "1"); }},
+         [](X& o) { return o.iEdit_ComponentGroup_Parameter(1, "Valve", 3, "Curve", "*", "1"); }},
         {"delete of a missing entry",
-         [](TestableVantrelXML& o) { return o.iDelete_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 3, "Name=Cv"); }},
+         [](X& o) { return o.iDelete_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 3, "Name=Cv"); }},
         {"delete in an empty list",
-         [](TestableVantrelXML& o) { return o.iDelete_ComponentGroup_Parameter(1, "Valve", 3, "Data", "Name=Kv"); }},
+         [](X& o) { return o.iDelete_ComponentGroup_Parameter(1, "Valve", 3, "Data", "Name=Kv"); }},
         {"count in a group of a missing Id",
-         [](TestableVantrelXML& o) { return o.iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 4); }},
+         [](X& o) { return o.iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 4); }},
         {"count in a group type of another case",
-         [](TestableVantrelXML& o) { return o.iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "curve"); }},
+         [](X& o) { return o.iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "curve"); }},
         {"add to a group type with a trailing blank",
-         [](TestableVantrelXML& o) { return o.iAdd_ComponentGroup_Parameter(1, "Valve", 3, "Curve ", "Name=A", "1"); }},
+         [](X& o) { return o.iAdd_ComponentGroup_Parameter(1, "Valve", 3, "Curve ", "Name=A", "1"); }},
         {"add in a component type of another case",
-         [](TestableVantrelXML& o) { return o.iAdd_ComponentGroup_Parameter(1, "valve", 3, "Curve", 3, "Name=A", "1"); }},
+         [](X& o) { return o.iAdd_ComponentGroup_Parameter(1, "valve", 3, "Curve", 3, "Name=A", "1"); }},
         {"edit in a missing component",
-         [](TestableVantrelXML& o) { return o.iEdit_ComponentGroup_Parameter(1, "Pump", 4, "Curve", "Name=Kv", "1"); }},
+         [](X& o) { return o.iEdit_ComponentGroup_Parameter(1, "Pump", 4, "Curve", "Name=Kv", "1"); }},
         {"delete in the second structure 1",
-         [](TestableVantrelXML& o) { return o.iDelete_ComponentGroup_Parameter(1, "OnlyHere", 9, "OnlyHere", 9, "Name=A"); }},
+         [](X& o) { return o.iDelete_ComponentGroup_Parameter(1, "OnlyHere", 9, "OnlyHere", 9, "Name=A"); }},
         {"count in a missing structure",
-         [](TestableVantrelXML& o) { return o.iNumberOf_ComponentGroup_Parameter(3, "Valve", 3, "Curve", 3); }},
+         [](X& o) { return o.iNumberOf_ComponentGroup_Parameter(3, "Valve", 3, "Curve", 3); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,31 +166,31 @@ INSTANTIATE_TEST_SUITE_P(
     PublicMethods, ComponentGroupEntriesNotLoaded,
     ::testing::Values(
         NamedCall{"NumberOf",
-                  [](TestableVantrelXML& x) { return x.iNumberOf_ComponentGroup_Parameter(1, "V", 3, "C", 3); }},
+                  [](X& x) { return x.iNumberOf_ComponentGroup_Parameter(1, "V", 3, "C", 3); }},
         NamedCall{"NumberOfFirstOfType",
-                  [](TestableVantrelXML& x) { return x.iNumberOf_ComponentGroup_Parameter(1, "V", 3, "C"); }},
+                  [](X& x) { return x.iNumberOf_ComponentGroup_Parameter(1, "V", 3, "C"); }},
         NamedCall{"Read",
-                  [](TestableVantrelXML& x) {
+                  [](X& x) {
                       std::string a, v;
                       return x.iRead_ComponentGroup_Parameter(1, "V", 3, "C", 3, "*", a, v);
                   }},
         NamedCall{"ReadFirstOfType",
-                  [](TestableVantrelXML& x) {
+                  [](X& x) {
                       std::string a, v;
                       return x.iRead_ComponentGroup_Parameter(1, "V", 3, "C", "*", a, v);
                   }},
         NamedCall{"Edit",
-                  [](TestableVantrelXML& x) { return x.iEdit_ComponentGroup_Parameter(1, "V", 3, "C", 3, "Name=A", "1"); }},
+                  [](X& x) { return x.iEdit_ComponentGroup_Parameter(1, "V", 3, "C", 3, "Name=A", "1"); }},
         NamedCall{"EditFirstOfType",
-                  [](TestableVantrelXML& x) { return x.iEdit_ComponentGroup_Parameter(1, "V", 3, "C", "Name=A", "1"); }},
+                  [](X& x) { return x.iEdit_ComponentGroup_Parameter(1, "V", 3, "C", "Name=A", "1"); }},
         NamedCall{"Delete",
-                  [](TestableVantrelXML& x) { return x.iDelete_ComponentGroup_Parameter(1, "V", 3, "C", 3, "Name=A"); }},
+                  [](X& x) { return x.iDelete_ComponentGroup_Parameter(1, "V", 3, "C", 3, "Name=A"); }},
         NamedCall{"DeleteFirstOfType",
-                  [](TestableVantrelXML& x) { return x.iDelete_ComponentGroup_Parameter(1, "V", 3, "C", "Name=A"); }},
+                  [](X& x) { return x.iDelete_ComponentGroup_Parameter(1, "V", 3, "C", "Name=A"); }},
         NamedCall{"Add",
-                  [](TestableVantrelXML& x) { return x.iAdd_ComponentGroup_Parameter(1, "V", 3, "C", 3, "Name=A", "1"); }},
+                  [](X& x) { return x.iAdd_ComponentGroup_Parameter(1, "V", 3, "C", 3, "Name=A", "1"); }},
         NamedCall{"AddFirstOfType",
-                  [](TestableVantrelXML& x) { return x.iAdd_ComponentGroup_Parameter(1, "V", 3, "C", "Name=A", "1"); }}),
+                  [](X& x) { return x.iAdd_ComponentGroup_Parameter(1, "V", 3, "C", "Name=A", "1"); }}),
     callName);
 
 // --- The protected dispatcher, both forms -------------------------------------------

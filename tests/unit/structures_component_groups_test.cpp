@@ -11,6 +11,7 @@
 namespace {
 
 using namespace structures_test;
+using X = TestableVantrelXML;  // the object a table's calls run on
 
 class ComponentGroups : public ::testing::Test {
 protected:
@@ -317,24 +318,24 @@ TEST_P(ComponentGroupsNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
 INSTANTIATE_TEST_SUITE_P(
     PublicMethods, ComponentGroupsNotLoaded,
     ::testing::Values(
-        NamedCall{"NumberOf", [](TestableVantrelXML& x) { return x.iNumberOf_ComponentGroup(1, "Valve", 3); }},
+        NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_ComponentGroup(1, "Valve", 3); }},
         NamedCall{"GetAttribute",
-                  [](TestableVantrelXML& x) {
+                  [](X& x) {
                       std::string t;
                       int id = 0;
                       return x.iGetAttribute_ComponentGroup(1, "Valve", 3, 0, t, id);
                   }},
         NamedCall{"GetAttributeTypeOnly",
-                  [](TestableVantrelXML& x) {
+                  [](X& x) {
                       std::string t;
                       return x.iGetAttribute_ComponentGroup(1, "Valve", 3, 0, t);
                   }},
-        NamedCall{"Add", [](TestableVantrelXML& x) { return x.iAdd_ComponentGroup(1, "Valve", 3, "Curve", 1); }},
-        NamedCall{"AddWithoutId", [](TestableVantrelXML& x) { return x.iAdd_ComponentGroup(1, "Valve", 3, "Curve"); }},
+        NamedCall{"Add", [](X& x) { return x.iAdd_ComponentGroup(1, "Valve", 3, "Curve", 1); }},
+        NamedCall{"AddWithoutId", [](X& x) { return x.iAdd_ComponentGroup(1, "Valve", 3, "Curve"); }},
         NamedCall{"Delete",
-                  [](TestableVantrelXML& x) { return x.iDelete_ComponentGroup(1, "Valve", 3, "Curve", 1); }},
+                  [](X& x) { return x.iDelete_ComponentGroup(1, "Valve", 3, "Curve", 1); }},
         NamedCall{"DeleteWithoutId",
-                  [](TestableVantrelXML& x) { return x.iDelete_ComponentGroup(1, "Valve", 3, "Curve"); }}),
+                  [](X& x) { return x.iDelete_ComponentGroup(1, "Valve", 3, "Curve"); }}),
     callName);
 
 }  // namespace

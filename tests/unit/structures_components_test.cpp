@@ -10,6 +10,7 @@
 namespace {
 
 using namespace structures_test;
+using X = TestableVantrelXML;  // the object a table's calls run on
 
 class Components : public ::testing::Test {
 protected:
@@ -221,15 +222,15 @@ TEST_P(ComponentsNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
 
 INSTANTIATE_TEST_SUITE_P(
     PublicMethods, ComponentsNotLoaded,
-    ::testing::Values(NamedCall{"NumberOf", [](TestableVantrelXML& x) { return x.iNumberOf_Component(1); }},
+    ::testing::Values(NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_Component(1); }},
                       NamedCall{"GetAttribute",
-                                [](TestableVantrelXML& x) {
+                                [](X& x) {
                                     std::string t;
                                     int id = 0;
                                     return x.iGetAttribute_Component(1, 0, t, id);
                                 }},
-                      NamedCall{"Add", [](TestableVantrelXML& x) { return x.iAdd_Component(1, "Valve", 1); }},
-                      NamedCall{"Delete", [](TestableVantrelXML& x) { return x.iDelete_Component(1, "Valve", 1); }}),
+                      NamedCall{"Add", [](X& x) { return x.iAdd_Component(1, "Valve", 1); }},
+                      NamedCall{"Delete", [](X& x) { return x.iDelete_Component(1, "Valve", 1); }}),
     callName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace structures_test;
+using X = TestableVantrelXML;  // the object a table's calls run on
 
 class SystemGroups : public ::testing::Test {
 protected:
@@ -280,24 +281,24 @@ TEST_F(SystemGroups, FailedEntryOperationsSetTheTextAndChangeNothing) {
     std::string attributes, value;
     const NamedCall cases[] = {
         {"read of a missing entry",
-         [&](TestableVantrelXML& o) { return o.iRead_SystemGroup_Parameter(1, "Pressure", 1, "Name=Avg", attributes, value); }},
+         [&](X& o) { return o.iRead_SystemGroup_Parameter(1, "Pressure", 1, "Name=Avg", attributes, value); }},
         {"read of an empty list",
-         [&](TestableVantrelXML& o) { return o.iRead_SystemGroup_Parameter(1, "Flow", 1, "*", attributes, value); }},
+         [&](X& o) { return o.iRead_SystemGroup_Parameter(1, "Flow", 1, "*", attributes, value); }},
         {"edit of a missing entry",
-         [](TestableVantrelXML& o) { return o.iEdit_SystemGroup_Parameter(1, "Pressure", 1, "Name=Avg", "1"); }},
+         [](X& o) { return o.iEdit_SystemGroup_Parameter(1, "Pressure", 1, "Name=Avg", "1"); }},
         {"edit with the wildcard",
-         [](TestableVantrelXML& o) { return o.iEdit_SystemGroup_Parameter(1, "Pressure", 1, "*", "1"); }},
+         [](X& o) { return o.iEdit_SystemGroup_Parameter(1, "Pressure", 1, "*", "1"); }},
         {"edit by a second key that differs",
-         [](TestableVantrelXML& o) { return o.iEdit_SystemGroup_Parameter(1, "Pressure", 1, "Name=Max,Unit=Pa", "1"); }},
+         [](X& o) { return o.iEdit_SystemGroup_Parameter(1, "Pressure", 1, "Name=Max,Unit=Pa", "1"); }},
         {"delete of a missing entry",
-         [](TestableVantrelXML& o) { return o.iDelete_SystemGroup_Parameter(1, "Pressure", 1, "Name=Avg"); }},
+         [](X& o) { return o.iDelete_SystemGroup_Parameter(1, "Pressure", 1, "Name=Avg"); }},
         {"delete with an empty selector",
-         [](TestableVantrelXML& o) { return o.iDelete_SystemGroup_Parameter(1, "Pressure", 1, ""); }},
-        {"count in a missing group", [](TestableVantrelXML& o) { return o.iNumberOf_SystemGroup_Parameter(1, "Pressure", 3); }},
+         [](X& o) { return o.iDelete_SystemGroup_Parameter(1, "Pressure", 1, ""); }},
+        {"count in a missing group", [](X& o) { return o.iNumberOf_SystemGroup_Parameter(1, "Pressure", 3); }},
         {"add to a missing group",
-         [](TestableVantrelXML& o) { return o.iAdd_SystemGroup_Parameter(1, "pressure", 1, "Name=Avg", "1"); }},
+         [](X& o) { return o.iAdd_SystemGroup_Parameter(1, "pressure", 1, "Name=Avg", "1"); }},
         {"add in a missing structure",
-         [](TestableVantrelXML& o) { return o.iAdd_SystemGroup_Parameter(3, "Pressure", 1, "Name=Avg", "1"); }},
+         [](X& o) { return o.iAdd_SystemGroup_Parameter(3, "Pressure", 1, "Name=Avg", "1"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,28 +332,28 @@ TEST_P(SystemGroupsNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
 INSTANTIATE_TEST_SUITE_P(
     PublicMethods, SystemGroupsNotLoaded,
     ::testing::Values(
-        NamedCall{"NumberOf", [](TestableVantrelXML& x) { return x.iNumberOf_SystemGroup(1); }},
+        NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_SystemGroup(1); }},
         NamedCall{"GetAttribute",
-                  [](TestableVantrelXML& x) {
+                  [](X& x) {
                       std::string t;
                       int id = 0;
                       return x.iGetAttribute_SystemGroup(1, 0, t, id);
                   }},
-        NamedCall{"Add", [](TestableVantrelXML& x) { return x.iAdd_SystemGroup(1, "Flow", 1); }},
-        NamedCall{"Delete", [](TestableVantrelXML& x) { return x.iDelete_SystemGroup(1, "Flow", 1); }},
+        NamedCall{"Add", [](X& x) { return x.iAdd_SystemGroup(1, "Flow", 1); }},
+        NamedCall{"Delete", [](X& x) { return x.iDelete_SystemGroup(1, "Flow", 1); }},
         NamedCall{"NumberOfParameter",
-                  [](TestableVantrelXML& x) { return x.iNumberOf_SystemGroup_Parameter(1, "Flow", 1); }},
+                  [](X& x) { return x.iNumberOf_SystemGroup_Parameter(1, "Flow", 1); }},
         NamedCall{"ReadParameter",
-                  [](TestableVantrelXML& x) {
+                  [](X& x) {
                       std::string a, v;
                       return x.iRead_SystemGroup_Parameter(1, "Flow", 1, "*", a, v);
                   }},
         NamedCall{"EditParameter",
-                  [](TestableVantrelXML& x) { return x.iEdit_SystemGroup_Parameter(1, "Flow", 1, "Name=A", "1"); }},
+                  [](X& x) { return x.iEdit_SystemGroup_Parameter(1, "Flow", 1, "Name=A", "1"); }},
         NamedCall{"DeleteParameter",
-                  [](TestableVantrelXML& x) { return x.iDelete_SystemGroup_Parameter(1, "Flow", 1, "Name=A"); }},
+                  [](X& x) { return x.iDelete_SystemGroup_Parameter(1, "Flow", 1, "Name=A"); }},
         NamedCall{"AddParameter",
-                  [](TestableVantrelXML& x) { return x.iAdd_SystemGroup_Parameter(1, "Flow", 1, "Name=A", "1"); }}),
+                  [](X& x) { return x.iAdd_SystemGroup_Parameter(1, "Flow", 1, "Name=A", "1"); }}),
     callName);
 
 // --- The protected dispatchers ------------------------------------------------------

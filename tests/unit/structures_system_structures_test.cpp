@@ -7,6 +7,7 @@
 namespace {
 
 using namespace structures_test;
+using X = TestableVantrelXML;  // the object a table's calls run on
 
 class SystemStructures : public ::testing::Test {
 protected:
@@ -250,12 +251,6 @@ TEST_F(SystemStructures, FailedEditChangesNoEntry) {
     EXPECT_EQ(xmlOf(x), before);
 }
 
-}  // namespace
-
-namespace {
-
-using namespace structures_test;
-
 TEST_F(SystemStructures, AnEditedValueThatCannotBeWrittenKeepsItsReason) {
     const std::string before = xmlOf(x);
     // A control character cannot be carried by XML: the edit is refused,
@@ -280,16 +275,16 @@ TEST_P(SystemStructuresNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
 INSTANTIATE_TEST_SUITE_P(
     PublicMethods, SystemStructuresNotLoaded,
     ::testing::Values(
-        NamedCall{"NumberOf", [](TestableVantrelXML& x) { return x.iNumberOf_SystemStructure(); }},
-        NamedCall{"Copy", [](TestableVantrelXML& x) { return x.iCopy_SystemStructure(1, 2); }},
-        NamedCall{"NumberOfParameter", [](TestableVantrelXML& x) { return x.iNumberOf_SystemStructure_Parameter(1); }},
+        NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_SystemStructure(); }},
+        NamedCall{"Copy", [](X& x) { return x.iCopy_SystemStructure(1, 2); }},
+        NamedCall{"NumberOfParameter", [](X& x) { return x.iNumberOf_SystemStructure_Parameter(1); }},
         NamedCall{"ReadParameter",
-                  [](TestableVantrelXML& x) {
+                  [](X& x) {
                       std::string a, v;
                       return x.iRead_SystemStructure_Parameter(1, "*", a, v);
                   }},
         NamedCall{"EditParameter",
-                  [](TestableVantrelXML& x) { return x.iEdit_SystemStructure_Parameter(1, "Name=A", "1"); }}),
+                  [](X& x) { return x.iEdit_SystemStructure_Parameter(1, "Name=A", "1"); }}),
     callName);
 
 TEST(SystemStructuresWithoutDocument, PositionAddAndDeleteWorkOnTheEmptyRoot) {
