@@ -53,6 +53,22 @@ void checkItems(const std::string& text, const std::string& what, std::size_t ma
     if (!isUtf8(text)) throw Failure(kUsage, what + " is not valid UTF-8");
 }
 
+// Reads every entry by a selector made of its first two attributes. The
+// library takes the first entry that matches, so a read counts only when it
+// hands back exactly the entry's attributes and no other entry has the same
+// ones; otherwise the entry cannot be reached on its own and false comes back.
+bool readEachEntry(const EntryGroup& group, const std::vector<std::string>& attributes, EntryList& list) {
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        const std::vector<std::string> items = split(attributes[i], ',');
+        if (items.empty() || std::count(attributes.begin(), attributes.end(), attributes[i]) != 1) return false;
+        const std::string selector = items.size() == 1 ? items[0] : items[0] + "," + items[1];
+        std::string got, value;
+        if (group.read(selector, got, value) < 0 || got != attributes[i]) return false;
+        list.entries.push_back({attributes[i], valueToUtf8(value)});
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string selectorText(const std::string& argument, bool allowAll) {
@@ -93,7 +109,13 @@ EntryList listEntries(const EntryGroup& group) {
     std::vector<std::string> a = split(attributes, ';');
     std::vector<std::string> v = split(values, ';');
     const auto count = static_cast<std::size_t>(n);
+    if (a.size() <= count && v.size() > count) {
+        // A value holds ";". Read each entry on its own instead.
+        a.insert(a.begin(), count - a.size(), std::string());
+        if (readEachEntry(group, a, list)) return list;
+    }
     if (a.size() > count || v.size() > count) {
+        list.entries.clear();
         list.separate = false;
         list.entries.push_back({attributes, valueToUtf8(values)});
         return list;
@@ -115,9 +137,16 @@ void printEntries(std::ostream& out, const EntryList& list, const std::string& i
 }
 
 std::string attributeValue(const std::string& attributes, const std::string& name) {
-    for (const std::string& item : split(attributes, ',')) {
+    // The attribute text joins NAME=VALUE items with ",", which a value may
+    // hold too; a piece without "=" is taken as the rest of the value before.
+    std::vector<std::string> items;
+    for (const std::string& piece : split(attributes, ',')) {
+        if (piece.find('=') == std::string::npos && !items.empty()) items.back() += "," + piece;
+        else items.push_back(piece);
+    }
+    for (const std::string& item : items) {
         const std::size_t eq = item.find('=');
-        if (eq != std::string::npos && item.compare(0, eq, name) == 0 && eq == name.size()) return item.substr(eq + 1);
+        if (eq == name.size() && item.compare(0, eq, name) == 0) return item.substr(eq + 1);
     }
     return std::string();
 }

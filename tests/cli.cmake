@@ -1,0 +1,17 @@
+# End-to-end tests of the vantrelxml tool: every case file under
+# tests/cli/cases/ is one test, run by tests/cli/run_case.cmake.
+file(GLOB VANTRELXML_CLI_CASES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cli/cases/*.cmake)
+foreach(case ${VANTRELXML_CLI_CASES})
+  get_filename_component(name ${case} NAME_WE)
+  add_test(NAME cli.${name}
+    COMMAND ${CMAKE_COMMAND}
+      -DTOOL=$<TARGET_FILE:vantrelxml_cli>
+      -DCASE=${case}
+      -DFIXTURES=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/cli
+      -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/cli/expected
+      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/cli-work/${name}
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/run_case.cmake)
+  # A sanitizer report must not pass for one of the tool's own statuses.
+  set_tests_properties(cli.${name} PROPERTIES TIMEOUT 120
+    ENVIRONMENT "ASAN_OPTIONS=exitcode=86:detect_leaks=1;UBSAN_OPTIONS=exitcode=87:print_stacktrace=1")
+endforeach()
