@@ -69,7 +69,7 @@ std::vector<Comparison> registerLoadSave(Workload& w) {
         s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * large.bytes));
     })->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 
-    const std::string size = std::to_string(large.bytes / 1000000) + " MB";
+    const std::string size = formatMegabytes(static_cast<double>(large.bytes));
     return {
         {"load " + size + " (iLoad_XML_File)", "load/vantrel", {"load/pugixml"}, 1.0, "pugixml load_file", 1.5},
         {"save " + size + " (iSave_XML_File)", "save/vantrel", {"save/pugixml"}, 1.0, "pugixml save_file", 1.5},

@@ -1,5 +1,6 @@
 #include "Memory.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -40,14 +41,57 @@ bool measureLoadMemory(const std::string& loader, const std::string& file, LoadM
     }
     char line[256] = {};
     const bool read = std::fgets(line, sizeof line, probe.get()) != nullptr &&
-                      std::sscanf(line, "before_kb=%ld peak_kb=%ld after_kb=%ld", &memory.beforeKb, &memory.peakKb,
-                                  &memory.afterKb) == 3;
+                      std::sscanf(line, "before_kb=%ld peak_kb=%ld after_kb=%ld heap_kb=%ld load_ms=%lf",
+                                  &memory.beforeKb, &memory.peakKb, &memory.afterKb, &memory.heapKb,
+                                  &memory.loadMs) == 5;
     const int status = ::pclose(probe.release());
     if (!read || status != 0) {
         std::fprintf(stderr, "%s failed (status %d)\n", command.c_str(), status);
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The run of median load time out of three; false when a probe failed.
+bool medianOfThree(const std::string& loader, const std::string& file, LoadMemory& median) {
+    std::vector<LoadMemory> runs(3);
+    for (LoadMemory& run : runs)
+        if (!measureLoadMemory(loader, file, run)) return false;
+    std::sort(runs.begin(), runs.end(), [](const LoadMemory& a, const LoadMemory& b) { return a.loadMs < b.loadMs; });
+    median = runs[1];
+    return true;
+}
+
+std::string megabytes(long kb) { return formatMegabytes(static_cast<double>(kb) * 1024.0); }
+
+Outcome peakOutcome(const std::string& label, const LoadMemory& m, const GeneratedDocument& doc, double goal) {
+    const double fileKb = static_cast<double>(doc.bytes) / 1024.0;
+    Outcome o;
+    o.label = label;
+    o.ratio = static_cast<double>(m.peakGrowthKb()) / fileKb;
+    o.baselineText = "file size";
+    o.goal = goal;
+    o.detail = "peak +" + megabytes(m.peakGrowthKb()) + "; held after the load: heap +" + megabytes(m.heapKb) +
+               ", resident +" + megabytes(m.heldKb()) + "; file " + formatMegabytes(static_cast<double>(doc.bytes));
+    return o;
+}
+
+}  // namespace
+
+void addLoadMemoryOutcomes(const GeneratedDocument& doc, std::vector<Outcome>& outcomes) {
+    LoadMemory library, pugixml;
+    if (!medianOfThree("vantrel", doc.path, library) || !medianOfThree("pugixml", doc.path, pugixml)) return;
+    const std::string size = formatMegabytes(static_cast<double>(doc.bytes));
+    outcomes.push_back(peakOutcome("peak memory of iLoad_XML_File, " + size, library, doc, 3.0));
+    outcomes.push_back(peakOutcome("peak memory of pugixml load_file, " + size, pugixml, doc, 0.0));
+    Outcome first;
+    first.label = "first load in a fresh process, " + size;
+    first.ratio = library.loadMs / pugixml.loadMs;
+    first.baselineText = "pugixml load_file";
+    first.detail = formatSeconds(library.loadMs / 1000.0) + " vs " + formatSeconds(pugixml.loadMs / 1000.0);
+    outcomes.push_back(first);
 }
 
 }  // namespace bench

@@ -5,8 +5,13 @@
 //
 //   vantrelxml_bench_memory vantrel|pugixml FILE
 //
-// prints one line:  before_kb=N peak_kb=N after_kb=N
-// (VmRSS before the load, VmHWM and VmRSS after it, the document still held).
+// prints one line:  before_kb=N peak_kb=N after_kb=N heap_kb=N load_ms=X
+// (VmRSS before the load, VmHWM and VmRSS after it, the growth of the heap
+// in use, the document still held, and the wall-clock time of this first
+// load in a fresh process).
+#include <malloc.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -17,10 +22,35 @@
 
 namespace {
 
-int report(const bench::ResidentMemory& before) {
+using Clock = std::chrono::steady_clock;
+
+// Heap bytes in use, in kB. Resident memory also keeps pages that were freed
+// but not given back; the growth of the heap in use is what the loaded
+// document itself holds.
+long heapInUseKb() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+struct Start {
+    bench::ResidentMemory memory;
+    long heapKb = 0;
+    Clock::time_point time;
+};
+
+bool begin(Start& start) {
+    if (!bench::readResidentMemory(start.memory)) return false;
+    start.heapKb = heapInUseKb();
+    start.time = Clock::now();
+    return true;
+}
+
+int report(const Start& start) {
+    const std::chrono::duration<double, std::milli> took = Clock::now() - start.time;
     bench::ResidentMemory after;
     if (!bench::readResidentMemory(after)) return 2;
-    std::printf("before_kb=%ld peak_kb=%ld after_kb=%ld\n", before.currentKb, after.peakKb, after.currentKb);
+    std::printf("before_kb=%ld peak_kb=%ld after_kb=%ld heap_kb=%ld load_ms=%.1f\n", start.memory.currentKb,
+                after.peakKb, after.currentKb, heapInUseKb() - start.heapKb, took.count());
     return 0;
 }
 
@@ -32,19 +62,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     const char* file = argv[2];
-    bench::ResidentMemory before;
+    Start start;
     if (std::strcmp(argv[1], "vantrel") == 0) {
         VantrelXML x;
-        if (!bench::readResidentMemory(before)) return 2;
+        if (!begin(start)) return 2;
         const int loaded = x.iLoad_XML_File("", file);
         if (loaded != 1) {
             std::fprintf(stderr, "iLoad_XML_File: %d %s\n", loaded, x.sGetLastErrormsg().c_str());
             return 1;
         }
-        return report(before);
+        return report(start);
     }
     pugi::xml_document doc;
-    if (!bench::readResidentMemory(before)) return 2;
+    if (!begin(start)) return 2;
     if (!doc.load_file(file)) return 1;
-    return report(before);
+    return report(start);
 }

@@ -19,6 +19,12 @@ std::string formatSeconds(double seconds) {
     return std::string();
 }
 
+std::string formatMegabytes(double bytes) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f MB", bytes / 1e6);
+    return text;
+}
+
 bool evaluate(const Comparison& c, const TimingReporter& timings, Outcome& outcome) {
     double subject = 0.0;
     if (!timings.seconds(c.subject, subject)) return false;

@@ -38,6 +38,9 @@ bool evaluate(const Comparison& c, const TimingReporter& timings, Outcome& outco
 // A time as people read it: "412 ms", "3.1 us".
 std::string formatSeconds(double seconds);
 
+// A size in megabytes of 10^6 bytes, one decimal: "49.8 MB".
+std::string formatMegabytes(double bytes);
+
 // Prints every outcome as "label: 1.23x baseline (goal <= 1.5x) ok" and a
 // closing count of the goals met.
 void printSummary(std::ostream& out, const std::vector<Outcome>& outcomes);

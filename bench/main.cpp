@@ -86,30 +86,6 @@ std::string cpuModel() {
     return "unknown";
 }
 
-// Peak resident memory of loading the large document, against its size.
-void addMemoryOutcomes(const bench::GeneratedDocument& doc, std::vector<bench::Outcome>& outcomes) {
-    const double fileKb = static_cast<double>(doc.bytes) / 1024.0;
-    const std::string size = std::to_string(doc.bytes / 1000000) + " MB";
-    struct Probe {
-        const char* loader;
-        const char* label;
-        double goal;
-    };
-    for (const Probe& p : {Probe{"vantrel", "peak memory of iLoad_XML_File, ", 3.0},
-                           Probe{"pugixml", "peak memory of pugixml load_file, ", 0.0}}) {
-        bench::LoadMemory m;
-        if (!bench::measureLoadMemory(p.loader, doc.path, m)) continue;
-        bench::Outcome o;
-        o.label = p.label + size;
-        o.ratio = static_cast<double>(m.peakGrowthKb()) / fileKb;
-        o.baselineText = "file size";
-        o.goal = p.goal;
-        o.detail = "peak +" + std::to_string(m.peakGrowthKb() / 1024) + " MB, held after load +" +
-                   std::to_string(m.heldKb() / 1024) + " MB, file " + std::to_string(doc.bytes / 1048576) + " MiB";
-        outcomes.push_back(o);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,7 +112,7 @@ int main(int argc, char** argv) {
             bench::Outcome o;
             if (bench::evaluate(c, reporter, o)) outcomes.push_back(o);
         }
-        if (options.memory) addMemoryOutcomes(workload.large(), outcomes);
+        if (options.memory) bench::addLoadMemoryOutcomes(workload.large(), outcomes);
         std::cout << "\nmachine: " << std::thread::hardware_concurrency() << " CPUs, " << cpuModel() << '\n';
         bench::printSummary(std::cout, outcomes);
     } catch (const std::exception& e) {

@@ -25,6 +25,9 @@ Units unitsOf(std::string_view t) {
 
 std::size_t firstZeroCharacter(std::string_view text) {
     const Units u = unitsOf(text);
+    // Single-byte units, the usual case, are one byte search; it runs over
+    // every document loaded, so it must not cost a loop step per byte.
+    if (u.width == 1) return text.find('\0', u.start);
     for (std::size_t i = u.start; i + u.width <= text.size(); i += u.width) {
         bool zero = true;
         for (std::size_t k = 0; k < u.width && zero; ++k) zero = text[i + k] == 0;

@@ -7,6 +7,7 @@
 // input goes.
 #include <pugixml.hpp>
 
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -187,19 +188,19 @@ void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlo
 }
 
 void Loader::appendEntry(pugi::xml_node p, ParameterVector& entries) {
-    std::string entry;
-    entry.reserve(64);
-    entry += "<Vantrel:Parameter";
+    static constexpr std::string_view kStart = "<Vantrel:Parameter";
+    static constexpr std::string_view kEnd = "</Vantrel:Parameter>";
+
+    // The entry is made with one allocation that fits it when nothing needs
+    // escaping: documents hold very many entries. The attributes are
+    // checked on the way.
+    std::size_t length = kStart.size() + 1 + kEnd.size();
     for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
         const std::string_view name = a.name();
         if (isDeclaration(name)) continue;
         if (name.find(':') != std::string_view::npos)
             bindingError(p, "attribute '" + std::string(name) + "' is not allowed on Parameter");
-        entry += ' ';
-        entry += name;
-        entry += "=\"";
-        rwsf::appendEscapedAttribute(entry, a.value());
-        entry += '"';
+        length += name.size() + std::strlen(a.value()) + 4;
     }
 
     // Text content: the embedded first text and any further text or CDATA.
@@ -213,12 +214,25 @@ void Loader::appendEntry(pugi::xml_node p, ParameterVector& entries) {
         }
         content = m_content;
     }
+
+    std::string entry;
+    entry.reserve(length + content.size());
+    entry += kStart;
+    for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
+        const std::string_view name = a.name();
+        if (isDeclaration(name)) continue;
+        entry += ' ';
+        entry += name;
+        entry += "=\"";
+        rwsf::appendEscapedAttribute(entry, a.value());
+        entry += '"';
+    }
     if (content.empty()) {
         entry += "/>";
     } else {
         entry += '>';
         rwsf::appendEscapedText(entry, content);
-        entry += "</Vantrel:Parameter>";
+        entry += kEnd;
     }
     entries.push_back(std::move(entry));
 }
