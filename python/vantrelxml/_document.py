@@ -54,6 +54,7 @@ class Structure:
 
     @property
     def system_groups(self):
+        """The structure's system groups (Group), in document order."""
         raw, sid = self._document.raw, self.id
         groups = []
         for index in range(checked(raw, "iNumberOf_SystemGroup", sid)):
@@ -69,27 +70,34 @@ class Structure:
         return groups
 
     def system_group(self, group_type, group_id):
+        """The first system group with the type and Id."""
         return _pick(self.system_groups, group_type, group_id)
 
     @property
     def components(self):
+        """The structure's components (Component), in document order."""
         return self._nodes(Component, "Component")
 
     @property
     def controls(self):
+        """The structure's controls (Control), in document order."""
         return self._nodes(Control, "Control")
 
     @property
     def results(self):
+        """The structure's results (Result), in document order."""
         return self._nodes(Result, "Result")
 
     def component(self, component_type, component_id):
+        """The first component with the type and Id."""
         return _pick(self.components, component_type, component_id)
 
     def control(self, control_type, control_id):
+        """The first control with the type and Id."""
         return _pick(self.controls, control_type, control_id)
 
     def result(self, result_type, result_id):
+        """The first result with the type and Id."""
         return _pick(self.results, result_type, result_id)
 
     def _nodes(self, cls, kind):
@@ -140,6 +148,7 @@ class _Element:
 
     @property
     def groups(self):
+        """The element's groups (Group), in document order."""
         raw, family, prefix = self._document.raw, self._group_family, self._prefix
         groups = []
         for index in range(checked(raw, f"iNumberOf_{family}", *prefix)):
@@ -156,6 +165,7 @@ class _Element:
         return groups
 
     def group(self, group_type, group_id=None):
+        """The first group of the type (and, when given, the Id)."""
         return _pick(self.groups, group_type, group_id)
 
 
@@ -215,11 +225,13 @@ class Document:
 
     @property
     def structures(self):
+        """The system structures (Structure), in document order."""
         raw = self.raw
         return [Structure(self, checked(raw, "iGetAttribute_SystemStructure", index))
                 for index in range(checked(raw, "iNumberOf_SystemStructure"))]
 
     def structure(self, structure_id):
+        """The first structure with the Id."""
         for structure in self.structures:
             if structure.id == structure_id:
                 return structure
@@ -227,20 +239,24 @@ class Document:
 
     @property
     def tool_group(self):
+        """The system tool group (Group)."""
         group_type = checked(self.raw, "iGetAttribute_SystemToolGroup")
         return Group(self, "SystemToolGroup", (group_type,), group_type, None,
                      lambda root: children(root, "SystemToolGroup")[0])
 
     @property
     def global_parameter_groups(self):
+        """The global parameter groups (Group), in document order."""
         return self._document_groups("GlobalParameterGroup", "GlobalParameter", True)
 
     @property
     def program_information_groups(self):
+        """The program information groups (Group), in document order."""
         return self._document_groups("ProgramInformationGroup", "ProgramInformation", False)
 
     @property
     def system_information_groups(self):
+        """The system information groups (Group), in document order."""
         return self._document_groups("SystemInformationGroup", "SystemInformation", False)
 
     def _document_groups(self, family, holder, zero_any):
