@@ -77,7 +77,10 @@ std::string writeEntry(const rwsf::XmlAttributeSet& attributes, const std::strin
 bool isWritableEntry(const rwsf::XmlAttributeSet& attributes, const std::string& value) {
     if (!rwsf::holdsOnlyXmlChars(value)) return false;
     for (auto it = attributes.getIteratorBegin(); it != attributes.getIteratorEnd(); ++it) {
-        if (!rwsf::isNCName(it->getName().asString())) return false;
+        const std::string& name = it->getName().asString();
+        // "xmlns" would be written as a namespace declaration, which reading
+        // never reports as an attribute: the attribute would be lost.
+        if (!rwsf::isNCName(name) || name == "xmlns") return false;
         if (!rwsf::holdsOnlyXmlChars(it->getValue())) return false;
     }
     return true;

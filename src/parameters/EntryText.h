@@ -46,7 +46,8 @@ std::string writeEntry(const rwsf::XmlAttributeSet& attributes, const std::strin
 
 // Whether an entry with these attributes and value can be written so that
 // it reads back the same and keeps a saved document loadable: attribute
-// names must be XML names without a colon, and no text may hold a character
+// names must be XML names without a colon and not "xmlns" (a namespace
+// declaration, never read back as an attribute), and no text may hold a character
 // that XML 1.0 cannot carry.
 bool isWritableEntry(const rwsf::XmlAttributeSet& attributes, const std::string& value);
 

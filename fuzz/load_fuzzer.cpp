@@ -1,0 +1,80 @@
+// Loads arbitrary text as a document. Whatever loads (valid or not) is walked
+// through every read method, saved as text and loaded again: the saved text
+// must load with the same verdict, answer every read method alike and save
+// to the same text. Text that does not load must leave the object as it was.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "Check.h"
+#include "DocumentTranscript.h"
+#include "VantrelXML.h"
+
+namespace {
+
+using fuzzing::check;
+using testing_support::transcriptOf;
+using testing_support::TranscriptOptions;
+
+TranscriptOptions walkOptions() {
+    TranscriptOptions options;
+    options.maxPerList = 12;  // big lists add time, not paths
+    return options;
+}
+
+// The first line where two transcripts part, with its neighbours.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    const std::size_t from = a.rfind('\n', i) == std::string::npos ? 0 : a.rfind('\n', i);
+    return "at byte " + std::to_string(i) + ":\n" + a.substr(from, 300) + "\n--- versus:\n" + b.substr(from, 300);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    VantrelXML x;
+    const int loaded = x.iLoad_XML_String(text);
+    // Testing a text gives the verdict loading gives, without loading it.
+    VantrelXML tester;
+    const int tested = tester.iIsValid_XML_String(text);
+    std::string none;
+    check(tester.iGet_XML_String(none) == -10003, "testing a text loaded it");
+
+    if (loaded != 1 && loaded != -10000) {
+        check(loaded == -10001 || loaded == -10002 || loaded == -10005, "unknown load result");
+        check(tested == loaded, "test and load disagree on a failed text");
+        // A failed load keeps the previous document: load a good one, then
+        // the bad text again.
+        VantrelXML y;
+        y.iLoad_XML_String(
+            "<V:SystemTool xmlns:V='http://vantrel.org/Vantrel'><V:SystemToolGroup TypeOfGroup='T'/>"
+            "<V:GlobalParameter/><V:ProgramInformation/><V:SystemInformation/>"
+            "<V:SystemStructure Id='4'><V:SystemBlock/><V:ControlBlock/><V:ResultBlock/></V:SystemStructure>"
+            "</V:SystemTool>");
+        std::string before, after;
+        y.iGet_XML_String(before);
+        check(y.iLoad_XML_String(text) == loaded, "the same text loads differently the second time");
+        y.iGet_XML_String(after);
+        check(before == after, "a failed load changed the document", before, after);
+        return 0;
+    }
+    check(tested == loaded, "test and load disagree");
+
+    const std::string first = transcriptOf(x, walkOptions());
+    std::string saved;
+    check(x.iGet_XML_String(saved) == loaded, "saving gives another verdict than loading");
+
+    VantrelXML reloaded;
+    const int again = reloaded.iLoad_XML_String(saved);
+    check(again == loaded, "a saved document does not load back with its verdict", text, saved);
+    const std::string second = transcriptOf(reloaded, walkOptions());
+    check(first == second, "a saved document answers differently after reloading", firstDifference(first, second));
+
+    std::string savedAgain;
+    reloaded.iGet_XML_String(savedAgain);
+    check(saved == savedAgain, "saving a reloaded document gives another text", saved, savedAgain);
+    return 0;
+}
