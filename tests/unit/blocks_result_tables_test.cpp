@@ -441,7 +441,7 @@ private:
 TEST_F(ResultTables, CellsAreReadWithTheDecimalPointInAnyLocale) {
     NumericLocale locale;
     if (!locale.switchToDecimalComma()) GTEST_SKIP() << "no locale with a decimal comma is installed";
-    ASSERT_EQ(std::atof("2.5e3"), 2.5);  // the C library now stops at the point
+    ASSERT_EQ(std::atof("2.5e3"), 2.0);  // the C library now stops at the point
     NumberTable table;
     ASSERT_EQ(numbers("Table", "Data", 1, table), 1);
     EXPECT_EQ(table, (NumberTable{{0.5, 1.25}, {12, 2500}, {-7, 0}}));
