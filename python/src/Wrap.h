@@ -84,9 +84,9 @@ struct Param<std::vector<std::vector<double>>&> : OutParam<std::vector<std::vect
     }
 };
 
-// A method's own result as Python sees it.
-inline py::object resultToPython(int result) { return py::int_(result); }
-inline py::object resultToPython(const std::string& text) { return decodeLatin1(text); }
+// A method's own result as Python sees it: an int as it is, a text as Latin-1.
+inline int resultToPython(int result) { return result; }
+inline Latin1Text resultToPython(const std::string& text) { return Latin1Text{text}; }
 
 template <typename... T>
 struct TypeList {};
@@ -120,7 +120,9 @@ constexpr std::size_t outCount() {
 
 template <typename R, typename... Args, typename... In, std::size_t... I>
 auto makeCall(R (VantrelXML::*method)(Args...), TypeList<In...>, std::index_sequence<I...>) {
-    return [method](VantrelXML& self, In... in) -> py::object {
+    // The return type is deduced per method (int, str or tuple), so the Python
+    // signature names it.
+    return [method](VantrelXML& self, In... in) {
         std::tuple<In...> given(std::move(in)...);
         std::tuple<typename Param<Args>::Slot...> slots;
         (void)given;  // unused when every parameter is an out-parameter
@@ -137,7 +139,7 @@ auto makeCall(R (VantrelXML::*method)(Args...), TypeList<In...>, std::index_sequ
             return resultToPython(result);
         } else {
             py::list values;
-            values.append(resultToPython(result));
+            values.append(py::cast(resultToPython(result)));
             (
                 [&] {
                     if constexpr (!Param<Args>::isIn) values.append(Param<Args>::toPython(std::get<I>(slots)));
