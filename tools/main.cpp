@@ -32,13 +32,13 @@ const char* const kStatusFooter =
     "2 usage error, or a file that cannot be loaded or written.";
 
 CLI::App* withFile(CLI::App* sub, std::string& file) {
-    sub->add_option("FILE", file, "the document")->required();
+    sub->add_option("FILE", file, "the document")->required()->type_name("");
     return sub;
 }
 
 CLI::App* entryCommand(CLI::App& app, const char* name, const char* about, cli::EntryCommand& c) {
     CLI::App* sub = withFile(app.add_subcommand(name, about), c.file);
-    sub->add_option("ADDRESS", c.address, "the group (see below)")->required();
+    sub->add_option("ADDRESS", c.address, "the group (see below)")->required()->type_name("");
     sub->footer(kAddressFooter);
     return sub;
 }
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> files;
     CLI::App* validate = app.add_subcommand("validate", "check documents and print the report of those not valid");
-    validate->add_option("FILE", files, "the documents")->required();
+    validate->add_option("FILE", files, "the documents")->required()->type_name("");
     validate->footer("Exit status: 0 all valid; 1 some not valid; 2 some could not be loaded.");
 
     std::string file;
@@ -71,27 +71,29 @@ int main(int argc, char** argv) {
 
     cli::EntryCommand c;
     CLI::App* get = entryCommand(app, "get", "print one entry's value, or all entries of a group", c);
-    get->add_option("SELECTOR", c.selector, "the entry (all entries when left out or '*')");
+    get->add_option("SELECTOR", c.selector, "the entry (all entries when left out or '*')")->type_name("");
     get->add_flag("-a,--attributes", c.withAttributes, "print the entry's attributes before its value");
 
     CLI::App* set = entryCommand(app, "set", "change the value of an entry", c);
-    set->add_option("SELECTOR", c.selector, "the entry")->required();
-    set->add_option("VALUE", c.value, "the new value")->required();
+    set->add_option("SELECTOR", c.selector, "the entry")->required()->type_name("");
+    set->add_option("VALUE", c.value, "the new value")->required()->type_name("");
     addOutput(set, c);
 
     CLI::App* add = entryCommand(app, "add", "append an entry to a group", c);
-    add->add_option("ATTRIBUTES", c.attributes, "NAME=VALUE[,NAME=VALUE...]")->required();
-    add->add_option("VALUE", c.value, "the entry's value")->required();
+    add->add_option("ATTRIBUTES", c.attributes, "NAME=VALUE[,NAME=VALUE...]")->required()->type_name("");
+    add->add_option("VALUE", c.value, "the entry's value")->required()->type_name("");
     addOutput(add, c);
 
     CLI::App* del = entryCommand(app, "delete", "remove an entry from a group", c);
-    del->add_option("SELECTOR", c.selector, "the entry")->required();
+    del->add_option("SELECTOR", c.selector, "the entry")->required()->type_name("");
     addOutput(del, c);
 
     bool csv = false;
     std::string address;
     CLI::App* table = withFile(app.add_subcommand("table", "print the cells of a result group as a table"), file);
-    table->add_option("ADDRESS", address, "structure=ID/result=TYPE[:ID]/group=TYPE[:ID]")->required();
+    table->add_option("ADDRESS", address, "structure=ID/result=TYPE[:ID]/group=TYPE[:ID]")
+        ->required()
+        ->type_name("");
     table->add_flag("--csv", csv, "write CSV (RFC 4180) instead of aligned columns");
     table->footer(kStatusFooter);
 
@@ -99,7 +101,9 @@ int main(int argc, char** argv) {
     std::string toolType = "ToolSetup";
     CLI::App* create = withFile(app.add_subcommand("new", "write a minimal valid document"), file);
     create->add_flag("-f,--force", force, "replace FILE if it exists");
-    create->add_option("--tool-type", toolType, "type of the system tool group")->capture_default_str();
+    create->add_option("--tool-type", toolType, "type of the system tool group")
+        ->capture_default_str()
+        ->type_name("TYPE");
     create->footer(kStatusFooter);
 
     try {

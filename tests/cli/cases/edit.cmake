@@ -52,3 +52,9 @@ vx_run(ARGS get small.xml tool Project STATUS 0 STDOUT_TEXT "Größe\n")
 vx_run(ARGS set small.xml tool Project other -o no-such-dir/out.xml STATUS 2
   STDERR "^vantrelxml: cannot save no-such-dir/out.xml: saving is not permitted")
 vx_run(ARGS get small.xml tool Project STATUS 0 STDOUT_TEXT "Größe\n")
+
+# A document that is not valid can still be changed; the change is saved and
+# the status tells that the document is not valid.
+vx_copy(invalid.xml)
+vx_run(ARGS add invalid.xml tool Name=Note checked STATUS 1 STDERR "^vantrelxml: invalid.xml: the document is not valid")
+vx_run(ARGS get invalid.xml tool Note STATUS 1 STDOUT_TEXT "checked\n" STDERR "not valid")

@@ -1,0 +1,8 @@
+# Every subcommand answers --help on standard output with status 0.
+foreach(sub validate show get set add delete table new)
+  vx_run(ARGS ${sub} --help STATUS 0 STDOUT_MATCH "^[^\n]+\nUsage: vantrelxml ${sub} ")
+endforeach()
+foreach(sub get set add delete)
+  vx_run(ARGS ${sub} --help STATUS 0 STDOUT_MATCH "\nADDRESS names a group of entries:\n")
+endforeach()
+vx_run(ARGS --help STATUS 0 STDOUT_MATCH "\nSubcommands:\n")
