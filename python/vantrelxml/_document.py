@@ -200,7 +200,8 @@ class Document:
         self.raw = raw if raw is not None else VantrelXML()
 
     def __repr__(self):
-        return f"<vantrelxml.Document structures={checked(self.raw, 'iNumberOf_SystemStructure')}>"
+        count = self.raw.iNumberOf_SystemStructure()
+        return f"<vantrelxml.Document structures={count}>" if count >= 0 else "<vantrelxml.Document (no document)>"
 
     def _accept(self, operation, result, require_valid):
         if result < 0 and (require_valid or result != ResultCode.NOT_VALID):
