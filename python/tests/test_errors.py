@@ -67,3 +67,12 @@ def test_bare_binding_reports_codes_without_raising():
     assert empty.iGet_XML_String() == (ResultCode.NO_DOCUMENT, "")
     assert empty.sGetLastErrormsg() == "NO_XML_STRUCTURE_AVAILABLE"
     assert empty.iNumberOf_SystemStructure() == ResultCode.NO_DOCUMENT
+
+
+def test_validity_tests_of_texts_leave_the_object_alone(raw):
+    before = raw.iGet_XML_String()
+    assert raw.iIsValid_XML_String(NOT_VALID_DOCUMENT) == ResultCode.NOT_VALID
+    assert "SystemToolGroup:NOT VALID" in raw.sGetLastErrormsg()
+    assert raw.iIsValid_XML_String(before[1]) == 1
+    assert raw.iGet_XML_String() == before
+    assert raw.isValid() == 1

@@ -16,9 +16,15 @@ def test_every_public_method_is_bound_with_a_docstring(public_header):
     assert len(names) > 90  # the parse found the class, not an empty section
     missing = [name for name in names if not hasattr(vantrelxml.VantrelXML, name)]
     assert missing == []
-    undocumented = [name for name in names if "returns" not in (getattr(vantrelxml.VantrelXML, name).__doc__ or "")
-                    and "(str)" not in (getattr(vantrelxml.VantrelXML, name).__doc__ or "")]
+    undocumented = [name for name in names if not description_lines(getattr(vantrelxml.VantrelXML, name))]
     assert undocumented == []
+
+
+def description_lines(method):
+    """The lines of a docstring that are not pybind11's signatures."""
+    lines = [line.strip() for line in (method.__doc__ or "").splitlines()]
+    return [line for line in lines
+            if line and line != "Overloaded function." and not re.match(r"(\d+\. )?" + method.__name__ + r"\(", line)]
 
 
 def test_overloads_that_differ_in_arguments_are_all_reachable(raw):
