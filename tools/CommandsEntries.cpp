@@ -60,7 +60,9 @@ int runSet(const EntryCommand& c) {
     VantrelXML doc;
     load(doc, c.file);
     const Resolved r = resolve(doc, address);
-    if (r.group.edit(selector, value) < 0) noEntry(selector, r.group);
+    const int code = r.group.edit(selector, value);
+    if (code == -10000) throw Failure(kUsage, "the value cannot be stored in an entry of " + r.group.path);
+    if (code < 0) noEntry(selector, r.group);
     return saveChange(doc, c);
 }
 
@@ -72,7 +74,8 @@ int runAdd(const EntryCommand& c) {
     load(doc, c.file);
     const Resolved r = resolve(doc, address);
     requireAddDelete(r.group);
-    if (r.group.add(c.attributes, value) < 0) throw Failure(kNotFound, "cannot add an entry to " + r.group.path);
+    const int code = r.group.add(c.attributes, value);
+    if (code < 0) throw Failure(kUsage, "cannot add the entry to " + r.group.path + ": " + meaning(code));
     return saveChange(doc, c);
 }
 

@@ -36,6 +36,15 @@ bool isPlainName(const std::string& name) {
     return name != "xmlns";
 }
 
+// XML 1.0 has no way to write these, not even as references.
+bool holdsForbiddenControl(const std::string& text) {
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return true;
+    }
+    return false;
+}
+
 // NAME=VALUE items separated by ","; the library splits an item at its first
 // "=" and stops at the first empty item.
 void checkItems(const std::string& text, const std::string& what, std::size_t maxItems) {
@@ -51,6 +60,7 @@ void checkItems(const std::string& text, const std::string& what, std::size_t ma
             throw Failure(kUsage, what + " '" + text + "': '" + item.substr(0, eq) + "' is not an attribute name");
     }
     if (!isUtf8(text)) throw Failure(kUsage, what + " is not valid UTF-8");
+    if (holdsForbiddenControl(text)) throw Failure(kUsage, what + " holds a control character that XML cannot hold");
 }
 
 // Reads every entry by a selector made of its first two attributes. The
@@ -88,12 +98,7 @@ std::string valueForLibrary(const std::string& utf8) {
     std::string problem;
     const std::optional<std::string> latin1 = utf8ToLatin1(utf8, problem);
     if (!latin1) throw Failure(kUsage, "the value " + problem);
-    for (char ch : *latin1) {
-        const auto c = static_cast<unsigned char>(ch);
-        // XML 1.0 has no way to write these, not even as references.
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-            throw Failure(kUsage, "the value holds a control character that XML cannot hold");
-    }
+    if (holdsForbiddenControl(*latin1)) throw Failure(kUsage, "the value holds a control character that XML cannot hold");
     return *latin1;
 }
 

@@ -69,8 +69,8 @@ public:
         }
         labels = std::min<std::size_t>(labels + 2, 56);
         for (const Row& r : m_rows) {
-            std::string line = padRight(std::string(r.indent, ' ') + oneLine(r.label), labels);
-            if (displayWidth(line) > labels) line += "  ";
+            const std::string label = std::string(r.indent, ' ') + oneLine(r.label);
+            std::string line = displayWidth(label) + 2 > labels ? label + "  " : padRight(label, labels);
             if (!r.number.empty()) line += padLeft(r.number, numbers) + " ";
             line += r.note;
             while (!line.empty() && line.back() == ' ') line.pop_back();
@@ -150,7 +150,8 @@ int runShow(const std::string& file, bool withEntries) {
               << counted(static_cast<int>(structureList.size()), "structure", "structures") << '\n';
 
     Outline o(withEntries);
-    o.group(0, "tool (" + toolGroupType(doc) + ")", toolGroup(doc));
+    const std::string toolType = toolGroupType(doc);
+    o.group(0, toolType.empty() ? "tool (no type)" : "tool (" + toolType + ")", toolGroup(doc));
     documentGroups(o, Kind::Global, globalGroups(doc), true, [&](const Item& g) { return globalGroup(doc, g); });
     documentGroups(o, Kind::ProgInfo, progInfoGroups(doc), false,
                    [&](const Item& g) { return progInfoGroup(doc, g); });

@@ -32,6 +32,7 @@ set(cases
   "2|the value holds U\\+20AC, which ISO-8859-1 cannot hold|set~small.xml~tool~Project~5 €"
   "2|the value is not valid UTF-8|set~small.xml~tool~Project~a${latin1Byte}b"
   "2|the value holds a control character|set~small.xml~tool~Project~a${controlCharacter}b"
+  "2|attribute text holds a control character|add~small.xml~tool~Name=a${controlCharacter}b~x"
   "2|the selector '\\*' only reads|set~small.xml~tool~*~x"
   "2|has more than 2 NAME=VALUE items|get~small.xml~tool~A=1,B=2,C=3"
   "2|item 'B' has no '='|add~small.xml~tool~A=1,B~x"
