@@ -53,7 +53,10 @@ bool hasShape(const NumberTable& table, const TableShape& t) {
            (table.empty() || table.front().size() == static_cast<std::size_t>(t.columns));
 }
 
-void registerNumberTable(Workload& w, int resultId, const TableShape& t) {
+// The library's number table of result `resultId`, then, when `textFile`
+// is not empty, its text file of the same table, then pugixml's reading:
+// the pairs run next to each other, under the same machine load.
+void registerTable(Workload& w, int resultId, const TableShape& t, const std::string& textFile) {
     const GeneratedDocument& doc = w.table();
     benchmark::RegisterBenchmark(tableName("vantrel", t).c_str(), [&w, &doc, resultId, t](benchmark::State& s) {
         VantrelXML& x = w.vantrel(doc);
@@ -65,6 +68,18 @@ void registerNumberTable(Workload& w, int resultId, const TableShape& t) {
         }
         setCellCounters(s, t);
     })->Unit(benchmark::kMillisecond);
+    if (!textFile.empty()) {
+        benchmark::RegisterBenchmark(tableName("vantrel text file", t).c_str(),
+                                     [&w, &doc, resultId, t, textFile](benchmark::State& s) {
+                                         VantrelXML& x = w.vantrel(doc);
+                                         for (auto _ : s) {
+                                             if (x.iGetAllResults(1, kResultType, resultId, "Data", 1, textFile) != 1)
+                                                 s.SkipWithError("iGetAllResults failed");
+                                         }
+                                         setCellCounters(s, t);
+                                     })
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark(tableName("pugixml", t).c_str(), [&w, &doc, resultId, t](benchmark::State& s) {
         const pugi::xml_document& d = w.pugixml(doc);
         for (auto _ : s) {
@@ -81,18 +96,8 @@ void registerNumberTable(Workload& w, int resultId, const TableShape& t) {
 std::vector<Comparison> registerResultTables(Workload& w) {
     const TableShape big = w.sizes().bigTable;
     const TableShape small = w.sizes().smallTable;
-    registerNumberTable(w, 1, big);
-    registerNumberTable(w, 2, small);
-
-    const GeneratedDocument& doc = w.table();
-    const std::string file = w.directory() + "/table.txt";
-    benchmark::RegisterBenchmark(tableName("vantrel text file", big).c_str(), [&w, &doc, file, big](benchmark::State& s) {
-        VantrelXML& x = w.vantrel(doc);
-        for (auto _ : s) {
-            if (x.iGetAllResults(1, kResultType, 1, "Data", 1, file) != 1) s.SkipWithError("iGetAllResults failed");
-        }
-        setCellCounters(s, big);
-    })->Unit(benchmark::kMillisecond);
+    registerTable(w, 1, big, w.directory() + "/table.txt");
+    registerTable(w, 2, small, std::string());
 
     const auto cells = [](const TableShape& t) { return std::to_string(static_cast<long>(t.rows) * t.columns); };
     return {

@@ -3,7 +3,10 @@
 //
 //   vantrelxml_bench [--quick] [--data-dir=DIR] [--keep-data] [--no-memory] [Google Benchmark flags]
 //
-// --quick      small documents and lists: a smoke run of a few seconds
+// Every benchmark runs three times and the median counts, since the machines
+// this runs on are often shared (--benchmark_repetitions overrides it).
+//
+// --quick      small documents and lists, one repetition: a smoke run of a few seconds
 // --data-dir   where the generated documents go (default: a new directory
 //              under /tmp, removed at the end)
 // --keep-data  leave the generated documents in place
@@ -18,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Memory.h"
 #include "Registrations.h"
@@ -86,12 +90,29 @@ std::string cpuModel() {
     return "unknown";
 }
 
+// The program's arguments behind the defaults it gives Google Benchmark; a
+// flag the caller gives comes later and wins.
+std::vector<char*> withDefaultFlags(int argc, char** argv, std::vector<std::string>& storage) {
+    bool quick = false;
+    for (int i = 1; i < argc; ++i) quick = quick || std::strcmp(argv[i], "--quick") == 0;
+    storage = {"--benchmark_repetitions=" + std::string(quick ? "1" : "3"),
+               "--benchmark_report_aggregates_only=true"};
+    std::vector<char*> args{argv[0]};
+    for (std::string& flag : storage) args.push_back(flag.data());
+    args.insert(args.end(), argv + 1, argv + argc);
+    args.push_back(nullptr);
+    return args;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    std::vector<std::string> defaults;
+    std::vector<char*> args = withDefaultFlags(argc, argv, defaults);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
     Options options;
-    if (!parseOptions(argc, argv, options)) return 2;
+    if (!parseOptions(count, args.data(), options)) return 2;
     try {
         DataDirectory data(options);
         bench::Workload workload(data.path(), options.quick ? bench::Sizes::quick() : bench::Sizes::full());
