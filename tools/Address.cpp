@@ -21,9 +21,9 @@ struct KindName {
 };
 
 constexpr KindName kKindNames[] = {
-    {Kind::Tool, "tool"},       {Kind::Global, "global"},       {Kind::SysInfo, "sysinfo"},
-    {Kind::ProgInfo, "proginfo"}, {Kind::Structure, "structure"}, {Kind::System, "system"},
-    {Kind::Component, "component"}, {Kind::Control, "control"},   {Kind::Result, "result"},
+    {Kind::Tool, "tool"},           {Kind::Global, "global"},       {Kind::SysInfo, "sysinfo"},
+    {Kind::ProgInfo, "proginfo"},   {Kind::Structure, "structure"}, {Kind::System, "system"},
+    {Kind::Component, "component"}, {Kind::Control, "control"},     {Kind::Result, "result"},
     {Kind::Group, "group"},
 };
 

@@ -11,10 +11,10 @@ namespace cli {
 struct EntryCommand {
     std::string file;
     std::string address;
-    std::string selector;    // get, set, delete
-    std::string attributes;  // add
-    std::string value;       // set, add
-    std::string output;      // set, add, delete: where to save (default: file)
+    std::string selector;         // get, set, delete
+    std::string attributes;       // add
+    std::string value;            // set, add
+    std::string output;           // set, add, delete: where to save (default: file)
     bool withAttributes = false;  // get: print the entry's attributes too
 };
 

@@ -26,7 +26,8 @@ int saveChange(VantrelXML& doc, const EntryCommand& c) {
 
 void requireAddDelete(const EntryGroup& g) {
     if (!g.remove)
-        throw Failure(kUsage, "the entries of a structure can be read and set, but not added or deleted (" + g.path + ")");
+        throw Failure(kUsage,
+                      "the entries of a structure can be read and set, but not added or deleted (" + g.path + ")");
 }
 
 }  // namespace

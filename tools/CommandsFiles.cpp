@@ -64,7 +64,8 @@ int runNew(const std::string& file, bool force, const std::string& toolType) {
     if (toolType.empty()) throw Failure(kUsage, "the tool group type must not be empty");
     if (!isUtf8(toolType)) throw Failure(kUsage, "the tool group type is not valid UTF-8");
     for (char c : toolType)
-        if (static_cast<unsigned char>(c) < 0x20) throw Failure(kUsage, "the tool group type holds a control character");
+        if (static_cast<unsigned char>(c) < 0x20)
+            throw Failure(kUsage, "the tool group type holds a control character");
     std::error_code error;
     if (!force && std::filesystem::exists(std::filesystem::symlink_status(file, error)))
         throw Failure(kFileError, file + " exists (use --force to replace it)");
@@ -73,7 +74,9 @@ int runNew(const std::string& file, bool force, const std::string& toolType) {
     const std::string text =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<Vantrel:SystemTool xmlns:Vantrel=\"http://vantrel.org/Vantrel\">\n"
-        "  <Vantrel:SystemToolGroup TypeOfGroup=\"" + xmlAttribute(toolType) + "\"/>\n"
+        "  <Vantrel:SystemToolGroup TypeOfGroup=\"" +
+        xmlAttribute(toolType) +
+        "\"/>\n"
         "  <Vantrel:GlobalParameter/>\n"
         "  <Vantrel:ProgramInformation/>\n"
         "  <Vantrel:SystemInformation/>\n"

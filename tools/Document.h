@@ -15,9 +15,9 @@ std::string meaning(int resultCode);
 std::string fileProblem(const std::string& file, int resultCode);
 
 struct LoadResult {
-    int code = 0;        // the library's result: 1, or a negative result code
+    int code = 0;         // the library's result: 1, or a negative result code
     bool loaded = false;  // true for 1 and for "not valid" (-10000)
-    std::string report;  // the validity report of a document that is not valid
+    std::string report;   // the validity report of a document that is not valid
 };
 
 // Loads `file` into `doc` and reports; never throws for a bad file.

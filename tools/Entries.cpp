@@ -98,7 +98,8 @@ std::string valueForLibrary(const std::string& utf8) {
     std::string problem;
     const std::optional<std::string> latin1 = utf8ToLatin1(utf8, problem);
     if (!latin1) throw Failure(kUsage, "the value " + problem);
-    if (holdsForbiddenControl(*latin1)) throw Failure(kUsage, "the value holds a control character that XML cannot hold");
+    if (holdsForbiddenControl(*latin1))
+        throw Failure(kUsage, "the value holds a control character that XML cannot hold");
     return *latin1;
 }
 

@@ -31,7 +31,9 @@ EntryGroup globalGroup(VantrelXML& doc, const Item& it) {
     g.edit = [&doc, it](const std::string& s, const std::string& v) {
         return doc.iEdit_GlobalParameterGroup_Parameter(it.type, it.id, s, v);
     };
-    g.remove = [&doc, it](const std::string& s) { return doc.iDelete_GlobalParameterGroup_Parameter(it.type, it.id, s); };
+    g.remove = [&doc, it](const std::string& s) {
+        return doc.iDelete_GlobalParameterGroup_Parameter(it.type, it.id, s);
+    };
     g.add = [&doc, it](const std::string& a, const std::string& v) {
         return doc.iAdd_GlobalParameterGroup_Parameter(it.type, it.id, a, v);
     };

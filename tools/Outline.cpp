@@ -129,8 +129,7 @@ void structure(Outline& o, VantrelXML& doc, int s) {
         else o.repeated(2, label(Kind::System, system[i]));
     }
     elements(
-        o, Kind::Component, components(doc, s), true, true,
-        [&](const Item& c) { return componentGroups(doc, s, c); },
+        o, Kind::Component, components(doc, s), true, true, [&](const Item& c) { return componentGroups(doc, s, c); },
         [&](const Item& c, const Item& g) { return componentGroup(doc, s, c, g); });
     elements(
         o, Kind::Control, controls(doc, s), false, false, [&](const Item& c) { return controlGroups(doc, s, c); },
@@ -153,8 +152,7 @@ int runShow(const std::string& file, bool withEntries) {
     const std::string toolType = toolGroupType(doc);
     o.group(0, toolType.empty() ? "tool (no type)" : "tool (" + toolType + ")", toolGroup(doc));
     documentGroups(o, Kind::Global, globalGroups(doc), true, [&](const Item& g) { return globalGroup(doc, g); });
-    documentGroups(o, Kind::ProgInfo, progInfoGroups(doc), false,
-                   [&](const Item& g) { return progInfoGroup(doc, g); });
+    documentGroups(o, Kind::ProgInfo, progInfoGroups(doc), false, [&](const Item& g) { return progInfoGroup(doc, g); });
     documentGroups(o, Kind::SysInfo, sysInfoGroups(doc), false, [&](const Item& g) { return sysInfoGroup(doc, g); });
     for (std::size_t i = 0; i < structureList.size(); ++i) {
         o.blank();

@@ -56,9 +56,7 @@ Resolved resolve(VantrelXML& doc, const Address& address) {
     std::vector<Segment> path = address.segments;
     Resolved r;
     switch (path[0].kind) {
-    case Kind::Tool:
-        r.group = toolGroup(doc);
-        break;
+    case Kind::Tool: r.group = toolGroup(doc); break;
     case Kind::Global:
         r.groupItem = pick(path, 0, globalGroups(doc), true);
         r.group = globalGroup(doc, r.groupItem);

@@ -72,7 +72,8 @@ void printAligned(const std::vector<std::vector<std::string>>& rows) {
             widths[c] = std::max(widths[c], displayWidth(oneLine(row[c])));
         }
     for (const std::vector<std::string>& row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c) std::cout << (c ? "  " : "") << padLeft(oneLine(row[c]), widths[c]);
+        for (std::size_t c = 0; c < row.size(); ++c)
+            std::cout << (c ? "  " : "") << padLeft(oneLine(row[c]), widths[c]);
         std::cout << '\n';
     }
 }
@@ -87,8 +88,8 @@ int runTable(const std::string& file, const std::string& addressText, bool csv) 
     const bool valid = load(doc, file);
     const Resolved r = resolve(doc, address);
     std::vector<std::vector<double>> cells;
-    const int code = doc.iGetAllResults(r.structure, r.element.type, r.element.id, r.groupItem.type, r.groupItem.id,
-                                        cells);
+    const int code =
+        doc.iGetAllResults(r.structure, r.element.type, r.element.id, r.groupItem.type, r.groupItem.id, cells);
     if (code == -10004) throw Failure(kNotFound, r.group.path + " holds no cells");
     if (code < 0) throw Failure(kNotFound, r.group.path + ": " + meaning(code));
     std::size_t columns = cells.empty() ? 0 : cells[0].size();

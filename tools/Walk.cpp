@@ -46,9 +46,8 @@ std::vector<Item> controls(VantrelXML& doc, int s) {
 }
 
 std::vector<Item> controlGroups(VantrelXML& doc, int s, const Item& c) {
-    return collect(doc.iNumberOf_ControlGroup(s, c.type, c.id), [&](int i, Item& it) {
-        return doc.iGetAttribute_ControlGroup(s, c.type, c.id, i, it.type);
-    });
+    return collect(doc.iNumberOf_ControlGroup(s, c.type, c.id),
+                   [&](int i, Item& it) { return doc.iGetAttribute_ControlGroup(s, c.type, c.id, i, it.type); });
 }
 
 std::vector<Item> results(VantrelXML& doc, int s) {
@@ -57,9 +56,8 @@ std::vector<Item> results(VantrelXML& doc, int s) {
 }
 
 std::vector<Item> resultGroups(VantrelXML& doc, int s, const Item& r) {
-    return collect(doc.iNumberOf_ResultGroup(s, r.type, r.id), [&](int i, Item& it) {
-        return doc.iGetAttribute_ResultGroup(s, r.type, r.id, i, it.type, it.id);
-    });
+    return collect(doc.iNumberOf_ResultGroup(s, r.type, r.id),
+                   [&](int i, Item& it) { return doc.iGetAttribute_ResultGroup(s, r.type, r.id, i, it.type, it.id); });
 }
 
 std::vector<Item> globalGroups(VantrelXML& doc) {

@@ -44,8 +44,7 @@ CLI::App* entryCommand(CLI::App& app, const char* name, const char* about, cli::
 }
 
 void addOutput(CLI::App* sub, cli::EntryCommand& c) {
-    sub->add_option("-o,--output", c.output, "save the changed document to OUT instead of FILE")
-        ->option_text("OUT");
+    sub->add_option("-o,--output", c.output, "save the changed document to OUT instead of FILE")->option_text("OUT");
 }
 
 }  // namespace
@@ -91,9 +90,7 @@ int main(int argc, char** argv) {
     bool csv = false;
     std::string address;
     CLI::App* table = withFile(app.add_subcommand("table", "print the cells of a result group as a table"), file);
-    table->add_option("ADDRESS", address, "structure=ID/result=TYPE[:ID]/group=TYPE[:ID]")
-        ->required()
-        ->type_name("");
+    table->add_option("ADDRESS", address, "structure=ID/result=TYPE[:ID]/group=TYPE[:ID]")->required()->type_name("");
     table->add_flag("--csv", csv, "write CSV (RFC 4180) instead of aligned columns");
     table->footer(kStatusFooter);
 
