@@ -38,18 +38,5 @@ tsan: deps
 	cmake --build build/tsan -j $(JOBS) --target vantrelxml_threads_test
 	ctest --test-dir build/tsan -R '^threads$$' --output-on-failure
 
-# Every fuzz target at once, FUZZ_SECONDS each (clang and libFuzzer).
-FUZZ_SECONDS ?= 60
-fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DVANTRELXML_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
-	bash fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
-
-# The threads test under ThreadSanitizer.
-tsan: deps
-	cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELXML_TSAN=ON -DBUILD_TESTING=ON
-	cmake --build build/tsan -j $(JOBS) --target vantrelxml_threads_test
-	ctest --test-dir build/tsan -R '^threads$$' --output-on-failure
-
 clean:
 	rm -rf build
