@@ -24,7 +24,7 @@ using testing_support::TempDir;
 
 constexpr int kThreads = 8;
 constexpr int kRounds = 3;
-constexpr int kOperations = 400;
+constexpr int kOperations = 1500;
 
 struct Outcome {
     int loaded = 0;
