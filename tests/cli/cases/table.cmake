@@ -10,3 +10,7 @@ vx_run(ARGS table odd.xml structure=1/result=Run/group=Data STATUS 1 STDERR "hol
 vx_run(ARGS table small.xml structure=1/result=Run:2/group=Data STATUS 1
   STDERR "^vantrelxml: no result Run:2 in structure=1\n$")
 vx_run(ARGS table small.xml structure=1/system=Pressure STATUS 2 STDERR "result group")
+# Cells without "Header" groups to name the columns.
+vx_run(ARGS add odd.xml structure=1/result=Run/group=Data Row=1,Column=1 5 STATUS 0)
+vx_run(ARGS table odd.xml structure=1/result=Run/group=Data STATUS 1
+  STDERR "^vantrelxml: structure=1/result=Run:1/group=Data:1: the result has no \"Header\" group\n$")
