@@ -1,12 +1,11 @@
 #include "Entries.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "Failure.h"
 #include "Latin1.h"
 #include "Text.h"
-
-#include <ostream>
 
 namespace cli {
 namespace {
