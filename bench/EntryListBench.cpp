@@ -1,6 +1,7 @@
 // Keyed reads, edits and deletes in one entry list, always of its last
 // entry, so that every entry is scanned. The baseline is the naive reading:
 // every entry parsed whole with pugixml until the Name matches.
+#include <chrono>
 #include <memory>
 
 #include "EntryAccess.h"
@@ -82,31 +83,82 @@ void registerReads(int length, std::vector<Comparison>& comparisons) {
                            {readName("pugixml scan", length)}, 1.0, "naive pugixml scan", length == 1000 ? 0.5 : 0.0});
 }
 
-// Edit and delete of the last entry; the one scan they cost is the keyed
-// read of the same entry, the change the writing of one entry.
+// Edit and delete of the last entry, each against the one scan it costs:
+// the keyed read of the same entry, run just before it in every iteration so
+// that both see the same machine load. The change's own time is reported as
+// the benchmark's; the read's goes to the counter "scan" (seconds per
+// iteration). For the edit, the change also holds the writing of one entry.
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point& mark) {
+    const Clock::time_point now = Clock::now();
+    const std::chrono::duration<double> took = now - mark;
+    mark = now;
+    return took.count();
+}
+
+template <class Change>
+void timeAgainstScan(benchmark::State& s, const std::string& selector, int last, Change change) {
+    EntryAccess x;
+    std::string attributes, value;
+    double scan = 0.0;
+    for (auto _ : s) {
+        Clock::time_point mark = Clock::now();
+        attributes.clear();
+        if (x.iRead_Parameter(change.entries(), selector, attributes, value) != last) s.SkipWithError("wrong entry");
+        scan += secondsSince(mark);
+        if (!change(x)) s.SkipWithError("wrong entry");
+        s.SetIterationTime(secondsSince(mark));
+        change.restore();
+    }
+    s.counters["scan"] = benchmark::Counter(scan, benchmark::Counter::kAvgIterations);
+}
+
+class EditLast {
+public:
+    EditLast(const EntryList& list, std::string selector, int last)
+        : m_entries(list), m_selector(std::move(selector)), m_last(last) {}
+    const EntryList& entries() const { return m_entries; }
+    bool operator()(EntryAccess& x) { return x.iEdit_Parameter(m_entries, m_selector, "42.5") == m_last; }
+    void restore() {}  // the edit writes the same entry every time
+
+private:
+    EntryList m_entries;
+    std::string m_selector;
+    int m_last;
+};
+
+class DeleteLast {
+public:
+    DeleteLast(const EntryList& list, std::string selector, int last)
+        : m_entries(list), m_selector(std::move(selector)), m_last(last) {}
+    const EntryList& entries() const { return m_entries; }
+    bool operator()(EntryAccess& x) {
+        m_removed = m_entries.back();
+        return x.iDelete_Parameter(m_entries, m_selector) == m_last;
+    }
+    void restore() { m_entries.push_back(m_removed); }  // untimed: the list as it was
+
+private:
+    EntryList m_entries;
+    std::string m_selector;
+    int m_last;
+    std::string m_removed;
+};
+
 void registerChanges(int length, std::vector<Comparison>& comparisons) {
     const std::shared_ptr<const EntryList> list = makeList(length);
     const std::string selector = lastSelector(length);
     const int last = length - 1;
-    const std::string suffix = "/" + std::to_string(length);
+    const std::string edit = "edit/vantrel/" + std::to_string(length);
+    const std::string remove = "delete/vantrel/" + std::to_string(length);
 
-    benchmark::RegisterBenchmark(("edit/vantrel" + suffix).c_str(), [list, selector, last](benchmark::State& s) {
-        EntryAccess x;
-        EntryList entries = *list;
-        for (auto _ : s) {
-            if (x.iEdit_Parameter(entries, selector, "42.5") != last) s.SkipWithError("wrong entry");
-        }
-    });
-    benchmark::RegisterBenchmark(("delete/vantrel" + suffix).c_str(), [list, selector, last](benchmark::State& s) {
-        EntryAccess x;
-        EntryList entries = *list;
-        for (auto _ : s) {
-            if (x.iDelete_Parameter(entries, selector) != last) s.SkipWithError("wrong entry");
-            s.PauseTiming();
-            entries.push_back(list->back());  // the list as it was
-            s.ResumeTiming();
-        }
-    });
+    benchmark::RegisterBenchmark(edit.c_str(), [list, selector, last](benchmark::State& s) {
+        timeAgainstScan(s, selector, last, EditLast(*list, selector, last));
+    })->UseManualTime();
+    benchmark::RegisterBenchmark(remove.c_str(), [list, selector, last](benchmark::State& s) {
+        timeAgainstScan(s, selector, last, DeleteLast(*list, selector, last));
+    })->UseManualTime();
     benchmark::RegisterBenchmark("write one entry/vantrel", [](benchmark::State& s) {
         EntryAccess x;
         EntryList entries;
@@ -115,11 +167,10 @@ void registerChanges(int length, std::vector<Comparison>& comparisons) {
             entries.pop_back();
         }
     });
-    const std::string scan = readName("vantrel", length);
-    comparisons.push_back({"edit last of " + std::to_string(length) + " entries", "edit/vantrel" + suffix,
-                           {scan, "write one entry/vantrel"}, 1.0, "(one scan + writing one entry)", 1.1});
-    comparisons.push_back({"delete last of " + std::to_string(length) + " entries", "delete/vantrel" + suffix,
-                           {scan}, 1.0, "one scan", 1.1});
+    comparisons.push_back({"edit last of " + std::to_string(length) + " entries", edit,
+                           {edit + "#scan", "write one entry/vantrel"}, 1.0, "(one scan + writing one entry)", 1.1});
+    comparisons.push_back({"delete last of " + std::to_string(length) + " entries", remove, {remove + "#scan"}, 1.0,
+                           "one scan", 1.1});
 }
 
 }  // namespace

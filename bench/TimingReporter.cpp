@@ -6,19 +6,25 @@ void TimingReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
         if (run.error_occurred || run.iterations == 0) continue;
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (run.run_type == Run::RT_Aggregate && !median) continue;
         // The time per iteration as the console shows it, in seconds.
         const double perIteration = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         // Registered names are whole; min_time or repeats suffixes are left out.
-        Timing& t = m_timings[run.run_name.function_name];
-        if (run.run_type == Run::RT_Aggregate) {
-            if (run.aggregate_name == "median") {
-                t.median = perIteration;
-                t.hasMedian = true;
-            }
-        } else {
-            t.sum += perIteration;
-            ++t.runs;
-        }
+        const std::string& name = run.run_name.function_name;
+        record(name, perIteration, median);
+        for (const auto& counter : run.counters) record(name + "#" + counter.first, counter.second.value, median);
+    }
+}
+
+void TimingReporter::record(const std::string& key, double value, bool median) {
+    Timing& t = m_timings[key];
+    if (median) {
+        t.median = value;
+        t.hasMedian = true;
+    } else {
+        t.sum += value;
+        ++t.runs;
     }
 }
 

@@ -1,6 +1,7 @@
 // The console reporter of Google Benchmark that also keeps each benchmark's
-// wall-clock time per iteration, so that the pairs can be compared after the
-// run. With repetitions the median is kept; without, the mean of the runs.
+// wall-clock time per iteration, and its counters, so that the pairs can be
+// compared after the run. With repetitions the median is kept; without, the
+// mean of the runs.
 #ifndef VANTRELXML_BENCH_TIMINGREPORTER_H
 #define VANTRELXML_BENCH_TIMINGREPORTER_H
 
@@ -17,10 +18,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
     // Seconds per iteration of the named benchmark; false when it did not
-    // run (filtered out, or it failed).
+    // run (filtered out, or it failed). "name#counter" names a counter of
+    // the benchmark that holds seconds per iteration.
     bool seconds(const std::string& name, double& value) const;
 
 private:
+    void record(const std::string& key, double value, bool median);
+
     struct Timing {
         double sum = 0.0;
         int runs = 0;
