@@ -53,7 +53,7 @@ int runValidate(const std::vector<std::string>& files) {
                 if (!line.empty()) std::cout << "  " << line << '\n';
             status = std::max<int>(status, kNotValid);
         } else {
-            std::cerr << "vantrelxml: " << oneLine(fileProblem(file, r.code)) << '\n';
+            std::cerr << "vantrelxml: " << oneLine(fileProblem(file, r.code, r.reason)) << '\n';
             status = kFileError;
         }
     }

@@ -1,10 +1,13 @@
 #include "Document.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "Failure.h"
 #include "Text.h"
 #include "VantrelXML.h"
+#include "vantrel/LoadDiagnosis.h"
 
 namespace cli {
 
@@ -24,21 +27,37 @@ std::string meaning(int code) {
     }
 }
 
-std::string fileProblem(const std::string& file, int code) {
-    return file + ": " + meaning(code) + " (" + std::to_string(code) + ")";
+std::string fileProblem(const std::string& file, int code, const std::string& reason) {
+    return file + ": " + meaning(code) + " (" + std::to_string(code) + ")" + (reason.empty() ? "" : ": " + reason);
 }
+
+namespace {
+
+// Where and why the file's text does not parse or fit the document model.
+// The library's result code says only that it failed; the reason comes from
+// parsing the same bytes again with the XML layer.
+std::string loadFailureReason(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "";
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Vantrel::describeLoadFailure(text.str());
+}
+
+}  // namespace
 
 LoadResult tryLoad(VantrelXML& doc, const std::string& file) {
     LoadResult r;
     r.code = doc.iLoad_XML_File("", file);
     r.loaded = r.code == 1 || r.code == -10000;
     if (r.code == -10000) r.report = doc.sGetLastErrormsg();
+    if (r.code == -10005 || r.code == -10001) r.reason = loadFailureReason(file);
     return r;
 }
 
 bool load(VantrelXML& doc, const std::string& file) {
     const LoadResult r = tryLoad(doc, file);
-    if (!r.loaded) throw Failure(kFileError, fileProblem(file, r.code));
+    if (!r.loaded) throw Failure(kFileError, fileProblem(file, r.code, r.reason));
     return r.code == 1;
 }
 

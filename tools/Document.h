@@ -11,13 +11,15 @@ namespace cli {
 // What a result code of the library means, in a few words.
 std::string meaning(int resultCode);
 
-// "FILE: <meaning> (<code>)" for a file that did not load or save.
-std::string fileProblem(const std::string& file, int resultCode);
+// "FILE: <meaning> (<code>)" for a file that did not load or save, with
+// ": <reason>" after it when there is one.
+std::string fileProblem(const std::string& file, int resultCode, const std::string& reason = "");
 
 struct LoadResult {
     int code = 0;         // the library's result: 1, or a negative result code
     bool loaded = false;  // true for 1 and for "not valid" (-10000)
     std::string report;   // the validity report of a document that is not valid
+    std::string reason;   // for a file that does not parse or fit the model: where and why
 };
 
 // Loads `file` into `doc` and reports; never throws for a bad file.
