@@ -1,13 +1,18 @@
 // Loads arbitrary text as a document. Whatever loads (valid or not) is walked
 // through every read method, saved as text and loaded again: the saved text
 // must load with the same verdict, answer every read method alike and save
-// to the same text. Text that does not load must leave the object as it was.
+// to the same text. Then random changes through the public methods are made
+// on what loaded, and the changed document must round-trip as well. Text
+// that does not load must leave the object as it was.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Check.h"
 #include "DocumentTranscript.h"
+#include "RandomDocument.h"
 #include "VantrelXML.h"
 
 namespace {
@@ -16,10 +21,29 @@ using fuzzing::check;
 using testing_support::transcriptOf;
 using testing_support::TranscriptOptions;
 
-TranscriptOptions walkOptions() {
+TranscriptOptions walkOptions(bool foldEmptySequences = false) {
     TranscriptOptions options;
     options.maxPerList = 12;  // big lists add time, not paths
+    options.foldEmptySequences = foldEmptySequences;
     return options;
+}
+
+// The random changes assume distinct structure Ids (see RandomDocument).
+bool structureIdsDistinct(VantrelXML& x) {
+    std::vector<int> ids;
+    for (int i = 0, n = x.iNumberOf_SystemStructure(); i < n; ++i) {
+        int id = 0;
+        x.iGetAttribute_SystemStructure(i, id);
+        ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+}
+
+std::uint32_t seedOf(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t h = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
+    return h;
 }
 
 // The first line where two transcripts part, with its neighbours.
@@ -76,5 +100,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string savedAgain;
     reloaded.iGet_XML_String(savedAgain);
     check(saved == savedAgain, "saving a reloaded document gives another text", saved, savedAgain);
+
+    if (!structureIdsDistinct(reloaded)) return 0;
+    testing_support::RandomDocument(seedOf(data, size)).run(reloaded, 40);
+    const std::string changed = transcriptOf(reloaded, walkOptions(true));
+    std::string changedText;
+    const int verdict = reloaded.iGet_XML_String(changedText);
+    VantrelXML changedBack;
+    check(changedBack.iLoad_XML_String(changedText) == verdict, "a changed document does not load back", changedText);
+    const std::string changedAgain = transcriptOf(changedBack, walkOptions(true));
+    check(changed == changedAgain, "a changed document answers differently after reloading",
+          firstDifference(changed, changedAgain));
     return 0;
 }

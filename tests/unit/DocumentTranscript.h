@@ -34,7 +34,7 @@ struct TranscriptOptions {
     // no element at all, so after a reload the part is absent instead of
     // empty. With this set, the answers that tell "empty" from "absent"
     // apart are recorded as one: counts of 0 and -10004 for those lists, and
-    // the result tables of a result group without entries ("no-cells").
+    // the result tables that such a record can decide ("no-cells").
     bool foldEmptySequences = false;
 };
 
@@ -284,6 +284,15 @@ private:
     void resultGroups(const Text& res, int sid, const Text& rt, int rid) {
         const int n = m_x.iNumberOf_ResultGroup(sid, rt, rid);
         sequenceCount(res + " group count", n);
+        // A result table comes from the last group of the type and Id, so
+        // with groups that share both, an empty record in a later one can
+        // decide an earlier one's table.
+        std::vector<std::pair<Text, int>> addresses;
+        for (int i = 0; i < n; ++i) {
+            Text type;
+            int id = 0;
+            if (m_x.iGetAttribute_ResultGroup(sid, rt, rid, i, type, id) >= 0) addresses.emplace_back(type, id);
+        }
         for (int i = -1; i <= limit(n); ++i) {
             Text type;
             int id = -777;
@@ -296,13 +305,15 @@ private:
             entries(where, [&](const Text& p, Text& a, Text& v) {
                 return m_x.iRead_ResultGroup_Parameter(sid, rt, rid, type, id, p, a, v);
             });
-            table(where, sid, rt, rid, type, id, count == 0 || count == -10004);
+            const bool shared = std::count(addresses.begin(), addresses.end(), std::make_pair(type, id)) > 1;
+            table(where, sid, rt, rid, type, id, count == 0 || count == -10004 || shared);
         }
     }
 
     // A group without entries may hold an empty record or none; the table
     // answers differ between the two (the group is taken, or passed over),
-    // so with folding they are recorded as one.
+    // so with folding they are recorded as one, as are the tables of groups
+    // that share their type and Id with another.
     void table(const Text& where, int sid, const Text& rt, int rid, const Text& gt, int gid, bool noEntries) {
         const bool fold = m_options.foldEmptySequences && noEntries;
         std::vector<std::vector<double>> cells{{-1.5, -2.5}};  // kept where no entry names a cell
