@@ -111,5 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string changedAgain = transcriptOf(changedBack, walkOptions(true));
     check(changed == changedAgain, "a changed document answers differently after reloading",
           firstDifference(changed, changedAgain));
+    std::string changedTextAgain;
+    changedBack.iGet_XML_String(changedTextAgain);
+    check(changedText == changedTextAgain, "saving a changed document again gives another text", changedText,
+          changedTextAgain);
     return 0;
 }

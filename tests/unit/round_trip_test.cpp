@@ -159,3 +159,27 @@ TEST(RoundTripEmptyRecords, EmptyResultListsReadAsAbsentAfterReloading) {
 }
 
 }  // namespace
+
+namespace {
+
+// An attribute named xmlns would be written as a namespace declaration,
+// which reading never reports, so the entry would not read back as it was
+// made: such an add is refused and the list stays as it was.
+TEST(RoundTripEntries, AttributeNamedXmlnsIsRefused) {
+    VantrelXML x;
+    ASSERT_EQ(x.iLoad_XML_String(exampleDocument()), 1);
+    const int before = x.iNumberOf_SystemToolGroup_Parameter("ToolSetup");
+    for (const char* attributes : {"xmlns=urn:x", "xmlns", "Name=a,xmlns=", "Name=a,Unit=kg,xmlns=y"}) {
+        SCOPED_TRACE(attributes);
+        EXPECT_EQ(x.iAdd_SystemToolGroup_Parameter("ToolSetup", attributes, "1"), -10000);
+        EXPECT_EQ(x.sGetLastErrormsg(), "NOT_VALID:");
+        EXPECT_EQ(x.iNumberOf_SystemToolGroup_Parameter("ToolSetup"), before);
+    }
+    // Names that only begin with xmlns are ordinary attributes.
+    EXPECT_EQ(x.iAdd_SystemToolGroup_Parameter("ToolSetup", "xmlnsx=1", "2"), before + 1);
+    std::string attributes, value;
+    EXPECT_EQ(x.iRead_SystemToolGroup_Parameter("ToolSetup", "xmlnsx=1", attributes, value), before);
+    EXPECT_EQ(attributes, "xmlnsx=1");
+}
+
+}  // namespace
