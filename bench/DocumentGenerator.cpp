@@ -235,7 +235,9 @@ DocumentShape scaledToSize(DocumentShape base, std::size_t targetBytes) {
     // The second structure's share is what every further one adds.
     const std::size_t fixed = generateDocument(one).size();
     const std::size_t perStructure = generateDocument(two).size() - fixed;
-    const std::size_t wanted = targetBytes > fixed ? (targetBytes - fixed) / perStructure + 1 : 1;
+    // Enough structures to reach the size: the document is at least that large.
+    const std::size_t wanted =
+        targetBytes > fixed ? (targetBytes - fixed + perStructure - 1) / perStructure + 1 : 1;
     base.structures = static_cast<int>(std::max<std::size_t>(1, wanted));
     return base;
 }

@@ -52,8 +52,8 @@ std::string generateDocument(const DocumentShape& shape);
 // std::runtime_error when the file cannot be written.
 std::size_t writeDocument(const std::string& path, const DocumentShape& shape);
 
-// `base` with as many structures as bring the document to about
-// `targetBytes` (at least one).
+// `base` with the fewest structures that bring the document to at least
+// `targetBytes` (at least one structure).
 DocumentShape scaledToSize(DocumentShape base, std::size_t targetBytes);
 
 }  // namespace bench
