@@ -54,13 +54,19 @@ bool measureLoadMemory(const std::string& loader, const std::string& file, LoadM
 
 namespace {
 
-// The run of median load time out of three; false when a probe failed.
-bool medianOfThree(const std::string& loader, const std::string& file, LoadMemory& median) {
-    std::vector<LoadMemory> runs(3);
-    for (LoadMemory& run : runs)
-        if (!measureLoadMemory(loader, file, run)) return false;
-    std::sort(runs.begin(), runs.end(), [](const LoadMemory& a, const LoadMemory& b) { return a.loadMs < b.loadMs; });
-    median = runs[1];
+// The run of median load time out of five, the two loaders taking turns so
+// that both see the same load on the machine; false when a probe failed.
+bool medianRuns(const std::string& file, LoadMemory& library, LoadMemory& pugixml) {
+    std::vector<LoadMemory> libraryRuns(5), pugixmlRuns(5);
+    for (std::size_t i = 0; i < libraryRuns.size(); ++i) {
+        if (!measureLoadMemory("vantrel", file, libraryRuns[i]) || !measureLoadMemory("pugixml", file, pugixmlRuns[i]))
+            return false;
+    }
+    const auto byTime = [](const LoadMemory& a, const LoadMemory& b) { return a.loadMs < b.loadMs; };
+    std::sort(libraryRuns.begin(), libraryRuns.end(), byTime);
+    std::sort(pugixmlRuns.begin(), pugixmlRuns.end(), byTime);
+    library = libraryRuns[2];
+    pugixml = pugixmlRuns[2];
     return true;
 }
 
@@ -82,7 +88,7 @@ Outcome peakOutcome(const std::string& label, const LoadMemory& m, const Generat
 
 void addLoadMemoryOutcomes(const GeneratedDocument& doc, std::vector<Outcome>& outcomes) {
     LoadMemory library, pugixml;
-    if (!medianOfThree("vantrel", doc.path, library) || !medianOfThree("pugixml", doc.path, pugixml)) return;
+    if (!medianRuns(doc.path, library, pugixml)) return;
     const std::string size = formatMegabytes(static_cast<double>(doc.bytes));
     outcomes.push_back(peakOutcome("peak memory of iLoad_XML_File, " + size, library, doc, 3.0));
     outcomes.push_back(peakOutcome("peak memory of pugixml load_file, " + size, pugixml, doc, 0.0));

@@ -25,7 +25,7 @@ struct LoadMemory {
 // with a message on standard error, when the probe fails.
 bool measureLoadMemory(const std::string& loader, const std::string& file, LoadMemory& memory);
 
-// Loads the document three times in fresh processes with each loader and
+// Loads the document five times in fresh processes with each loader and
 // adds, from the run of median load time: the library's peak memory against
 // the file size (goal 3x), pugixml's for reference, and the time of a first
 // load in a fresh process against pugixml's.

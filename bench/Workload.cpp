@@ -15,7 +15,7 @@ Sizes Sizes::full() {
     s.smallTable = {10000, 10};
     s.listLengths = {10, 100, 1000, 10000};
     s.changeListLength = 10000;
-    s.wholeDocumentMinTime = 2.0;
+    s.wholeDocumentMinTime = 1.0;
     return s;
 }
 

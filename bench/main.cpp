@@ -3,8 +3,11 @@
 //
 //   vantrelxml_bench [--quick] [--data-dir=DIR] [--keep-data] [--no-memory] [Google Benchmark flags]
 //
-// Every benchmark runs three times and the median counts, since the machines
-// this runs on are often shared (--benchmark_repetitions overrides it).
+// Every benchmark runs five times, the repetitions of all benchmarks in
+// random order, and the median counts: the machines this runs on are often
+// shared, and a burst of load then spoils one repetition, not a benchmark
+// (--benchmark_repetitions and --benchmark_enable_random_interleaving
+// override it).
 //
 // --quick      small documents and lists, one repetition: a smoke run of a few seconds
 // --data-dir   where the generated documents go (default: a new directory
@@ -95,7 +98,8 @@ std::string cpuModel() {
 std::vector<char*> withDefaultFlags(int argc, char** argv, std::vector<std::string>& storage) {
     bool quick = false;
     for (int i = 1; i < argc; ++i) quick = quick || std::strcmp(argv[i], "--quick") == 0;
-    storage = {"--benchmark_repetitions=" + std::string(quick ? "1" : "3"),
+    storage = {"--benchmark_repetitions=" + std::string(quick ? "1" : "5"),
+               "--benchmark_enable_random_interleaving=" + std::string(quick ? "false" : "true"),
                "--benchmark_report_aggregates_only=true"};
     std::vector<char*> args{argv[0]};
     for (std::string& flag : storage) args.push_back(flag.data());
