@@ -64,7 +64,9 @@ private:
     public:
         Scope(Loader& loader, pugi::xml_node n) : m_loader(loader), m_mark(loader.m_bindings.size()) {
             for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-                const std::string_view name = a.name();
+                const char* raw = a.name();
+                if (raw[0] != 'x') continue;  // most attributes: no length needed to rule them out
+                const std::string_view name = raw;
                 if (name == "xmlns") loader.m_bindings.emplace_back(std::string_view(), a.value());
                 else if (name.size() > 6 && name.compare(0, 6, "xmlns:") == 0)
                     loader.m_bindings.emplace_back(name.substr(6), a.value());
@@ -155,6 +157,7 @@ private:
     std::string_view m_text;
     std::vector<std::pair<std::string_view, std::string_view>> m_bindings;
     std::string m_content;  // work buffer for entry text content
+    std::vector<std::pair<std::string_view, std::string_view>> m_attributes;  // of the entry being read
 };
 
 void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, bool isRoot) const {
@@ -191,16 +194,19 @@ void Loader::appendEntry(pugi::xml_node p, ParameterVector& entries) {
     static constexpr std::string_view kStart = "<Vantrel:Parameter";
     static constexpr std::string_view kEnd = "</Vantrel:Parameter>";
 
-    // The entry is made with one allocation that fits it when nothing needs
-    // escaping: documents hold very many entries. The attributes are
-    // checked on the way.
+    // The attributes are gathered once (names and values measured once) and
+    // checked on the way; the entry is then made with one allocation that
+    // fits it when nothing needs escaping: documents hold very many entries.
+    m_attributes.clear();
     std::size_t length = kStart.size() + 1 + kEnd.size();
     for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
         const std::string_view name = a.name();
         if (isDeclaration(name)) continue;
         if (name.find(':') != std::string_view::npos)
             bindingError(p, "attribute '" + std::string(name) + "' is not allowed on Parameter");
-        length += name.size() + std::strlen(a.value()) + 4;
+        const std::string_view value = a.value();
+        m_attributes.emplace_back(name, value);
+        length += name.size() + value.size() + 4;
     }
 
     // Text content: the embedded first text and any further text or CDATA.
@@ -218,13 +224,11 @@ void Loader::appendEntry(pugi::xml_node p, ParameterVector& entries) {
     std::string entry;
     entry.reserve(length + content.size());
     entry += kStart;
-    for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
-        const std::string_view name = a.name();
-        if (isDeclaration(name)) continue;
+    for (const auto& [name, value] : m_attributes) {
         entry += ' ';
         entry += name;
         entry += "=\"";
-        rwsf::appendEscapedAttribute(entry, a.value());
+        rwsf::appendEscapedAttribute(entry, value);
         entry += '"';
     }
     if (content.empty()) {
