@@ -1,5 +1,8 @@
 # End-to-end tests of the vantrelxml tool: every case file under
 # tests/cli/cases/ is one test, run by tests/cli/run_case.cmake.
+if(NOT TARGET vantrelxml_cli)
+  message(FATAL_ERROR "The tests of the vantrelxml tool need the tool, which needs CLI11: run scripts/install-deps")
+endif()
 file(GLOB VANTRELXML_CLI_CASES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cli/cases/*.cmake)
 foreach(case ${VANTRELXML_CLI_CASES})
   get_filename_component(name ${case} NAME_WE)
