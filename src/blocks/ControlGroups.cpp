@@ -28,10 +28,8 @@ int VantrelXML::iDelete_ControlGroup(int iStructureId, std::string sControlType,
     Vantrel::Control* control = vx::findControl(*this, iStructureId, sControlType, iControlId);
     if (!control) return endWith(*this, vx::kNoElement);
     const std::vector<Vantrel::ControlGroup>& groups = control->getControlGroupVector();
-    const std::ptrdiff_t index = vx::findIndexByType(groups, sGroupType);
-    if (index == vx::kNone) return endWith(*this, vx::kNoElement);
-    control->setControlGroupVector(vx::without(groups, index));
-    return static_cast<int>(control->getControlGroupVector().size());
+    return endWith(*this, vx::removeAt(groups, vx::findIndexByType(groups, sGroupType),
+                                       [&](const auto& rest) { control->setControlGroupVector(rest); }));
 }
 
 int VantrelXML::iAdd_ControlGroup(int iStructureId, std::string sControlType, int iControlId,

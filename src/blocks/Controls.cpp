@@ -48,10 +48,8 @@ int VantrelXML::iDelete_Control(int iStructureId, std::string sControlType, int 
     if (!structure) return endWith(*this, vx::kNoElement);
     Vantrel::ControlBlock block = structure->getControlBlock();
     const std::vector<Vantrel::Control>& controls = block.getControlVector();
-    const std::ptrdiff_t index = vx::findIndex(controls, sControlType, iControlId);
-    if (index == vx::kNone) return endWith(*this, vx::kNoElement);
-    block.setControlVector(vx::without(controls, index));
-    return static_cast<int>(block.getControlVector().size());
+    return endWith(*this, vx::removeAt(controls, vx::findIndex(controls, sControlType, iControlId),
+                                       [&](const auto& rest) { block.setControlVector(rest); }));
 }
 
 int VantrelXML::iAdd_Control(int iStructureId, std::string sControlType, int iControlId) {

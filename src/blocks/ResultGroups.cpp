@@ -34,10 +34,8 @@ int VantrelXML::iDelete_ResultGroup(int iStructureId, std::string sResultType, i
     if (!vx::blocks::findResultGroupSequence(*this, iStructureId, sResultType, iResultId, sequence))
         return endWith(*this, vx::kNoElement);
     const std::vector<Vantrel::ResultGroup>& groups = sequence.getResultGroupVector();
-    const std::ptrdiff_t index = vx::findIndex(groups, sGroupType, iGroupId);
-    if (index == vx::kNone) return endWith(*this, vx::kNoElement);
-    sequence.setResultGroupVector(vx::without(groups, index));
-    return static_cast<int>(sequence.getResultGroupVector().size());
+    return endWith(*this, vx::removeAt(groups, vx::findIndex(groups, sGroupType, iGroupId),
+                                       [&](const auto& rest) { sequence.setResultGroupVector(rest); }));
 }
 
 int VantrelXML::iAdd_ResultGroup(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,

@@ -36,12 +36,10 @@ int VantrelXML::iDelete_Result(int iStructureId, std::string sResultType, int iR
     Vantrel::ResultBlockSequenceType sequence;
     if (!vx::blocks::findResultSequence(*this, iStructureId, sequence)) return endWith(*this, vx::kNoElement);
     const std::vector<Vantrel::Result>& results = sequence.getResultVector();
-    const std::ptrdiff_t index = vx::findIndex(results, sResultType, iResultId);
-    if (index == vx::kNone) return endWith(*this, vx::kNoElement);
     // The sequence record stays when its last result goes: the structure
     // then counts 0 results.
-    sequence.setResultVector(vx::without(results, index));
-    return static_cast<int>(sequence.getResultVector().size());
+    return endWith(*this, vx::removeAt(results, vx::findIndex(results, sResultType, iResultId),
+                                       [&](const auto& rest) { sequence.setResultVector(rest); }));
 }
 
 int VantrelXML::iAdd_Result(int iStructureId, std::string sResultType, int iResultId) {

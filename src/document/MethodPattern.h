@@ -89,6 +89,19 @@ std::vector<Record> without(const std::vector<Record>& list, std::ptrdiff_t inde
     return copy;
 }
 
+// The ending of every delete of one record: the record at `index` leaves
+// the list, and the shorter list goes back through `store` (the owner's
+// setter). The result is the number of records left, or kNoElement when
+// `index` is kNone.
+template <class Record, class Store>
+int removeAt(const std::vector<Record>& list, std::ptrdiff_t index, Store store) {
+    if (index == kNone) return kNoElement;
+    std::vector<Record> rest = without(list, index);
+    const int left = static_cast<int>(rest.size());
+    store(rest);
+    return left;
+}
+
 // A list copy with `record` appended.
 template <class Record>
 std::vector<Record> with(const std::vector<Record>& list, const Record& record) {

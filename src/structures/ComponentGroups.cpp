@@ -42,10 +42,8 @@ int VantrelXML::iDelete_ComponentGroup(int iStructureId, std::string sComponentT
     Vantrel::Component* component = vx::findComponent(*this, iStructureId, sComponentType, iComponentId);
     if (!component) return endWith(*this, vx::kNoElement);
     const std::vector<Vantrel::ComponentGroup>& groups = component->getComponentGroupVector();
-    const std::ptrdiff_t index = vx::findIndex(groups, sGroupType, iGroupId, vx::IdRule::ZeroMatchesAny);
-    if (index == vx::kNone) return endWith(*this, vx::kNoElement);
-    component->setComponentGroupVector(vx::without(groups, index));
-    return static_cast<int>(groups.size());
+    return endWith(*this, vx::removeAt(groups, vx::findIndex(groups, sGroupType, iGroupId, vx::IdRule::ZeroMatchesAny),
+                                       [&](const auto& rest) { component->setComponentGroupVector(rest); }));
 }
 
 int VantrelXML::iDelete_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId,

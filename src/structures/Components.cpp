@@ -31,11 +31,9 @@ int VantrelXML::iDelete_Component(int iStructureId, std::string sComponentType, 
     if (!structure) return endWith(*this, vx::kNoElement);
     Vantrel::SystemBlock block = structure->getSystemBlock();
     const std::vector<Vantrel::Component>& components = block.getComponentVector();
-    const std::ptrdiff_t index = vx::findIndex(components, sComponentType, iComponentId);
-    if (index == vx::kNone) return endWith(*this, vx::kNoElement);
     // The component goes with its component groups.
-    block.setComponentVector(vx::without(components, index));
-    return static_cast<int>(components.size());
+    return endWith(*this, vx::removeAt(components, vx::findIndex(components, sComponentType, iComponentId),
+                                       [&](const auto& rest) { block.setComponentVector(rest); }));
 }
 
 int VantrelXML::iAdd_Component(int iStructureId, std::string sComponentType, int iComponentId) {

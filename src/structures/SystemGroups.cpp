@@ -32,10 +32,8 @@ int VantrelXML::iDelete_SystemGroup(int iStructureId, std::string sGroupType, in
     if (!structure) return endWith(*this, vx::kNoElement);
     Vantrel::SystemBlock block = structure->getSystemBlock();
     const std::vector<Vantrel::SystemGroup>& groups = block.getSystemGroupVector();
-    const std::ptrdiff_t index = vx::findIndex(groups, sGroupType, iGroupId);
-    if (index == vx::kNone) return endWith(*this, vx::kNoElement);
-    block.setSystemGroupVector(vx::without(groups, index));
-    return static_cast<int>(groups.size());
+    return endWith(*this, vx::removeAt(groups, vx::findIndex(groups, sGroupType, iGroupId),
+                                       [&](const auto& rest) { block.setSystemGroupVector(rest); }));
 }
 
 int VantrelXML::iAdd_SystemGroup(int iStructureId, std::string sGroupType, int iGroupId) {

@@ -43,9 +43,8 @@ int VantrelXML::iDelete_SystemStructure(int iStructureId) {
     Vantrel::SystemTool& root = m_document->root;
     std::vector<Vantrel::SystemStructure>& structures = root.getSystemStructureVector();
     const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
-    if (!structure) return endWith(*this, vx::kNoElement);
-    root.setSystemStructureVector(vx::without(structures, structure - structures.data()));
-    return static_cast<int>(root.getSystemStructureVector().size());
+    return endWith(*this, vx::removeAt(structures, structure ? structure - structures.data() : vx::kNone,
+                                       [&](const auto& rest) { root.setSystemStructureVector(rest); }));
 }
 
 int VantrelXML::iCopy_SystemStructure(int iSourceId, int iNewId) {
