@@ -30,10 +30,6 @@ Vantrel::ResultGroup* findResultGroup(VantrelXML& x, int structureId, const std:
 Vantrel::ControlGroup* findControlGroup(VantrelXML& x, int structureId, const std::string& controlType,
                                         int controlId, const std::string& groupType);
 
-// Whether an index names a position of a list of `size` elements. The index
-// is taken as an unsigned number, so a negative one never does.
-inline bool inRange(int index, std::size_t size) { return static_cast<unsigned>(index) < size; }
-
 }  // namespace blocks
 }  // namespace vx
 

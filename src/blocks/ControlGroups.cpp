@@ -16,9 +16,9 @@ int VantrelXML::iGetAttribute_ControlGroup(int iStructureId, std::string sContro
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     const Vantrel::Control* control = vx::findControl(*this, iStructureId, sControlType, iControlId);
     if (!control) return endWith(*this, vx::kNoElement);
-    const std::vector<Vantrel::ControlGroup>& groups = control->getControlGroupVector();
-    if (!vx::blocks::inRange(iIndex, groups.size())) return endWith(*this, vx::kNoElement);
-    sGroupType = groups[static_cast<std::size_t>(iIndex)].getTypeOfGroup();
+    const Vantrel::ControlGroup* group = vx::at(control->getControlGroupVector(), iIndex);
+    if (!group) return endWith(*this, vx::kNoElement);
+    sGroupType = group->getTypeOfGroup();
     return iIndex;
 }
 

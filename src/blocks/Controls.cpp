@@ -32,11 +32,10 @@ int VantrelXML::iGetAttribute_Control(int iStructureId, int iIndex, std::string&
     // structure with that Id.
     for (const Vantrel::SystemStructure& structure : VantrelXMLAccess::root(*this).getSystemStructureVector()) {
         if (vx::readId(structure.getId()) != iStructureId) continue;
-        const std::vector<Vantrel::Control>& controls = structure.getControlBlock().getControlVector();
-        if (!vx::blocks::inRange(iIndex, controls.size())) continue;
-        const Vantrel::Control& control = controls[static_cast<std::size_t>(iIndex)];
-        sControlType = control.getTypeOfControl();
-        iControlId = vx::readId(control.getId());
+        const Vantrel::Control* control = vx::at(structure.getControlBlock().getControlVector(), iIndex);
+        if (!control) continue;
+        sControlType = control->getTypeOfControl();
+        iControlId = vx::readId(control->getId());
         return iIndex;
     }
     return endWith(*this, vx::kNoElement);

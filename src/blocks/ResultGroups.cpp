@@ -19,11 +19,10 @@ int VantrelXML::iGetAttribute_ResultGroup(int iStructureId, std::string sResultT
     Vantrel::ResultSequenceType sequence;
     if (!vx::blocks::findResultGroupSequence(*this, iStructureId, sResultType, iResultId, sequence))
         return endWith(*this, vx::kNoElement);
-    const std::vector<Vantrel::ResultGroup>& groups = sequence.getResultGroupVector();
-    if (!vx::blocks::inRange(iIndex, groups.size())) return endWith(*this, vx::kNoElement);
-    const Vantrel::ResultGroup& group = groups[static_cast<std::size_t>(iIndex)];
-    sGroupType = group.getTypeOfGroup();
-    iGroupId = vx::readId(group.getId());
+    const Vantrel::ResultGroup* group = vx::at(sequence.getResultGroupVector(), iIndex);
+    if (!group) return endWith(*this, vx::kNoElement);
+    sGroupType = group->getTypeOfGroup();
+    iGroupId = vx::readId(group->getId());
     return iIndex;
 }
 

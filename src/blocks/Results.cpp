@@ -21,11 +21,10 @@ int VantrelXML::iGetAttribute_Result(int iStructureId, int iIndex, std::string& 
         if (vx::readId(structure.getId()) != iStructureId) continue;
         const Vantrel::ResultBlock block = structure.getResultBlock();
         if (!block.isResultBlockSequenceTypeSet()) break;
-        const std::vector<Vantrel::Result>& results = block.getResultBlockSequenceType().getResultVector();
-        if (!vx::blocks::inRange(iIndex, results.size())) continue;
-        const Vantrel::Result& result = results[static_cast<std::size_t>(iIndex)];
-        sResultType = result.getTypeOfResult();
-        iResultId = vx::readId(result.getId());
+        const Vantrel::Result* result = vx::at(block.getResultBlockSequenceType().getResultVector(), iIndex);
+        if (!result) continue;
+        sResultType = result->getTypeOfResult();
+        iResultId = vx::readId(result->getId());
         return iIndex;
     }
     return endWith(*this, vx::kNoElement);

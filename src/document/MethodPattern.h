@@ -77,6 +77,12 @@ Record* at(std::vector<Record>& list, std::ptrdiff_t index) {
 }
 
 template <class Record>
+const Record* at(const std::vector<Record>& list, std::ptrdiff_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
+                                                                        : nullptr;
+}
+
+template <class Record>
 Record* find(std::vector<Record>& list, const std::string& type, int id, IdRule rule = IdRule::Exact) {
     return at(list, findIndex(list, type, id, rule));
 }
