@@ -50,7 +50,10 @@ set(VANTRELXML_PY_TEST_ENV
   "PYTHONPATH=${CMAKE_CURRENT_BINARY_DIR}"
   "PYTHONDONTWRITEBYTECODE=1"
   "VANTRELXML_SAME_EDITS=$<TARGET_FILE:vantrelxml_py_same_edits>"
-  "VANTRELXML_HEADER=${PROJECT_SOURCE_DIR}/include/VantrelXML.h")
+  "VANTRELXML_HEADER=${PROJECT_SOURCE_DIR}/include/VantrelXML.h"
+  # test_ctypes.py: the shared library and the C header, without the module
+  "VANTRELXML_LIBRARY=$<TARGET_FILE:vantrelxml>"
+  "VANTRELXML_C_HEADER=${PROJECT_SOURCE_DIR}/include/vantrelxml_c.h")
 
 if(VANTRELXML_SANITIZE)
   # python3 itself is not built with the sanitizers: their runtime must be
