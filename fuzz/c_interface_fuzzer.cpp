@@ -203,8 +203,10 @@ struct Slot<const char**> {
         return nul ? nullptr : &given;
     }
     bool isNull() const { return nul; }
+    // A text given stays one (the call leaves it or replaces it); one that
+    // started as NULL is there after a success.
     void check(bool succeeded) const {
-        if (!succeeded || nul) return;
+        if (nul || (startNull && !succeeded)) return;
         fuzzing::check(given != nullptr, "a text handed out is NULL");
         (void)std::strlen(given);
     }
@@ -297,7 +299,7 @@ void call(R (*function)(vx_document*, A...), vx_document* doc, Draw& draw) {
     } else {
         fuzzing::check(result != nullptr, "a text function returned NULL");
         if (anyNull) fuzzing::check(*result == '\0', "a NULL pointer was not refused");
-        succeeded = !anyNull;
+        succeeded = false;  // a text result does not tell
     }
     if (anyNull)
         fuzzing::check(std::strcmp(vx_sGetLastErrormsg(doc), "UNEXPECTED_ERROR:") == 0,
