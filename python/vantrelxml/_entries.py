@@ -3,42 +3,87 @@
 import re
 import xml.etree.ElementTree as ElementTree
 
-from ._errors import Error, ResultCode, checked
+from ._errors import Error, ResultCode, checked, counted
+from ._texts import from_library, to_library, value_text
 
 _STRAY_BYTE = re.compile("[\udc80-\udcff]")
 
 
-def attribute_text(attributes):
-    """The library's attribute text ("Name=Mass,Unit=kg") of a dict or a text."""
+def attribute_text(raw, attributes):
+    """The library's attribute text ("Name=Mass,Unit=kg") of a dict or a text.
+
+    Dict values may be numbers or bools (written as value_text() writes
+    them). The result is in the library's form (see to_library)."""
     if isinstance(attributes, str):
-        return attributes
+        return to_library(attributes)
     items = []
     for name, value in attributes.items():
-        name, value = str(name), str(value)
+        name, value = str(name), value_text(raw, value)
         if not name or "=" in name or "," in name or "," in value:
             raise ValueError(
                 f"the attribute {name!r}={value!r} cannot be written as an attribute text: "
                 "names must be non-empty without '=' or ',', values without ','")
         items.append(f"{name}={value}")
-    return ",".join(items)
+    return to_library(",".join(items))
+
+
+def selector_text(raw, selector):
+    """The library's selector text of a selector: a dict of at most two
+    attributes, "NAME=VALUE[,NAME=VALUE]", or a bare name meaning Name=name.
+
+    The library looks at the first two items of a selector only, so a
+    selector with more would pick an entry the caller did not name; it is
+    refused with ValueError, as is "*" (the library's join of all entries)."""
+    if isinstance(selector, str):
+        if selector == "*" or selector.startswith("*,"):
+            raise ValueError("the selector '*' would join all entries into one text; use entries()")
+        if "=" not in selector:
+            selector = {"Name": selector}
+        elif len(selector.split(",")) > 2:
+            raise ValueError(f"the selector {selector!r} has more than two NAME=VALUE items; "
+                             "the library would look at the first two only")
+        else:
+            return to_library(selector)
+    if not isinstance(selector, dict):
+        raise TypeError(f"a selector is a str or a dict, not {type(selector).__name__}")
+    if not 1 <= len(selector) <= 2:
+        raise ValueError(f"a selector names one or two attributes, not {len(selector)}: {selector!r}; "
+                         "the library would look at the first two only")
+    return attribute_text(raw, selector)
 
 
 def parse_attribute_text(text):
-    """A dict of one entry's attribute text, each item split at its first '='."""
+    """A dict of the library's attribute text of one entry.
+
+    Items are split at their first '='; a piece without '=' is the rest of
+    the value before it, which held a ','."""
     attributes = {}
-    for item in text.split(",") if text else []:
-        name, _, value = item.partition("=")
-        attributes[name] = value
+    name = None
+    for piece in text.split(",") if text else []:
+        if "=" not in piece and name is not None:
+            attributes[name] += "," + from_library(piece)
+            continue
+        name, _, value = piece.partition("=")
+        name = from_library(name)
+        attributes[name] = from_library(value)
     return attributes
+
+
+def _split(joined):
+    return joined.split(";") if joined else []
+
+
+def _first_two_items(attributes):
+    return ",".join(attributes.split(",")[:2])
 
 
 def document_root(raw):
     """The document as an ElementTree element.
 
-    Type texts and attribute values reach the document as the caller's
-    ISO-8859-1 bytes, unconverted, so the text may hold bytes that are not
-    UTF-8; they come back from iGet_XML_String as surrogate escapes and are
-    read here as the Latin-1 characters they were written as."""
+    Type texts and attribute values reach the document as the bytes they
+    were given, so the text may hold bytes that are not UTF-8; they come back
+    from iGet_XML_String as surrogate escapes and are read here as the
+    Latin-1 characters they were written as."""
     result, text = raw.iGet_XML_String()
     if result < 0 and result != ResultCode.NOT_VALID:
         raise Error(result, raw.sGetLastErrormsg(), "iGet_XML_String")
@@ -59,68 +104,146 @@ class EntryList:
 
     ``family`` is the middle of the method names (``SystemGroup`` for
     ``iRead_SystemGroup_Parameter``), ``address`` the arguments before the
-    selector."""
+    selector, in the library's text form. Iterating gives (attributes dict,
+    value) pairs; ``holder["Max"]`` is the value of the entry named Max."""
 
-    def __init__(self, document, family, address):
+    def __init__(self, document, family, address, exists, locate):
         self._document = document
         self._family = family
         self._address = tuple(address)
+        self._exists = exists
+        self._locate = locate
 
     def _call(self, verb, *args):
         return checked(self._document.raw, f"i{verb}_{self._family}_Parameter", *self._address, *args)
 
+    def _read_raw(self, selector):
+        return getattr(self._document.raw, f"iRead_{self._family}_Parameter")(*self._address, selector)
+
     def __len__(self):
-        return self._call("NumberOf")
+        return counted(self._document.raw, f"iNumberOf_{self._family}_Parameter", self._address, self._exists)
+
+    def __iter__(self):
+        return iter(self.entries())
+
+    def __getitem__(self, name):
+        try:
+            return self.read({"Name": name})[1]
+        except Error as failure:
+            if failure.code == ResultCode.NO_ELEMENT and self._exists():
+                raise KeyError(name) from None
+            raise
+
+    def __contains__(self, name):
+        return self.get(name) is not None
+
+    def get(self, name, default=None):
+        """The value of the first entry whose Name is ``name``, or ``default``."""
+        try:
+            return self[name]
+        except KeyError:
+            return default
 
     def read(self, selector):
         """(attributes dict, value) of the first entry the selector picks.
 
-        The selector is a text ("Name=Max", "Name=Head,Number=2") or a dict.
-        The library's wildcard "*" joins every entry into one text; use
-        entries() for that."""
-        selector = attribute_text(selector)
-        if selector.partition(",")[0] == "*":
-            raise ValueError("read('*') would join all entries into one text; use entries()")
-        attributes, value = self._call("Read", selector)
+        The selector is a dict of one or two attributes, a text
+        ("Name=Max", "Name=Head,Number=2") or a bare name ("Max")."""
+        attributes, value = self._call("Read", selector_text(self._document.raw, selector))
         return parse_attribute_text(attributes), value
 
-    def get(self, name):
-        """The value of the first entry whose Name is ``name``."""
-        return self.read({"Name": name})[1]
-
     def edit(self, selector, value):
-        """Sets the value of the first entry the selector picks; returns its position."""
-        return self._call("Edit", attribute_text(selector), value)
+        """Sets the value (str, int, float or bool) of the first entry the
+        selector picks; returns its position."""
+        raw = self._document.raw
+        return self._call("Edit", selector_text(raw, selector), value_text(raw, value))
 
     def entries(self):
         """Every entry in order, as a list of (attributes dict, value)."""
-        element = self._element(document_root(self._document.raw))
+        count = len(self)
+        if count == 0:
+            return []
+        attributes, values = self._call("Read", "*")
+        found = self._joined_entries(count, _split(attributes), values)
+        if found is None:
+            found = self._entries_one_by_one(_split(attributes))
+        if found is None:
+            return self._entries_from_document_text()
+        return [(parse_attribute_text(a), v) for a, v in found]
+
+    def _joined_entries(self, count, attributes, values):
+        """The entries from the library's joined read, or None where the
+        pieces cannot be told apart.
+
+        The read joins the entries' texts with ";", adding one only once the
+        text is not empty, and a text may hold ";" itself. One read of the
+        first entry settles it: when it is at position 0 with exactly the
+        first piece's attributes and value, no entry was left out at the
+        start, so as many pieces as entries means one piece per entry."""
+        if len(attributes) != count or not attributes[0]:
+            return None
+        position, first_attributes, first_value = self._read_raw(_first_two_items(attributes[0]))
+        if position != 0 or first_attributes != attributes[0]:
+            return None
+        if not values:
+            return [(a, "") for a in attributes]
+        pieces = values.split(";")
+        if len(pieces) != count or first_value != pieces[0] or not first_value:
+            return None
+        return list(zip(attributes, pieces))
+
+    def _entries_one_by_one(self, attributes):
+        """Each entry read on its own by its first two attributes, or None
+        where one cannot be reached that way (the library takes the first
+        entry that matches)."""
+        found = []
+        for index, expected in enumerate(attributes):
+            if not expected:
+                return None
+            position, got, value = self._read_raw(_first_two_items(expected))
+            if position != index or got != expected:
+                return None
+            found.append((expected, value))
+        return found
+
+    def _entries_from_document_text(self):
+        """The entries read from the document text: the last resort for
+        entries the library's reads cannot tell apart."""
+        try:
+            element = self._locate(document_root(self._document.raw))
+        except ElementTree.ParseError as failure:
+            raise Error(ResultCode.UNEXPECTED, f"the entries of {self!r} cannot be told apart ({failure})",
+                        "entries") from None
         return [(dict(entry.attrib), entry.text or "") for entry in children(element, "Parameter")]
 
-    def _element(self, root):
-        raise NotImplementedError
+    def __repr__(self):
+        return f"<{self._family} entries>"
 
 
 class Group(EntryList):
     """A group: its type and Id, and its entries, which can also be added and deleted."""
 
-    def __init__(self, document, family, address, group_type, group_id, locate):
-        super().__init__(document, family, address)
-        self.type = group_type
+    def __init__(self, document, family, address, group_type, group_id, exists, locate, removal):
+        super().__init__(document, family, address, exists, locate)
+        self.type = from_library(group_type)
         self.id = group_id
-        self._locate = locate
+        self._removal = removal
 
     def __repr__(self):
-        shown = f", id={self.id}" if self.id is not None else ""
+        shown = f" id={self.id}" if self.id is not None else ""
         return f"<{self._family} type={self.type!r}{shown}>"
 
     def add(self, attributes, value):
-        """Appends an entry (attributes as a dict or attribute text)."""
-        return self._call("Add", attribute_text(attributes), value)
+        """Appends an entry (attributes as a dict or attribute text; the
+        value a str, int, float or bool); returns the number of entries."""
+        raw = self._document.raw
+        return self._call("Add", attribute_text(raw, attributes), value_text(raw, value))
 
     def delete(self, selector):
         """Deletes the first entry the selector picks; returns the number of entries left."""
-        return self._call("Delete", attribute_text(selector))
+        return self._call("Delete", selector_text(self._document.raw, selector))
 
-    def _element(self, root):
-        return self._locate(root)
+    def remove(self):
+        """Removes the group from its owner."""
+        operation, args = self._removal
+        checked(self._document.raw, operation, *args)
