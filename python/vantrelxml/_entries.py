@@ -56,16 +56,22 @@ def parse_attribute_text(text):
     """A dict of the library's attribute text of one entry.
 
     Items are split at their first '='; a piece without '=' is the rest of
-    the value before it, which held a ','."""
+    the value before it, which held a ','. Of a repeated name the first
+    value is kept."""
     attributes = {}
-    name = None
+    name, keep = None, False
     for piece in text.split(",") if text else []:
         if "=" not in piece and name is not None:
-            attributes[name] += "," + from_library(piece)
+            if keep:
+                attributes[name] += "," + from_library(piece)
             continue
         name, _, value = piece.partition("=")
         name = from_library(name)
-        attributes[name] = from_library(value)
+        # A repeated name (an entry from a file may hold one): the library
+        # reads and compares the first, so the dict keeps that one.
+        keep = name not in attributes
+        if keep:
+            attributes[name] = from_library(value)
     return attributes
 
 
@@ -73,8 +79,17 @@ def _split(joined):
     return joined.split(";") if joined else []
 
 
-def _first_two_items(attributes):
-    return ",".join(attributes.split(",")[:2])
+def _selector_of(attributes):
+    """A selector text for an entry of the library's attribute text: its
+    first item and the next whose name has not come before (the library
+    compares the first attribute of a name)."""
+    items = attributes.split(",")
+    names = {items[0].partition("=")[0]}
+    for item in items[1:]:
+        if item.partition("=")[0] not in names:
+            return f"{items[0]},{item}"
+        names.add(item.partition("=")[0])
+    return items[0]
 
 
 def document_root(raw):
@@ -182,7 +197,7 @@ class EntryList:
         start, so as many pieces as entries means one piece per entry."""
         if len(attributes) != count or not attributes[0]:
             return None
-        position, first_attributes, first_value = self._read_raw(_first_two_items(attributes[0]))
+        position, first_attributes, first_value = self._read_raw(_selector_of(attributes[0]))
         if position != 0 or first_attributes != attributes[0]:
             return None
         if not values:
@@ -200,7 +215,7 @@ class EntryList:
         for index, expected in enumerate(attributes):
             if not expected:
                 return None
-            position, got, value = self._read_raw(_first_two_items(expected))
+            position, got, value = self._read_raw(_selector_of(expected))
             if position != index or got != expected:
                 return None
             found.append((expected, value))
