@@ -57,3 +57,9 @@ EXAMPLE = HERE.parent.parent / "examples" / "pump-station.xml"
 def example():
     """The shipped example document, loaded."""
     return vantrelxml.load(EXAMPLE)
+
+
+@pytest.fixture
+def tool():
+    """The command-line tool."""
+    return _from_environment("VANTRELXML_TOOL")

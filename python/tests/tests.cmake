@@ -50,7 +50,9 @@ set(VANTRELXML_PY_TEST_ENV
   "PYTHONPATH=${CMAKE_CURRENT_BINARY_DIR}"
   "PYTHONDONTWRITEBYTECODE=1"
   "VANTRELXML_SAME_EDITS=$<TARGET_FILE:vantrelxml_py_same_edits>"
-  "VANTRELXML_HEADER=${PROJECT_SOURCE_DIR}/include/VantrelXML.h")
+  "VANTRELXML_HEADER=${PROJECT_SOURCE_DIR}/include/VantrelXML.h"
+  "VANTRELXML_TOOL=$<TARGET_FILE:vantrelxml_cli>"
+  "VANTRELXML_PROJECT_VERSION=${PROJECT_VERSION}")
 
 if(VANTRELXML_SANITIZE)
   # python3 itself is not built with the sanitizers: their runtime must be
