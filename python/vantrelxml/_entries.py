@@ -1,15 +1,28 @@
 """Entry lists: the parameter entries of one group or structure."""
 
+from __future__ import annotations
+
 import re
 import xml.etree.ElementTree as ElementTree
+from typing import Any, Callable, Dict, Iterator, List, Mapping, Optional, Sequence, Tuple, TypeVar, Union
 
 from ._errors import Error, ResultCode, checked, counted
-from ._texts import from_library, to_library, value_text
+from ._texts import Value, from_library, to_library, value_text
+
+#: One entry: its attributes (name to value) and its value.
+Entry = Tuple[Dict[str, str], str]
+#: What picks an entry: a dict of one or two attributes, an attribute text or a bare name.
+Selector = Union[str, Mapping[str, Value]]
+#: The attributes of a new entry: a dict or an attribute text.
+Attributes = Union[str, Mapping[str, Value]]
+#: Finds the holder's element in the document's ElementTree root.
+Locate = Callable[[ElementTree.Element], ElementTree.Element]
+_Default = TypeVar("_Default")
 
 _STRAY_BYTE = re.compile("[\udc80-\udcff]")
 
 
-def attribute_text(raw, attributes):
+def attribute_text(raw: Any, attributes: Attributes) -> str:
     """The library's attribute text ("Name=Mass,Unit=kg") of a dict or a text.
 
     Dict values may be numbers or bools (written as value_text() writes
@@ -27,7 +40,7 @@ def attribute_text(raw, attributes):
     return to_library(",".join(items))
 
 
-def selector_text(raw, selector):
+def selector_text(raw: Any, selector: Selector) -> str:
     """The library's selector text of a selector: a dict of at most two
     attributes, "NAME=VALUE[,NAME=VALUE]", or a bare name meaning Name=name.
 
@@ -52,14 +65,15 @@ def selector_text(raw, selector):
     return attribute_text(raw, selector)
 
 
-def parse_attribute_text(text):
+def parse_attribute_text(text: str) -> Dict[str, str]:
     """A dict of the library's attribute text of one entry.
 
     Items are split at their first '='; a piece without '=' is the rest of
     the value before it, which held a ','. Of a repeated name the first
     value is kept."""
-    attributes = {}
-    name, keep = None, False
+    attributes: Dict[str, str] = {}
+    name: Optional[str] = None
+    keep = False
     for piece in text.split(",") if text else []:
         if "=" not in piece and name is not None:
             if keep:
@@ -75,11 +89,11 @@ def parse_attribute_text(text):
     return attributes
 
 
-def _split(joined):
+def _split(joined: str) -> List[str]:
     return joined.split(";") if joined else []
 
 
-def _selector_of(attributes):
+def _selector_of(attributes: str) -> str:
     """A selector text for an entry of the library's attribute text: its
     first item and the next whose name has not come before (the library
     compares the first attribute of a name)."""
@@ -92,7 +106,7 @@ def _selector_of(attributes):
     return items[0]
 
 
-def document_root(raw):
+def document_root(raw: Any) -> ElementTree.Element:
     """The document as an ElementTree element.
 
     Type texts and attribute values reach the document as the bytes they
@@ -106,11 +120,11 @@ def document_root(raw):
     return ElementTree.fromstring(text)
 
 
-def local_name(tag):
+def local_name(tag: str) -> str:
     return tag.rpartition("}")[2]
 
 
-def children(element, name):
+def children(element: ElementTree.Element, name: str) -> List[ElementTree.Element]:
     return [child for child in element if local_name(child.tag) == name]
 
 
@@ -122,26 +136,29 @@ class EntryList:
     selector, in the library's text form. Iterating gives (attributes dict,
     value) pairs; ``holder["Max"]`` is the value of the entry named Max."""
 
-    def __init__(self, document, family, address, exists, locate):
+    def __init__(self, document: Any, family: str, address: Sequence[Any], exists: Callable[[], bool],
+                 locate: Locate) -> None:
         self._document = document
         self._family = family
         self._address = tuple(address)
         self._exists = exists
         self._locate = locate
 
-    def _call(self, verb, *args):
+    def _call(self, verb: str, *args: Any) -> Any:
         return checked(self._document.raw, f"i{verb}_{self._family}_Parameter", *self._address, *args)
 
-    def _read_raw(self, selector):
-        return getattr(self._document.raw, f"iRead_{self._family}_Parameter")(*self._address, selector)
+    def _read_raw(self, selector: str) -> Tuple[int, str, str]:
+        result, attributes, value = getattr(self._document.raw, f"iRead_{self._family}_Parameter")(
+            *self._address, selector)
+        return result, attributes, value
 
-    def __len__(self):
+    def __len__(self) -> int:
         return counted(self._document.raw, f"iNumberOf_{self._family}_Parameter", self._address, self._exists)
 
-    def __iter__(self):
+    def __iter__(self) -> Iterator[Entry]:
         return iter(self.entries())
 
-    def __getitem__(self, name):
+    def __getitem__(self, name: str) -> str:
         try:
             return self.read({"Name": name})[1]
         except Error as failure:
@@ -149,17 +166,17 @@ class EntryList:
                 raise KeyError(name) from None
             raise
 
-    def __contains__(self, name):
-        return self.get(name) is not None
+    def __contains__(self, name: object) -> bool:
+        return isinstance(name, str) and self.get(name) is not None
 
-    def get(self, name, default=None):
+    def get(self, name: str, default: Optional[_Default] = None) -> Union[str, _Default, None]:
         """The value of the first entry whose Name is ``name``, or ``default``."""
         try:
             return self[name]
         except KeyError:
             return default
 
-    def read(self, selector):
+    def read(self, selector: Selector) -> Entry:
         """(attributes dict, value) of the first entry the selector picks.
 
         The selector is a dict of one or two attributes, a text
@@ -167,13 +184,13 @@ class EntryList:
         attributes, value = self._call("Read", selector_text(self._document.raw, selector))
         return parse_attribute_text(attributes), value
 
-    def edit(self, selector, value):
+    def edit(self, selector: Selector, value: Value) -> int:
         """Sets the value (str, int, float or bool) of the first entry the
         selector picks; returns its position."""
         raw = self._document.raw
-        return self._call("Edit", selector_text(raw, selector), value_text(raw, value))
+        return int(self._call("Edit", selector_text(raw, selector), value_text(raw, value)))
 
-    def entries(self):
+    def entries(self) -> List[Entry]:
         """Every entry in order, as a list of (attributes dict, value)."""
         count = len(self)
         if count == 0:
@@ -186,7 +203,7 @@ class EntryList:
             return self._entries_from_document_text()
         return [(parse_attribute_text(a), v) for a, v in found]
 
-    def _joined_entries(self, count, attributes, values):
+    def _joined_entries(self, count: int, attributes: List[str], values: str) -> Optional[List[Tuple[str, str]]]:
         """The entries from the library's joined read, or None where the
         pieces cannot be told apart.
 
@@ -207,7 +224,7 @@ class EntryList:
             return None
         return list(zip(attributes, pieces))
 
-    def _entries_one_by_one(self, attributes):
+    def _entries_one_by_one(self, attributes: List[str]) -> Optional[List[Tuple[str, str]]]:
         """Each entry read on its own by its first two attributes, or None
         where one cannot be reached that way (the library takes the first
         entry that matches)."""
@@ -221,7 +238,7 @@ class EntryList:
             found.append((expected, value))
         return found
 
-    def _entries_from_document_text(self):
+    def _entries_from_document_text(self) -> List[Entry]:
         """The entries read from the document text: the last resort for
         entries the library's reads cannot tell apart."""
         try:
@@ -231,34 +248,38 @@ class EntryList:
                         "entries") from None
         return [(dict(entry.attrib), entry.text or "") for entry in children(element, "Parameter")]
 
-    def __repr__(self):
+    def __repr__(self) -> str:
         return f"<{self._family} entries>"
 
 
 class Group(EntryList):
     """A group: its type and Id, and its entries, which can also be added and deleted."""
 
-    def __init__(self, document, family, address, group_type, group_id, exists, locate, removal):
+    def __init__(self, document: Any, family: str, address: Sequence[Any], group_type: str, group_id: Optional[int],
+                 exists: Callable[[], bool], locate: Locate,
+                 removal: Optional[Tuple[str, Sequence[Any]]]) -> None:
         super().__init__(document, family, address, exists, locate)
         self.type = from_library(group_type)
         self.id = group_id
         self._removal = removal
 
-    def __repr__(self):
+    def __repr__(self) -> str:
         shown = f" id={self.id}" if self.id is not None else ""
         return f"<{self._family} type={self.type!r}{shown}>"
 
-    def add(self, attributes, value):
+    def add(self, attributes: Attributes, value: Value) -> int:
         """Appends an entry (attributes as a dict or attribute text; the
         value a str, int, float or bool); returns the number of entries."""
         raw = self._document.raw
-        return self._call("Add", attribute_text(raw, attributes), value_text(raw, value))
+        return int(self._call("Add", attribute_text(raw, attributes), value_text(raw, value)))
 
-    def delete(self, selector):
+    def delete(self, selector: Selector) -> int:
         """Deletes the first entry the selector picks; returns the number of entries left."""
-        return self._call("Delete", selector_text(self._document.raw, selector))
+        return int(self._call("Delete", selector_text(self._document.raw, selector)))
 
-    def remove(self):
+    def remove(self) -> None:
         """Removes the group from its owner."""
+        if self._removal is None:
+            raise TypeError(f"{self!r} cannot be removed")
         operation, args = self._removal
         checked(self._document.raw, operation, *args)

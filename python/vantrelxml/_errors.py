@@ -1,7 +1,10 @@
 """Result codes and the exception that the document layer raises."""
 
+from __future__ import annotations
+
 import enum
 import re
+from typing import Any, Callable, List, Optional, Sequence, Tuple
 
 
 class ResultCode(enum.IntEnum):
@@ -32,11 +35,21 @@ class Error(Exception):
     (line, column), both 1-based) say where, as lxml's XMLSyntaxError does;
     otherwise these three are None."""
 
-    def __init__(self, code, text, operation=None, diagnosis=None):
+    code: int
+    text: str
+    operation: Optional[str]
+    lineno: Optional[int]
+    position: Optional[Tuple[int, int]]
+    reason: Optional[str]
+    cells: List[Tuple[Any, Any, Optional[str]]]
+
+    def __init__(self, code: int, text: str, operation: Optional[str] = None,
+                 diagnosis: Optional[str] = None) -> None:
         self.code = code
         self.text = text
         self.operation = operation
         self.lineno = self.position = self.reason = None
+        self.cells = []
         if diagnosis:
             where = _WHERE.fullmatch(diagnosis)
             if where:
@@ -55,11 +68,11 @@ class Error(Exception):
             message += f" ({diagnosis})"
         super().__init__(message)
 
-    def __repr__(self):
+    def __repr__(self) -> str:
         return f"vantrelxml.Error({self.code!r}, {self.text!r}, {self.operation!r})"
 
 
-def checked(raw, operation, *args):
+def checked(raw: Any, operation: str, *args: Any) -> Any:
     """Calls ``raw.<operation>(*args)``; raises Error on a negative result.
 
     Returns what the method returned: the result for a plain method, the
@@ -74,11 +87,11 @@ def checked(raw, operation, *args):
     return answer[1] if len(answer) == 2 else answer[1:]
 
 
-def counted(raw, operation, args, owner_exists):
+def counted(raw: Any, operation: str, args: Sequence[Any], owner_exists: Callable[[], bool]) -> int:
     """A count that the library answers with NO_ELEMENT where the owner's
     list is empty (it has no record for it): 0 when ``owner_exists()``,
     otherwise Error."""
-    result = getattr(raw, operation)(*args)
+    result = int(getattr(raw, operation)(*args))
     if result >= 0:
         return result
     if result == ResultCode.NO_ELEMENT and owner_exists():

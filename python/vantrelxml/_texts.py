@@ -10,18 +10,24 @@ such as "Größe" match the document. Bytes that are not UTF-8 come back as
 surrogate escapes and go out again as the same bytes.
 """
 
+from __future__ import annotations
+
 import math
 import numbers
+from typing import Any, Union
+
+#: What an entry or attribute value may be.
+Value = Union[str, int, float, bool]
 
 
-def to_library(text):
+def to_library(text: str) -> str:
     """The binding's str for a name, attribute value or type text."""
     if not isinstance(text, str):
         raise TypeError(f"expected a str, not {type(text).__name__}: {text!r}")
     return text.encode("utf-8", "surrogateescape").decode("latin-1")
 
 
-def from_library(text):
+def from_library(text: str) -> str:
     """The str that to_library() turns into the binding's ``text``."""
     return text.encode("latin-1").decode("utf-8", "surrogateescape")
 
@@ -29,7 +35,7 @@ def from_library(text):
 _INT_RANGE = range(-2**31, 2**31)
 
 
-def _reads_back(text, value):
+def _reads_back(text: str, value: float) -> bool:
     try:
         back = float(text)
     except ValueError:
@@ -37,7 +43,7 @@ def _reads_back(text, value):
     return back == value or (math.isnan(back) and math.isnan(value))
 
 
-def value_text(raw, value):
+def value_text(raw: Any, value: object) -> str:
     """The text of an entry or attribute value: a str as it is, a bool as
     "true" or "false", numbers by the library's number to text (which does
     not depend on the locale).
@@ -50,17 +56,17 @@ def value_text(raw, value):
     if isinstance(value, bool):
         return "true" if value else "false"
     if isinstance(value, numbers.Integral):
-        value = int(value)
-        if value not in _INT_RANGE:
-            return str(value)
-        result, text = raw.iNumber_to_String(value)
+        whole = int(value)
+        if whole not in _INT_RANGE:
+            return str(whole)
+        result, text = raw.iNumber_to_String(whole)
     elif isinstance(value, numbers.Real):
-        value = float(value)
-        result, text = raw.iNumber_to_String(value)
-        if result >= 0 and not _reads_back(text, value):
-            return repr(value)
+        number = float(value)
+        result, text = raw.iNumber_to_String(number)
+        if result >= 0 and not _reads_back(text, number):
+            return repr(number)
     else:
         raise TypeError(f"a value is a str, int, float or bool, not {type(value).__name__}: {value!r}")
     if result < 0:
         raise ValueError(f"the library cannot write {value!r} as a text")
-    return text
+    return str(text)
