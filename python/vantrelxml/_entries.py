@@ -198,7 +198,7 @@ class EntryList:
         attributes, values = self._call("Read", "*")
         found = self._joined_entries(count, _split(attributes), values)
         if found is None:
-            found = self._entries_one_by_one(_split(attributes))
+            found = self._entries_one_by_one(count, _split(attributes))
         if found is None:
             return self._entries_from_document_text()
         return [(parse_attribute_text(a), v) for a, v in found]
@@ -224,10 +224,13 @@ class EntryList:
             return None
         return list(zip(attributes, pieces))
 
-    def _entries_one_by_one(self, attributes: List[str]) -> Optional[List[Tuple[str, str]]]:
+    def _entries_one_by_one(self, count: int, attributes: List[str]) -> Optional[List[Tuple[str, str]]]:
         """Each entry read on its own by its first two attributes, or None
         where one cannot be reached that way (the library takes the first
-        entry that matches)."""
+        entry that matches, and an entry without attributes leaves nothing
+        in the joined text)."""
+        if len(attributes) != count:
+            return None
         found = []
         for index, expected in enumerate(attributes):
             if not expected:
@@ -249,7 +252,8 @@ class EntryList:
         return [(dict(entry.attrib), entry.text or "") for entry in children(element, "Parameter")]
 
     def __repr__(self) -> str:
-        return f"<{self._family} entries>"
+        owner = self._family.replace("SystemStructure", "Structure")
+        return f"<entries of {owner} {', '.join(map(str, self._address))}>"
 
 
 class Group(EntryList):
