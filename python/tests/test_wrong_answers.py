@@ -35,14 +35,51 @@ SENSORS = ('<Vantrel:Parameter Name="Inlet" Unit="degC" Keep="yes">12</Vantrel:P
     pytest.param(lambda g: g.delete("Name=Outlet,Unit=degC,Keep=yes"), id="delete-text"),
     pytest.param(lambda g: g.read({"Name": "Outlet", "Unit": "degC", "Keep": "yes"}), id="read-dict"),
     pytest.param(lambda g: g.edit("Name=Outlet,Unit=degC,Keep=yes", "0"), id="edit-text"),
-    pytest.param(lambda g: g.edit({}, "0"), id="edit-empty-dict"),
-    pytest.param(lambda g: g.delete("*"), id="delete-wildcard"),
 ])
-def test_a_selector_the_library_would_cut_short_is_refused(call):
+def test_a_selector_of_more_items_than_any_entry_holds_touches_nothing(call):
+    # The library would take Name and Unit only and act on Outlet.
     document, group = group_of(SENSORS)
     before = document.to_string()
-    with pytest.raises(ValueError):
+    with pytest.raises(Error) as raised:
         call(group)
+    assert raised.value.code == ResultCode.NO_ELEMENT
+    assert "Name=Outlet,Unit=degC,Keep=yes" in raised.value.text
+    assert document.to_string() == before
+
+
+@pytest.mark.parametrize("selector", [{}, "*", "Name=Outlet,,Unit=degC", "Name=Outlet,degC", "=x"])
+def test_a_selector_the_library_would_cut_short_is_refused(selector):
+    document, group = group_of(SENSORS)
+    before = document.to_string()
+    for call in (group.read, group.delete, lambda s: group.edit(s, "0")):
+        with pytest.raises(ValueError):
+            call(selector)
+    assert document.to_string() == before
+
+
+CURVE = "".join(f'<Vantrel:Parameter Name="Head" Unit="m" Number="{n}">{v}</Vantrel:Parameter>'
+                for n, v in ((1, 68), (2, 61), (3, 49)))
+
+
+def test_every_item_of_a_longer_selector_counts():
+    document, group = group_of(CURVE)
+    third = {"Name": "Head", "Unit": "m", "Number": 3}
+    assert group.read(third) == ({"Name": "Head", "Unit": "m", "Number": "3"}, "49")
+    assert group.edit(third, 50) == 2
+    assert group.delete("Name=Head,Unit=m,Number=1") == 2
+    assert [value for _, value in group] == ["61", "50"]
+    for attributes, value in group.entries():  # what entries() shows picks that entry
+        assert group.read(attributes) == (attributes, value)
+
+
+def test_an_entry_no_short_selector_reaches_is_refused_unchanged():
+    document, group = group_of('<Vantrel:Parameter A="1" B="2">first</Vantrel:Parameter>'
+                               '<Vantrel:Parameter A="1" C="3">second</Vantrel:Parameter>'
+                               '<Vantrel:Parameter B="2" C="3">third</Vantrel:Parameter>'
+                               '<Vantrel:Parameter A="1" B="2" C="3">fourth</Vantrel:Parameter>')
+    before = document.to_string()
+    with pytest.raises(ValueError, match="cannot be named"):
+        group.delete({"A": "1", "B": "2", "C": "3"})
     assert document.to_string() == before
 
 

@@ -2,6 +2,7 @@
 
 from __future__ import annotations
 
+import itertools
 import re
 import xml.etree.ElementTree as ElementTree
 from typing import Any, Callable, Dict, Iterator, List, Mapping, Optional, Sequence, Tuple, TypeVar, Union
@@ -40,29 +41,45 @@ def attribute_text(raw: Any, attributes: Attributes) -> str:
     return to_library(",".join(items))
 
 
-def selector_text(raw: Any, selector: Selector) -> str:
-    """The library's selector text of a selector: a dict of at most two
-    attributes, "NAME=VALUE[,NAME=VALUE]", or a bare name meaning Name=name.
+def selector_items(raw: Any, selector: Selector) -> List[Tuple[str, str]]:
+    """The (name, value) items of a selector: a dict, a text
+    "NAME=VALUE[,NAME=VALUE...]", or a bare name meaning Name=name.
 
-    The library looks at the first two items of a selector only, so a
-    selector with more would pick an entry the caller did not name; it is
-    refused with ValueError, as is "*" (the library's join of all entries)."""
+    "*" (the library's join of all entries) and items the library would
+    skip or end the selector at (an empty item, one without "=") are
+    refused with ValueError."""
     if isinstance(selector, str):
         if selector == "*" or selector.startswith("*,"):
             raise ValueError("the selector '*' would join all entries into one text; use entries()")
         if "=" not in selector:
-            selector = {"Name": selector}
-        elif len(selector.split(",")) > 2:
-            raise ValueError(f"the selector {selector!r} has more than two NAME=VALUE items; "
-                             "the library would look at the first two only")
-        else:
-            return to_library(selector)
-    if not isinstance(selector, dict):
+            return [("Name", selector)]
+        items = [item.partition("=") for item in selector.split(",")]
+        if any(not name or not equals for name, equals, _ in items):
+            raise ValueError(f"the selector {selector!r} is not NAME=VALUE items joined by ','")
+        return [(name, value) for name, _, value in items]
+    if not isinstance(selector, Mapping):
         raise TypeError(f"a selector is a str or a dict, not {type(selector).__name__}")
-    if not 1 <= len(selector) <= 2:
-        raise ValueError(f"a selector names one or two attributes, not {len(selector)}: {selector!r}; "
-                         "the library would look at the first two only")
-    return attribute_text(raw, selector)
+    if not selector:
+        raise ValueError("a selector names at least one attribute")
+    pairs = [(str(name), value_text(raw, value)) for name, value in selector.items()]
+    for name, value in pairs:
+        if not name or "=" in name or "," in name or "," in value:
+            raise ValueError(f"the selector item {name!r}={value!r} cannot be written as a selector text: "
+                             "names must be non-empty without '=' or ',', values without ','")
+    return pairs
+
+
+def _items_text(items: Sequence[Tuple[str, str]]) -> str:
+    return to_library(",".join(f"{name}={value}" for name, value in items))
+
+
+def _first_holding(entries: Sequence[Entry], items: Sequence[Tuple[str, str]]) -> Optional[int]:
+    """Position of the first entry that holds every item, as the library
+    compares them (of a repeated name, the first attribute counts)."""
+    for position, (attributes, _) in enumerate(entries):
+        if all(attributes.get(name) == value for name, value in items):
+            return position
+    return None
 
 
 def parse_attribute_text(text: str) -> Dict[str, str]:
@@ -176,19 +193,45 @@ class EntryList:
         except KeyError:
             return default
 
-    def read(self, selector: Selector) -> Entry:
-        """(attributes dict, value) of the first entry the selector picks.
+    def _selector(self, selector: Selector) -> str:
+        """The library's selector text that picks the first entry holding
+        every item of the selector.
 
-        The selector is a dict of one or two attributes, a text
-        ("Name=Max", "Name=Head,Number=2") or a bare name ("Max")."""
-        attributes, value = self._call("Read", selector_text(self._document.raw, selector))
+        The library compares the first two items of a selector only. One of
+        more items is matched here, against entries(); the entry found is
+        then named to the library by one or two of its own attributes that
+        pick it and no earlier entry, so no other entry is ever touched."""
+        items = selector_items(self._document.raw, selector)
+        if len(items) <= 2:
+            return _items_text(items)
+        entries = self.entries()
+        target = _first_holding(entries, items)
+        shown = ",".join(f"{name}={value}" for name, value in items)
+        if target is None:
+            raise Error(ResultCode.NO_ELEMENT, f"no entry {shown} in {self!r}", "select")
+        own = [(name, value) for name, value in entries[target][0].items() if "," not in value]
+        for size in (1, 2):
+            for candidate in itertools.combinations(own, size):
+                if _first_holding(entries, candidate) == target:
+                    return _items_text(candidate)
+        raise ValueError(f"the entry {shown} of {self!r} cannot be named to the library apart from earlier "
+                         "entries: each of its attributes and pairs of them picks an earlier one")
+
+    def read(self, selector: Selector) -> Entry:
+        """(attributes dict, value) of the first entry that holds every item
+        of the selector.
+
+        The selector is a dict of attributes, a text ("Name=Max",
+        "Name=Head,Number=2") or a bare name ("Max"); what entries() shows
+        works as one."""
+        attributes, value = self._call("Read", self._selector(selector))
         return parse_attribute_text(attributes), value
 
     def edit(self, selector: Selector, value: Value) -> int:
         """Sets the value (str, int, float or bool) of the first entry the
         selector picks; returns its position."""
         raw = self._document.raw
-        return int(self._call("Edit", selector_text(raw, selector), value_text(raw, value)))
+        return int(self._call("Edit", self._selector(selector), value_text(raw, value)))
 
     def entries(self) -> List[Entry]:
         """Every entry in order, as a list of (attributes dict, value)."""
@@ -279,7 +322,7 @@ class Group(EntryList):
 
     def delete(self, selector: Selector) -> int:
         """Deletes the first entry the selector picks; returns the number of entries left."""
-        return int(self._call("Delete", selector_text(self._document.raw, selector)))
+        return int(self._call("Delete", self._selector(selector)))
 
     def remove(self) -> None:
         """Removes the group from its owner."""
