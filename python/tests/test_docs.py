@@ -3,7 +3,6 @@
 import doctest
 import pathlib
 
-import pytest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 GUIDE = ROOT / "docs" / "python.md"
