@@ -287,3 +287,13 @@ def test_bytes_take_the_declared_encoding_and_a_utf8_str_loads():
     for declared in ("UTF-8", "utf-8", "utf8"):
         assert vantrelxml.loads(LATIN1_DOCUMENT.replace("ISO-8859-1", declared)).tool_group["P"] == "café"
     assert vantrelxml.loads(LATIN1_DOCUMENT.partition("?>")[2]).tool_group["P"] == "café"
+
+
+def test_type_texts_and_names_beyond_latin1_go_into_the_document_as_utf8():
+    document = document_with()
+    component = document.structure(1).add_component("Prüf€", 1)
+    component.add_group("Maße", 1).add({"Größe": "5 €"}, "1")
+    text = document.to_string().encode("utf-8")
+    assert 'TypeOfComponent="Prüf€"'.encode("utf-8") in text and 'Größe="5 €"'.encode("utf-8") in text
+    again = vantrelxml.loads(text)
+    assert again.structure(1).component("Prüf€", 1).group("Maße", 1).read({"Größe": "5 €"}) == ({"Größe": "5 €"}, "1")
