@@ -56,7 +56,11 @@
 #ifndef VANTRELXML_C_H
 #define VANTRELXML_C_H
 
-#if defined(_WIN32) || defined(__CYGWIN__)
+/* VX_API marks what the library exports, as VANTRELXML_API does in
+ * VantrelXML.h; a static library (VANTRELXML_STATIC) exports nothing. */
+#if defined(VANTRELXML_STATIC)
+#  define VX_API
+#elif defined(_WIN32) || defined(__CYGWIN__)
 #  if defined(VANTRELXML_BUILDING)
 #    define VX_API __declspec(dllexport)
 #  else
