@@ -12,7 +12,6 @@ endforeach()
 add_test(NAME c_every_function COMMAND vantrelxml_c_every_function)
 
 add_executable(vantrelxml_c_same_edits_cpp ${_c_dir}/same_edits.cpp)
-target_compile_options(vantrelxml_c_same_edits_cpp PRIVATE -Wall -Wextra)
 target_link_libraries(vantrelxml_c_same_edits_cpp PRIVATE vantrelxml)
 add_test(NAME c_same_edits
   COMMAND ${CMAKE_COMMAND}
@@ -23,7 +22,6 @@ add_test(NAME c_same_edits
     -P ${_c_dir}/compare_same_edits.cmake)
 
 add_executable(vantrelxml_c_interface_tests ${_c_dir}/c_interface_test.cpp)
-target_compile_options(vantrelxml_c_interface_tests PRIVATE -Wall -Wextra)
 target_include_directories(vantrelxml_c_interface_tests PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(vantrelxml_c_interface_tests PRIVATE vantrelxml_objects GTest::gtest_main)
 target_compile_definitions(vantrelxml_c_interface_tests PRIVATE
