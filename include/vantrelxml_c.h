@@ -352,6 +352,9 @@ VX_API int vx_iAdd_GlobalParameterGroup_Parameter_NoGroupId(vx_document *doc,
     const char *sGroupType, const char *sAttributes, const char *sValue);
 
 /* --- Building blocks ------------------------------------------------------- */
+/* The class's protected building blocks. Entry lists, cell tables and the
+ * dispatchers' sRef1/sRef2 are in-out: read on entry, replaced on return by
+ * storage of the handle. iCode: 1 count, 2 read, 3 edit, 4 delete, 5 add. */
 VX_API int vx_isvalid(vx_document *doc);
 VX_API int vx_Create_Default_ParameterVector(vx_document *doc, const char *const **vEntries,
     int *iCount);
