@@ -8,7 +8,7 @@
 #include "../platform/rwsf/ReadFile.h"
 #include "../platform/rwsf/TextEncoding.h"
 #include "Access.h"
-#include "FileSystem.h"
+#include "../platform/os/FileSystem.h"
 #include "ResultCodes.h"
 #include "ValidityWalk.h"
 
