@@ -29,6 +29,14 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
     return s;
 }
 
+const std::string kXsi = "http://www.w3.org/2001/XMLSchema-instance";
+
+// A tool group holding one entry with the attribute text and content given.
+std::string toolGroupEntry(const std::string& attributes, const std::string& content) {
+    return "<Vantrel:SystemToolGroup TypeOfGroup=\"T\"><Vantrel:Parameter " + attributes + ">" + content +
+           "</Vantrel:Parameter></Vantrel:SystemToolGroup>";
+}
+
 std::string repeat(const std::string& s, int n) {
     std::string out;
     out.reserve(s.size() * static_cast<std::size_t>(n));
@@ -135,6 +143,8 @@ TEST(Loading, BadInputTable) {
         const char* error;  // nullptr: the validity report
     };
     const std::string deep = repeat("<Vantrel:X>", 100000) + repeat("</Vantrel:X>", 100000);
+    std::string manyDeclarations;
+    for (int i = 0; i < 100000; ++i) manyDeclarations += " xmlns:p" + std::to_string(i) + "=\"urn:p\"";
     const std::string huge(50 * 1000 * 1000, 'a');
     const Case cases[] = {
         {"empty text", "", -10005, nullptr},
@@ -145,6 +155,26 @@ TEST(Loading, BadInputTable) {
         {"text outside the root", wrap("") + "trailing", -10005, nullptr},
         {"duplicate structural attribute",
          wrap("<Vantrel:SystemStructure Id=\"1\" Id=\"2\"/>"), -10005, nullptr},
+        {"duplicate among 100,000 namespace declarations",
+         "<Vantrel:SystemTool " + kNs + manyDeclarations + " xmlns:p7=\"urn:again\"/>", -10005, nullptr},
+        {"reference to zero in an entry value", wrap(toolGroupEntry("Name=\"a\"", "ab&#0;cd")), -10005, nullptr},
+        {"reference to zero in an Id", wrap("<Vantrel:SystemStructure Id=\"1&#0;junk\"/>"), -10005, nullptr},
+        {"reference to a surrogate", wrap(toolGroupEntry("Name=\"a\"", "&#xD800;")), -10005, nullptr},
+        {"reference past the last character", wrap(toolGroupEntry("Name=\"&#x110000;\"", "v")), -10005, nullptr},
+        {"reference to U+FFFF", wrap(toolGroupEntry("Name=\"a\"", "&#65535;")), -10005, nullptr},
+        {"undeclared entity", wrap(toolGroupEntry("Name=\"a\"", "&name;")), -10005, nullptr},
+        {"undeclared entity in an attribute", wrap(toolGroupEntry("Name=\"&copy;\"", "v")), -10005, nullptr},
+        {"ampersand that starts no reference", wrap(toolGroupEntry("Name=\"a\"", "salt & pepper")), -10005, nullptr},
+        {"reference without its semicolon", wrap(toolGroupEntry("Name=\"a\"", "&#65 and more")), -10005, nullptr},
+        {"document type with an entity",
+         "<!DOCTYPE Vantrel:SystemTool [<!ENTITY name \"expanded\">]>" + wrap(toolGroupEntry("Name=\"a\"", "&name;")),
+         -10005, nullptr},
+        {"document type naming an external file", "<!DOCTYPE x SYSTEM \"/etc/passwd\">" + wrap(""), -10005, nullptr},
+        {"encoding the converter does not know",
+         "<?xml version=\"1.0\" encoding=\"x-no-such-charset\"?>" + wrap(""), -10005, nullptr},
+        {"byte that is no character of the declared encoding",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + wrap(toolGroupEntry("Name=\"a\"", "\x81")), -10005,
+         nullptr},
         {"wrong root", "<other/>", -10001, "VORK_EXCEPTION"},
         {"wrong namespace", "<Vantrel:SystemTool xmlns:Vantrel=\"urn:x\"/>", -10001, "VORK_EXCEPTION"},
         {"unknown element", wrap("<Vantrel:Gadget/>"), -10001, "VORK_EXCEPTION"},

@@ -7,23 +7,31 @@
 // input goes.
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
+#include <deque>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "../rwsf/EncodingConversion.h"
 #include "../rwsf/Exception.h"
 #include "../rwsf/TextEncoding.h"
 #include "../rwsf/XmlChars.h"
 #include "../rwsf/XmlEscape.h"
+#include "../rwsf/XmlReferences.h"
 #include "Records.h"
 
 namespace Vantrel {
 namespace {
 
-constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute |
-                                   pugi::parse_eol | pugi::parse_ws_pcdata | pugi::parse_embed_pcdata |
-                                   pugi::parse_fragment;
+// References are decoded by the loader, not by pugixml, which would let a
+// reference to zero cut a text short and keep unknown entities as text. The
+// document type declaration is parsed only so that it can be refused.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol |
+                                   pugi::parse_ws_pcdata | pugi::parse_embed_pcdata | pugi::parse_fragment |
+                                   pugi::parse_doctype;
 
 constexpr std::string_view kXmlUri = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXsiUri = "http://www.w3.org/2001/XMLSchema-instance";
@@ -31,6 +39,75 @@ constexpr std::string_view kXsiUri = "http://www.w3.org/2001/XMLSchema-instance"
 struct AttributeSlot {
     const char* name;
     OptionalText* target;
+};
+
+// True when two of the names are equal. Few names are compared pairwise; many
+// are sorted, so that an element with any number of attributes costs
+// n log n, not n squared. `names` is reordered.
+bool hasRepeatedName(std::vector<std::string_view>& names) {
+    if (names.size() <= 8) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            for (std::size_t k = i + 1; k < names.size(); ++k)
+                if (names[i] == names[k]) return true;
+        return false;
+    }
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) != names.end();
+}
+
+// Namespace declarations in force, innermost last. A lookup scans them while
+// they are few (the usual case: one) and uses an index of the innermost
+// declaration of each prefix beyond that, so any number of declarations
+// costs linear time.
+class Bindings {
+public:
+    std::size_t mark() const { return m_items.size(); }
+
+    void push(std::string_view prefix, std::string_view uri) {
+        Item item{prefix, uri, kNone};
+        const auto [it, inserted] = m_index.try_emplace(prefix, m_items.size());
+        if (!inserted) {
+            item.shadowed = it->second;
+            it->second = m_items.size();
+        }
+        m_items.push_back(item);
+    }
+
+    void popTo(std::size_t mark) {
+        while (m_items.size() > mark) {
+            const Item& item = m_items.back();
+            if (item.shadowed == kNone) m_index.erase(item.prefix);
+            else m_index[item.prefix] = item.shadowed;
+            m_items.pop_back();
+        }
+    }
+
+    bool find(std::string_view prefix, std::string_view& uri) const {
+        if (m_items.size() <= kScanned) {
+            for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+                if (it->prefix == prefix) {
+                    uri = it->uri;
+                    return true;
+                }
+            }
+            return false;
+        }
+        const auto found = m_index.find(prefix);
+        if (found == m_index.end()) return false;
+        uri = m_items[found->second].uri;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kScanned = 8;
+    struct Item {
+        std::string_view prefix;
+        std::string_view uri;
+        std::size_t shadowed;  // the declaration of the prefix this one hides
+    };
+    std::vector<Item> m_items;
+    std::unordered_map<std::string_view, std::size_t> m_index;
 };
 
 class Loader {
@@ -62,17 +139,17 @@ private:
     // Declarations of one element, in force until the scope ends.
     class Scope {
     public:
-        Scope(Loader& loader, pugi::xml_node n) : m_loader(loader), m_mark(loader.m_bindings.size()) {
+        Scope(Loader& loader, pugi::xml_node n) : m_loader(loader), m_mark(loader.m_bindings.mark()) {
             for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
                 const char* raw = a.name();
                 if (raw[0] != 'x') continue;  // most attributes: no length needed to rule them out
                 const std::string_view name = raw;
-                if (name == "xmlns") loader.m_bindings.emplace_back(std::string_view(), a.value());
+                if (name == "xmlns") loader.m_bindings.push(std::string_view(), loader.namespaceUri(n, a));
                 else if (name.size() > 6 && name.compare(0, 6, "xmlns:") == 0)
-                    loader.m_bindings.emplace_back(name.substr(6), a.value());
+                    loader.m_bindings.push(name.substr(6), loader.namespaceUri(n, a));
             }
         }
-        ~Scope() { m_loader.m_bindings.resize(m_mark); }
+        ~Scope() { m_loader.m_bindings.popTo(m_mark); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
@@ -80,6 +157,28 @@ private:
         Loader& m_loader;
         std::size_t m_mark;
     };
+
+    // --- references ---
+    // The text of an attribute or text node with its references decoded: the
+    // raw text itself when it holds none (the usual case), else `buffer`.
+    std::string_view decoded(pugi::xml_node where, const char* raw, std::string& buffer) const {
+        const std::string_view text = raw;
+        if (text.find('&') == std::string_view::npos) return text;
+        buffer.clear();
+        if (!rwsf::appendDecoded(text, buffer))
+            wellFormednessError(where, "a reference that names no declared entity or no character XML can hold");
+        return buffer;
+    }
+    bool isBlankText(pugi::xml_node where, const char* raw) {
+        return rwsf::isBlank(decoded(where, raw, m_decodeBuffer));
+    }
+    // A declared URI, kept for as long as the load runs.
+    std::string_view namespaceUri(pugi::xml_node where, pugi::xml_attribute a) {
+        std::string buffer;
+        const std::string_view uri = decoded(where, a.value(), buffer);
+        if (uri.data() != buffer.data()) return uri;
+        return m_decodedUris.emplace_back(std::move(buffer));
+    }
 
     static bool isDeclaration(std::string_view name) {
         return name == "xmlns" || (name.size() > 6 && name.compare(0, 6, "xmlns:") == 0);
@@ -91,12 +190,7 @@ private:
             uri = kXmlUri;
             return true;
         }
-        for (auto it = m_bindings.rbegin(); it != m_bindings.rend(); ++it) {
-            if (it->first == prefix) {
-                uri = it->second;
-                return true;
-            }
-        }
+        if (m_bindings.find(prefix, uri)) return true;
         uri = std::string_view();
         return prefix.empty();  // no default namespace: no namespace at all
     }
@@ -113,9 +207,11 @@ private:
     }
 
     // --- checks shared by every structural element ---
-    void readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, bool isRoot) const;
-    void checkText(pugi::xml_node n, pugi::xml_node text) const {
-        if (!rwsf::isBlank(text.value())) bindingError(text, std::string("text inside ") + n.name());
+    void readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, bool isRoot = false);
+    void checkDistinctNames(pugi::xml_node n);
+    void checkText(pugi::xml_node n, pugi::xml_node text) {
+        const bool blank = text.type() == pugi::node_cdata ? rwsf::isBlank(text.value()) : isBlankText(text, text.value());
+        if (!blank) bindingError(text, std::string("text inside ") + n.name());
     }
     [[noreturn]] void unknownChild(pugi::xml_node parent, pugi::xml_node child) const {
         bindingError(child, std::string("element '") + child.name() + "' is not allowed in " + parent.name());
@@ -129,7 +225,7 @@ private:
     // the element's own text.
     template <class OnChild>
     void forEachChild(pugi::xml_node n, OnChild onChild) {
-        if (!rwsf::isBlank(n.value())) bindingError(n, std::string("text inside ") + n.name());
+        if (!isBlankText(n, n.value())) bindingError(n, std::string("text inside ") + n.name());
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             const pugi::xml_node_type type = c.type();
             if (type == pugi::node_pcdata || type == pugi::node_cdata) {
@@ -155,16 +251,29 @@ private:
     void readResultBlock(pugi::xml_node n, ResultBlock& b);
 
     std::string_view m_text;
-    std::vector<std::pair<std::string_view, std::string_view>> m_bindings;
-    std::string m_content;  // work buffer for entry text content
+    Bindings m_bindings;
+    std::deque<std::string> m_decodedUris;  // the declared URIs that held references
+    std::string m_content;                  // work buffer for entry text content
+    std::string m_decodeBuffer;             // work buffer for one decoded text
+    std::deque<std::string> m_valueBuffers;  // work buffers for the decoded values of one entry
     std::vector<std::pair<std::string_view, std::string_view>> m_attributes;  // of the entry being read
+    std::vector<std::string_view> m_names;  // work buffer for the duplicate check
 };
 
-void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, bool isRoot) const {
+void Loader::checkDistinctNames(pugi::xml_node n) {
+    m_names.clear();
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) m_names.emplace_back(a.name());
+    if (!hasRepeatedName(m_names)) return;
+    // Found again for the message: only on the way to a failure.
+    std::sort(m_names.begin(), m_names.end());
+    const auto twice = std::adjacent_find(m_names.begin(), m_names.end());
+    wellFormednessError(n, "attribute '" + std::string(*twice) + "' given twice");
+}
+
+void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, bool isRoot) {
+    checkDistinctNames(n);
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
         const std::string_view name = a.name();
-        for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
-            if (name == b.name()) wellFormednessError(n, "attribute '" + std::string(name) + "' given twice");
         if (isDeclaration(name)) continue;
 
         const auto colon = name.find(':');
@@ -174,14 +283,16 @@ void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlo
                 wellFormednessError(n, "namespace prefix of attribute '" + std::string(name) + "' is not declared");
             const std::string_view local = name.substr(colon + 1);
             if (isRoot && (uri == kXmlUri ||
-                           (uri == kXsiUri && (local == "schemaLocation" || local == "noNamespaceSchemaLocation"))))
+                           (uri == kXsiUri && (local == "schemaLocation" || local == "noNamespaceSchemaLocation")))) {
+                decoded(n, a.value(), m_decodeBuffer);  // references checked all the same
                 continue;
+            }
             bindingError(n, "attribute '" + std::string(name) + "' is not allowed on " + n.name());
         }
         bool known = false;
         for (const auto& slot : slots) {
             if (name == slot.name) {
-                slot.target->assign(a.value());
+                slot.target->assign(std::string(decoded(n, a.value(), m_decodeBuffer)));
                 known = true;
                 break;
             }
@@ -204,18 +315,20 @@ void Loader::appendEntry(pugi::xml_node p, ParameterVector& entries) {
         if (isDeclaration(name)) continue;
         if (name.find(':') != std::string_view::npos)
             bindingError(p, "attribute '" + std::string(name) + "' is not allowed on Parameter");
-        const std::string_view value = a.value();
+        if (m_valueBuffers.size() <= m_attributes.size()) m_valueBuffers.emplace_back();
+        const std::string_view value = decoded(p, a.value(), m_valueBuffers[m_attributes.size()]);
         m_attributes.emplace_back(name, value);
         length += name.size() + value.size() + 4;
     }
 
     // Text content: the embedded first text and any further text or CDATA.
-    std::string_view content = p.value();
+    std::string_view content = decoded(p, p.value(), m_content);
     if (p.first_child()) {
-        m_content.assign(content.data(), content.size());
+        if (content.data() != m_content.data()) m_content.assign(content.data(), content.size());
         for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling()) {
             const pugi::xml_node_type type = c.type();
-            if (type == pugi::node_pcdata || type == pugi::node_cdata) m_content += c.value();
+            if (type == pugi::node_pcdata) m_content += decoded(c, c.value(), m_decodeBuffer);
+            else if (type == pugi::node_cdata) m_content += c.value();
             else if (type == pugi::node_element) bindingError(c, "Parameter holds text only");
         }
         content = m_content;
@@ -243,7 +356,7 @@ void Loader::appendEntry(pugi::xml_node p, ParameterVector& entries) {
 
 template <class Group>
 void Loader::readIdGroup(pugi::xml_node n, Group& g, const char*) {
-    readAttributes(n, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}}, false);
+    readAttributes(n, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") appendEntry(c, g.node().parameters);
         else unknownChild(n, c);
@@ -252,7 +365,7 @@ void Loader::readIdGroup(pugi::xml_node n, Group& g, const char*) {
 
 template <class Group>
 void Loader::readTypedGroup(pugi::xml_node n, Group& g) {
-    readAttributes(n, {{"TypeOfGroup", &g.node().type}}, false);
+    readAttributes(n, {{"TypeOfGroup", &g.node().type}});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") appendEntry(c, g.node().parameters);
         else unknownChild(n, c);
@@ -261,7 +374,7 @@ void Loader::readTypedGroup(pugi::xml_node n, Group& g) {
 
 template <class Holder>
 void Loader::readHolder(pugi::xml_node n, Holder& h, std::string_view groupName) {
-    readAttributes(n, {}, false);
+    readAttributes(n, {});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name != groupName) unknownChild(n, c);
         typename std::decay_t<decltype(h.node().items)>::value_type g;
@@ -271,7 +384,7 @@ void Loader::readHolder(pugi::xml_node n, Holder& h, std::string_view groupName)
 }
 
 void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
-    readAttributes(n, {}, false);
+    readAttributes(n, {});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name == "SystemGroup") {
             SystemGroup g;
@@ -279,7 +392,7 @@ void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
             b.node().groups.push_back(g);
         } else if (name == "Component") {
             Component comp;
-            readAttributes(c, {{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}}, false);
+            readAttributes(c, {{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}});
             forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
                 if (gname != "ComponentGroup") unknownChild(c, gc);
                 ComponentGroup g;
@@ -294,11 +407,11 @@ void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
 }
 
 void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
-    readAttributes(n, {}, false);
+    readAttributes(n, {});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name != "Control") unknownChild(n, c);
         Control control;
-        readAttributes(c, {{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}}, false);
+        readAttributes(c, {{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}});
         forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
             if (gname != "ControlGroup") unknownChild(c, gc);
             ControlGroup g;
@@ -310,15 +423,15 @@ void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
 }
 
 void Loader::readResultBlock(pugi::xml_node n, ResultBlock& b) {
-    readAttributes(n, {}, false);
+    readAttributes(n, {});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name != "Result") unknownChild(n, c);
         Result result;
-        readAttributes(c, {{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}}, false);
+        readAttributes(c, {{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}});
         forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
             if (gname != "ResultGroup") unknownChild(c, gc);
             ResultGroup g;
-            readAttributes(gc, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}}, false);
+            readAttributes(gc, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
             forEachChild(gc, [&](pugi::xml_node pc, std::string_view pname) {
                 if (pname != "Parameter") unknownChild(gc, pc);
                 if (!g.node().sequence) g.node().sequence = ResultGroupSequenceType();
@@ -335,7 +448,7 @@ void Loader::readResultBlock(pugi::xml_node n, ResultBlock& b) {
 SystemStructure Loader::readStructure(pugi::xml_node n) {
     SystemStructure s;
     auto& sn = s.node();
-    readAttributes(n, {{"Id", &sn.id}}, false);
+    readAttributes(n, {{"Id", &sn.id}});
     bool system = false, control = false, result = false;
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") {
@@ -409,6 +522,10 @@ pugi::xml_node documentElement(const pugi::xml_document& doc) {
             break;
         case pugi::node_cdata:
             throw rwsf::XmlParseException("CDATA section outside the root element");
+        case pugi::node_doctype:
+            // No document type is read, so none is accepted: its entities
+            // would have no meaning.
+            throw rwsf::XmlParseException("a document type declaration is not accepted");
         default:
             break;
         }
@@ -419,12 +536,23 @@ pugi::xml_node documentElement(const pugi::xml_document& doc) {
 
 }  // namespace
 
-void SystemTool::unmarshal(const std::string& text, const rwsf::XmlName&) {
-    if (rwsf::firstZeroCharacter(text) != std::string::npos)
+void SystemTool::unmarshal(const std::string& original, const rwsf::XmlName&) {
+    if (rwsf::firstZeroCharacter(original) != std::string::npos)
         throw rwsf::XmlParseException("the text holds a zero character");
 
+    // An encoding pugixml would read as UTF-8 is converted first.
+    std::string converted;
+    pugi::xml_encoding encoding = pugi::encoding_auto;
+    const std::string declared = rwsf::encodingToConvert(original);
+    if (!declared.empty()) {
+        if (!rwsf::convertToUtf8(original, declared, converted))
+            throw rwsf::XmlParseException("the text cannot be read as " + declared);
+        encoding = pugi::encoding_utf8;
+    }
+    const std::string& text = declared.empty() ? original : converted;
+
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, encoding);
     if (!parsed) {
         long line = 0, column = 0;
         rwsf::lineAndColumn(text, static_cast<std::size_t>(parsed.offset), line, column);
