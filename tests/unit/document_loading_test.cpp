@@ -175,6 +175,10 @@ TEST(Loading, BadInputTable) {
         {"byte that is no character of the declared encoding",
          "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + wrap(toolGroupEntry("Name=\"a\"", "\x81")), -10005,
          nullptr},
+        {"one root attribute under two prefixes",
+         "<Vantrel:SystemTool " + kNs + " xmlns:a=\"" + kXsi + "\" xmlns:b=\"" + kXsi +
+             "\" a:schemaLocation=\"u v\" b:schemaLocation=\"u w\"/>",
+         -10005, nullptr},
         {"wrong root", "<other/>", -10001, "VORK_EXCEPTION"},
         {"wrong namespace", "<Vantrel:SystemTool xmlns:Vantrel=\"urn:x\"/>", -10001, "VORK_EXCEPTION"},
         {"unknown element", wrap("<Vantrel:Gadget/>"), -10001, "VORK_EXCEPTION"},

@@ -1,6 +1,7 @@
 // What a load reads is what the document says: texts in encodings the XML
 // parser does not know are converted, references decode to the characters
-// they name, and many namespace declarations load. (What is refused is
+// they name, many namespace declarations load, and the root's schema
+// locations and xml: attributes come back after a save. (What is refused is
 // in the bad-input table of document_loading_test.cpp.)
 #include <gtest/gtest.h>
 
@@ -158,6 +159,46 @@ TEST(LoadingNamespaces, InnerDeclarationHidesTheOuterOneAndEndsWithItsElement) {
                              " xmlns:V=\"urn:other\"><V:SystemToolGroup xmlns:V=\"http://vantrel.org/Vantrel\" "
                              "TypeOfGroup=\"T\"/></Vantrel:SystemTool>";
     EXPECT_EQ(x.iLoad_XML_String(good), -10000) << x.sGetLastErrormsg();
+}
+
+TEST(RootAttributes, SchemaLocationsAndXmlAttributesComeBackAfterASave) {
+    struct Case {
+        const char* what;
+        std::string rootExtra;
+        std::string expectedRoot;  // the saved root start tag
+    };
+    const Case cases[] = {
+        {"schema location and language",
+         " xmlns:xsi=\"" + kXsi + "\" xsi:schemaLocation=\"http://vantrel.org/Vantrel Vantrel.xsd\" xml:lang=\"de\"",
+         "<Vantrel:SystemTool " + kNs + " xmlns:xsi=\"" + kXsi +
+             "\" xsi:schemaLocation=\"http://vantrel.org/Vantrel Vantrel.xsd\" xml:lang=\"de\">"},
+        {"another prefix for the schema instance namespace",
+         " xmlns:s=\"" + kXsi + "\" s:noNamespaceSchemaLocation=\"a&amp;b.xsd\"",
+         "<Vantrel:SystemTool " + kNs + " xmlns:xsi=\"" + kXsi + "\" xsi:noNamespaceSchemaLocation=\"a&amp;b.xsd\">"},
+        {"xml attributes only", " xml:space=\"preserve\" xml:base=\"http://example.org/\"",
+         "<Vantrel:SystemTool " + kNs + " xml:space=\"preserve\" xml:base=\"http://example.org/\">"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VantrelXML x;
+        ASSERT_EQ(x.iLoad_XML_String(document("Name=\"a\"", "v", c.rootExtra)), 1) << x.sGetLastErrormsg();
+        // An edit does not lose them either.
+        ASSERT_GT(x.iAdd_SystemToolGroup_Parameter("T", "Name=b", "w"), 0);
+        TempDir dir;
+        ASSERT_EQ(x.iSave_XML_File(dir.path(), "doc.xml"), 1);
+        const std::string saved = readFile(dir.file("doc.xml"));
+        EXPECT_NE(saved.find(c.expectedRoot), std::string::npos) << saved.substr(0, 300);
+        VantrelXML back;
+        ASSERT_EQ(back.iLoad_XML_File(dir.path(), "doc.xml"), 1);
+        EXPECT_EQ(savedText(back), saved) << "kept the same through a second load and save";
+    }
+}
+
+TEST(RootAttributes, DocumentWithoutThemSavesNone) {
+    VantrelXML x;
+    ASSERT_EQ(x.iLoad_XML_String(document("Name=\"a\"", "v", " xmlns:xsi=\"" + kXsi + "\"")), 1);
+    const std::string saved = savedText(x);
+    EXPECT_EQ(saved.find("xsi"), std::string::npos) << "an unused declaration is not kept";
 }
 
 }  // namespace

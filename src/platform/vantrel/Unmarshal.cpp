@@ -207,7 +207,8 @@ private:
     }
 
     // --- checks shared by every structural element ---
-    void readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, bool isRoot = false);
+    void readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots,
+                        RootAttributes* kept = nullptr);
     void checkDistinctNames(pugi::xml_node n);
     void checkText(pugi::xml_node n, pugi::xml_node text) {
         const bool blank = text.type() == pugi::node_cdata ? rwsf::isBlank(text.value()) : isBlankText(text, text.value());
@@ -270,7 +271,7 @@ void Loader::checkDistinctNames(pugi::xml_node n) {
     wellFormednessError(n, "attribute '" + std::string(*twice) + "' given twice");
 }
 
-void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, bool isRoot) {
+void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, RootAttributes* kept) {
     checkDistinctNames(n);
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
         const std::string_view name = a.name();
@@ -282,9 +283,11 @@ void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlo
             if (!resolve(name.substr(0, colon), uri))
                 wellFormednessError(n, "namespace prefix of attribute '" + std::string(name) + "' is not declared");
             const std::string_view local = name.substr(colon + 1);
-            if (isRoot && (uri == kXmlUri ||
-                           (uri == kXsiUri && (local == "schemaLocation" || local == "noNamespaceSchemaLocation")))) {
-                decoded(n, a.value(), m_decodeBuffer);  // references checked all the same
+            if (kept && (uri == kXmlUri ||
+                         (uri == kXsiUri && (local == "schemaLocation" || local == "noNamespaceSchemaLocation")))) {
+                // Kept under the prefix the saver declares for the namespace.
+                kept->emplace_back((uri == kXmlUri ? "xml:" : "xsi:") + std::string(local),
+                                   std::string(decoded(n, a.value(), m_decodeBuffer)));
                 continue;
             }
             bindingError(n, "attribute '" + std::string(name) + "' is not allowed on " + n.name());
@@ -476,10 +479,13 @@ SystemTool Loader::load(pugi::xml_node root) {
     Scope scope(*this, root);
     if (modelName(root) != "SystemTool")
         bindingError(root, std::string("root element '") + root.name() + "' is not a tool set-up document");
-    readAttributes(root, {}, true);
-
     SystemTool tool;
     auto& tn = tool.node();
+    readAttributes(root, {}, &tn.keptAttributes);
+    // Two prefixes bound to one namespace can still name one attribute twice.
+    m_names.clear();
+    for (const auto& attribute : tn.keptAttributes) m_names.emplace_back(attribute.first);
+    if (hasRepeatedName(m_names)) wellFormednessError(root, "an attribute of the root is given twice");
     bool toolGroup = false, global = false, program = false, system = false;
     forEachChild(root, [&](pugi::xml_node c, std::string_view name) {
         if (name == "SystemStructure") {
