@@ -43,7 +43,7 @@ int VantrelXML::iAdd_Parameter(std::vector<std::string>& vEntries, std::string s
         if (eq == std::string::npos) attributes.add(rwsf::XmlName(item), std::string());
         else attributes.add(rwsf::XmlName(item.substr(0, eq)), item.substr(eq + 1));
     }
-    if (!vx::isWritableEntry(attributes, sValue)) return refuse(*this);
+    if (vx::repeatsAName(attributes) || !vx::isWritableEntry(attributes, sValue)) return refuse(*this);
     std::string entry = vx::writeEntry(attributes, vx::interfaceToStored(sValue));
 
     // Only the append is guarded: a failure is reported on standard output

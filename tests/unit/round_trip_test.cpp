@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RoundTripCase{"FromTheExample", exampleDocument(), 1, 3000, 6},
                       RoundTripCase{"FromABareDocument", bareDocument(), 2, 3000, 6},
                       RoundTripCase{"FromADocumentWithoutHolders",
-                                    readFile(fixturePath("document_groups/missing-holders.xml")), 3, 2000, 4},
+                                    readFile(fixturePath("document_groups/missing-holders.xml")), 5, 2000, 4},
                       RoundTripCase{"LongRun", exampleDocument(), 4, 6000, 3}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 

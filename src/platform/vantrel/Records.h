@@ -252,6 +252,7 @@ public:
         return node().sequence ? *node().sequence : ResultGroupSequenceType();
     }
     void setResultGroupSequenceType(const ResultGroupSequenceType& sequence) { node().sequence = sequence; }
+    void unsetResultGroupSequenceType() { node().sequence.reset(); }
     bool isValid() const;
 };
 

@@ -17,6 +17,7 @@
 
 #include "../rwsf/EncodingConversion.h"
 #include "../rwsf/Exception.h"
+#include "../rwsf/RepeatedNames.h"
 #include "../rwsf/TextEncoding.h"
 #include "../rwsf/XmlChars.h"
 #include "../rwsf/XmlEscape.h"
@@ -40,20 +41,6 @@ struct AttributeSlot {
     const char* name;
     OptionalText* target;
 };
-
-// True when two of the names are equal. Few names are compared pairwise; many
-// are sorted, so that an element with any number of attributes costs
-// n log n, not n squared. `names` is reordered.
-bool hasRepeatedName(std::vector<std::string_view>& names) {
-    if (names.size() <= 8) {
-        for (std::size_t i = 0; i < names.size(); ++i)
-            for (std::size_t k = i + 1; k < names.size(); ++k)
-                if (names[i] == names[k]) return true;
-        return false;
-    }
-    std::sort(names.begin(), names.end());
-    return std::adjacent_find(names.begin(), names.end()) != names.end();
-}
 
 // Namespace declarations in force, innermost last. A lookup scans them while
 // they are few (the usual case: one) and uses an index of the innermost
@@ -264,11 +251,9 @@ private:
 void Loader::checkDistinctNames(pugi::xml_node n) {
     m_names.clear();
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) m_names.emplace_back(a.name());
-    if (!hasRepeatedName(m_names)) return;
-    // Found again for the message: only on the way to a failure.
-    std::sort(m_names.begin(), m_names.end());
-    const auto twice = std::adjacent_find(m_names.begin(), m_names.end());
-    wellFormednessError(n, "attribute '" + std::string(*twice) + "' given twice");
+    std::string_view twice;
+    if (rwsf::hasRepeatedName(m_names, &twice))
+        wellFormednessError(n, "attribute '" + std::string(twice) + "' given twice");
 }
 
 void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, RootAttributes* kept) {
@@ -485,7 +470,7 @@ SystemTool Loader::load(pugi::xml_node root) {
     // Two prefixes bound to one namespace can still name one attribute twice.
     m_names.clear();
     for (const auto& attribute : tn.keptAttributes) m_names.emplace_back(attribute.first);
-    if (hasRepeatedName(m_names)) wellFormednessError(root, "an attribute of the root is given twice");
+    if (rwsf::hasRepeatedName(m_names)) wellFormednessError(root, "an attribute of the root is given twice");
     bool toolGroup = false, global = false, program = false, system = false;
     forEachChild(root, [&](pugi::xml_node c, std::string_view name) {
         if (name == "SystemStructure") {
