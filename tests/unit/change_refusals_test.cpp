@@ -11,14 +11,10 @@
 #include "VantrelXML.h"
 
 using testing_support::exampleDocument;
+using testing_support::savedText;
 
 namespace {
 
-std::string savedText(VantrelXML& x) {
-    std::string text;
-    x.iGet_XML_String(text);
-    return text;
-}
 
 // Every add that takes a type text, with that text.
 struct RecordAdd {

@@ -9,6 +9,7 @@
 
 using testing_support::exampleDocument;
 using testing_support::readFile;
+using testing_support::savedText;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
@@ -18,11 +19,6 @@ const std::string kNs = "xmlns:Vantrel=\"http://vantrel.org/Vantrel\"";
 
 std::string wrap(const std::string& inner) { return "<Vantrel:SystemTool " + kNs + ">" + inner + "</Vantrel:SystemTool>"; }
 
-std::string savedText(VantrelXML& x) {
-    std::string text;
-    x.iGet_XML_String(text);
-    return text;
-}
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
     for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size()) s.replace(at, from.size(), to);

@@ -11,6 +11,7 @@
 
 using testing_support::exampleDocument;
 using testing_support::readFile;
+using testing_support::namesIn;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
@@ -18,12 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> namesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 }  // namespace
 

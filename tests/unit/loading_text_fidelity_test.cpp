@@ -11,6 +11,7 @@
 #include "VantrelXML.h"
 
 using testing_support::readFile;
+using testing_support::savedText;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
@@ -34,11 +35,6 @@ std::string declared(const std::string& encoding, const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>" + body;
 }
 
-std::string savedText(VantrelXML& x) {
-    std::string text;
-    x.iGet_XML_String(text);
-    return text;
-}
 
 struct EncodingCase {
     const char* what;

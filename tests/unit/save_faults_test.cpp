@@ -26,6 +26,7 @@
 
 using testing_support::exampleDocument;
 using testing_support::readFile;
+using testing_support::namesIn;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
@@ -35,12 +36,6 @@ namespace {
 
 const char* const kOldText = "old content\n";
 
-std::vector<std::string> namesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A directory where saving must fail, and what undoes that when the test
 // ends (an unmount, or the write permission given back).

@@ -29,6 +29,7 @@
 
 using testing_support::exampleDocument;
 using testing_support::readFile;
+using testing_support::namesIn;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
@@ -39,12 +40,6 @@ namespace {
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNogroup = 65534;
 
-std::vector<std::string> namesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 struct stat statOf(const std::string& path) {
     struct stat st {};
@@ -188,7 +183,7 @@ TEST_P(SaveTargets, WritesTheFileTheNameReachesAndLeavesNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SaveTargets, ::testing::ValuesIn(targetCases()),
-                         [](const ::testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TargetCase>& param) { return std::string(param.param.name); });
 
 TEST(SaveTargetsSpecial, DeviceTakesTheText) {
     VantrelXML x;
@@ -287,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrivacyCase{"GroupReadableUnnamed", vx::Temporaries::UnnamedWherePossible, 0640},
                       PrivacyCase{"GroupReadableNamed", vx::Temporaries::Named, 0640},
                       PrivacyCase{"OwnerWriteOnlyNamed", vx::Temporaries::Named, 0200}),
-    [](const ::testing::TestParamInfo<PrivacyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PrivacyCase>& param) { return std::string(param.param.name); });
 
 TEST(SaveOwnership, OwnerAndGroupOfAnotherUsersFileStay) {
     if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
@@ -352,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InPlaceCase{"ReadOnlyDirectory", 0555, 0},
                       InPlaceCase{"StickyDirectoryOfAnotherUser", 01777, 0},
                       InPlaceCase{"ReadOnlyDirectoryOwnFile", 0555, kNobody}),
-    [](const ::testing::TestParamInfo<InPlaceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<InPlaceCase>& param) { return std::string(param.param.name); });
 
 // --- failures part-way ------------------------------------------------------
 
@@ -426,7 +421,7 @@ TEST_P(SaveInterrupted, KilledSaveKeepsTheOldFileAndTheNextSaveLeavesOnlyTheFile
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SaveInterrupted, ::testing::ValuesIn(kInterruptCases),
-                         [](const ::testing::TestParamInfo<InterruptCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<InterruptCase>& param) { return std::string(param.param.name); });
 
 // A temporary file that a running save holds is not taken for a stale one.
 TEST(SaveInterruptedConcurrent, RunningSaveOfTheSameFileKeepsItsTemporaryFile) {
