@@ -409,6 +409,12 @@ TEST_P(SaveInterrupted, KilledSaveKeepsTheOldFileAndTheNextSaveLeavesOnlyTheFile
     if (c.temporaries == vx::Temporaries::Named && !c.twoLinks) {
         ASSERT_EQ(left.size(), 2u) << "a named temporary file is left by the kill";
         EXPECT_LE(left[0].size(), 24u) << "temporary names are short: " << left[0];
+        // Where temporary files have names, the next save of any file in the
+        // directory removes it.
+        EXPECT_TRUE(vx::writeFileSafely(
+            dir.file("other.xml"), [](const vx::ChunkSink& sink) { sink("other", 5); }, vx::Temporaries::Named));
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"doc.xml", "other.xml"}));
+        fs::remove(dir.file("other.xml"));
     } else {
         EXPECT_EQ(left, oldNames(c));
     }

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -209,6 +211,34 @@ void removeIfStale(const std::string& name) {
     if (::lstat(name.c_str(), &now) == 0 && sameFile(now, held)) ::unlink(name.c_str());
 }
 
+bool isHexRun(std::string_view text, std::size_t at, std::size_t length) {
+    if (at + length > text.size()) return false;
+    for (std::size_t i = at; i < at + length; ++i)
+        if (!((text[i] >= '0' && text[i] <= '9') || (text[i] >= 'a' && text[i] <= 'f'))) return false;
+    return true;
+}
+
+// A name temporaryName gives: ".vx", 12 hex digits, maybe "-" and 8 more, ".tmp".
+bool isTemporaryName(std::string_view name) {
+    if (name.compare(0, 3, ".vx") != 0 || !isHexRun(name, 3, 12)) return false;
+    std::string_view rest = name.substr(15);
+    if (!rest.empty() && rest[0] == '-') {
+        if (!isHexRun(rest, 1, 8)) return false;
+        rest = rest.substr(9);
+    }
+    return rest == ".tmp";
+}
+
+// Every stale temporary file in the directory: named temporary files are
+// the way of file systems without unnamed ones, where every save of any file
+// there passes this way.
+void removeStaleTemporaries(const std::string& directory) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), &::closedir);
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir.get()))
+        if (isTemporaryName(entry->d_name)) removeIfStale(directory + "/" + entry->d_name);
+}
+
 // Takes the lock and checks that `name` still is the file `fd` holds (a
 // stale-file removal of another save may have come between).
 bool lockAndConfirm(int fd, const std::string& name) {
@@ -247,9 +277,9 @@ int openUnnamed(const std::string& directory, mode_t mode, Temporary& t) {
 
 // 0 when a named temporary file was made, else the reason (errno).
 int openNamed(const std::string& target, mode_t mode, Temporary& t, std::mt19937_64& random) {
+    removeStaleTemporaries(directoryOf(target));
     for (int variant = 0; variant < 16; ++variant) {
         const std::string name = temporaryName(target, variant, random);
-        if (variant == 0) removeIfStale(name);
         t.fd.reset(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (t.fd.get() < 0) {
             if (errno == EEXIST) continue;
