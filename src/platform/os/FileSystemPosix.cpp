@@ -422,19 +422,25 @@ bool readRegularFile(const std::string& path, std::string& text, std::string& er
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
-    text.clear();
-    text.reserve(static_cast<std::size_t>(st.st_size));
+    // Straight into the text, at the size seen, then on to the end, which
+    // may lie further if the file grew.
+    text.assign(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
     char chunk[65536];
-    for (;;) {  // on to the end, which may lie past the size seen above
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    for (;;) {
+        const bool full = got == text.size();  // past the size seen: a chunk at a time
+        const ssize_t n = full ? ::read(fd.get(), chunk, sizeof chunk) : ::read(fd.get(), text.data() + got, text.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             error = "cannot read " + path + ": " + std::strerror(errno);
             return false;
         }
-        if (n == 0) return true;
-        text.append(chunk, static_cast<std::size_t>(n));
+        if (n == 0) break;
+        if (full) text.append(chunk, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
     }
+    text.resize(got);
+    return true;
 }
 
 bool writeFileSafely(const std::string& path, const TextProducer& produce, Temporaries temporaries) {

@@ -148,9 +148,16 @@ private:
     // --- references ---
     // The text of an attribute or text node with its references decoded: the
     // raw text itself when it holds none (the usual case), else `buffer`.
+    // A text without references, the usual case: true and its view; false
+    // when it holds a reference.
+    static bool plainText(const char* raw, std::string_view& text) {
+        text = raw;
+        return text.find('&') == std::string_view::npos;
+    }
     std::string_view decoded(pugi::xml_node where, const char* raw, std::string& buffer) const {
-        const std::string_view text = raw;
-        if (text.find('&') == std::string_view::npos) return text;
+        std::string_view text;
+        if (plainText(raw, text)) return text;
+        text = raw;
         buffer.clear();
         if (!rwsf::appendDecoded(text, buffer))
             wellFormednessError(where, "a reference that names no declared entity or no character XML can hold");
@@ -297,14 +304,18 @@ void Loader::appendEntry(pugi::xml_node p, ParameterVector& entries) {
     // checked on the way; the entry is then made with one allocation that
     // fits it when nothing needs escaping: documents hold very many entries.
     m_attributes.clear();
+    std::size_t decodedValues = 0;  // values that held references, each in a buffer of its own
     std::size_t length = kStart.size() + 1 + kEnd.size();
     for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
         const std::string_view name = a.name();
         if (isDeclaration(name)) continue;
         if (name.find(':') != std::string_view::npos)
             bindingError(p, "attribute '" + std::string(name) + "' is not allowed on Parameter");
-        if (m_valueBuffers.size() <= m_attributes.size()) m_valueBuffers.emplace_back();
-        const std::string_view value = decoded(p, a.value(), m_valueBuffers[m_attributes.size()]);
+        std::string_view value;
+        if (!plainText(a.value(), value)) {
+            if (m_valueBuffers.size() <= decodedValues) m_valueBuffers.emplace_back();
+            value = decoded(p, a.value(), m_valueBuffers[decodedValues++]);
+        }
         m_attributes.emplace_back(name, value);
         length += name.size() + value.size() + 4;
     }
