@@ -267,11 +267,12 @@ TEST_P(SavePrivacy, TemporaryFileIsNoWiderThanOwnerOnlyAndTheTargetWhileWritten)
     ASSERT_EQ(seen.size(), 1u) << "one temporary file is open while the text is made";
     const mode_t bits = seen[0].st_mode & 07777;
     EXPECT_EQ(bits & ~static_cast<mode_t>(0600), 0u) << std::oct << bits;
-    EXPECT_EQ(readFile(target), "<first/><second/>");
     if (c.targetBits) {
         EXPECT_EQ(bits & ~c.targetBits, 0u) << std::oct << bits;
         EXPECT_EQ(statOf(target).st_mode & 07777, c.targetBits) << "the target's bits come back";
+        ::chmod(target.c_str(), 0600);  // a write-only file must become readable to be checked
     }
+    EXPECT_EQ(readFile(target), "<first/><second/>");
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"doc.xml"});
 }
 
