@@ -185,14 +185,14 @@ TEST_P(SaveTargets, WritesTheFileTheNameReachesAndLeavesNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Kinds, SaveTargets, ::testing::ValuesIn(targetCases()),
                          [](const ::testing::TestParamInfo<TargetCase>& param) { return std::string(param.param.name); });
 
-TEST(SaveTargetsSpecial, DeviceTakesTheText) {
+TEST(SaveTargetsOtherKinds, DeviceTakesTheText) {
     VantrelXML x;
     loadedExample(x);
     EXPECT_EQ(x.iSave_XML_File("/dev", "null"), 1) << x.sGetLastErrormsg();
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
-TEST(SaveTargetsSpecial, FifoGetsTheWholeTextAndStaysAFifo) {
+TEST(SaveTargetsOtherKinds, FifoGetsTheWholeTextAndStaysAFifo) {
     TempDir dir;
     const std::string fifo = dir.file("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -210,7 +210,7 @@ TEST(SaveTargetsSpecial, FifoGetsTheWholeTextAndStaysAFifo) {
 
 // The table overload writes through the same writer: a hard-linked file
 // stays one file.
-TEST(SaveTargetsSpecial, TableFileWithTwoLinksStaysOneFile) {
+TEST(SaveTargetsOtherKinds, TableFileWithTwoLinksStaysOneFile) {
     TempDir dir;
     writeFile(dir.file("table.txt"), "old");
     fs::create_hard_link(dir.file("table.txt"), dir.file("twin.txt"));
