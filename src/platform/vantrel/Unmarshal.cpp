@@ -7,7 +7,6 @@
 // input goes.
 #include <pugixml.hpp>
 
-#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <string_view>
@@ -146,18 +145,17 @@ private:
     };
 
     // --- references ---
-    // The text of an attribute or text node with its references decoded: the
-    // raw text itself when it holds none (the usual case), else `buffer`.
     // A text without references, the usual case: true and its view; false
     // when it holds a reference.
     static bool plainText(const char* raw, std::string_view& text) {
         text = raw;
         return text.find('&') == std::string_view::npos;
     }
+    // The text of an attribute or text node with its references decoded: the
+    // raw text itself when it holds none, else `buffer`.
     std::string_view decoded(pugi::xml_node where, const char* raw, std::string& buffer) const {
         std::string_view text;
         if (plainText(raw, text)) return text;
-        text = raw;
         buffer.clear();
         if (!rwsf::appendDecoded(text, buffer))
             wellFormednessError(where, "a reference that names no declared entity or no character XML can hold");
