@@ -302,6 +302,34 @@ TEST(SaveOwnership, OwnerAndGroupOfAnotherUsersFileStay) {
     EXPECT_EQ(readFile(target), exampleDocument());
 }
 
+// A user who may not give the new file the old file's group: the saver's
+// own group then gets no more than the old file gave everyone.
+TEST(SaveOwnership, GroupThatCannotBeKeptGetsNoMoreThanOthers) {
+    if (::geteuid() != 0) GTEST_SKIP() << "saving as a second user needs root";
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string place = dir.file("place");
+    fs::create_directory(place);
+    ASSERT_EQ(::chown(place.c_str(), kNobody, kNogroup), 0);
+    const std::string target = place + "/doc.xml";
+    writeFile(target, "old");
+    ASSERT_EQ(::chown(target.c_str(), kNobody, 0), 0);  // group root, which nobody is not in
+    ASSERT_EQ(::chmod(target.c_str(), 0664), 0);
+
+    const int status = inChild([&] {
+        if (!becomeNobody()) return 10;
+        VantrelXML x;
+        if (x.iLoad_XML_String(exampleDocument()) != 1) return 11;
+        return x.iSave_XML_File(place, "doc.xml") == 1 ? 0 : 12;
+    });
+    EXPECT_EQ(status, 0);
+    const struct stat st = statOf(target);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_gid, kNogroup);
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << std::oct << (st.st_mode & 07777);
+    EXPECT_EQ(readFile(target), exampleDocument());
+}
+
 // --- in place, where no file may be created ----------------------------------
 
 struct InPlaceCase {
