@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 #include "VantrelXML.h"
+#include "platform/vantrel/LoadDiagnosis.h"
 
 using testing_support::readFile;
 using testing_support::savedText;
@@ -195,6 +196,17 @@ TEST(RootAttributes, DocumentWithoutThemSavesNone) {
     ASSERT_EQ(x.iLoad_XML_String(document("Name=\"a\"", "v", " xmlns:xsi=\"" + kXsi + "\"")), 1);
     const std::string saved = savedText(x);
     EXPECT_EQ(saved.find("xsi"), std::string::npos) << "an unused declaration is not kept";
+}
+
+}  // namespace
+
+namespace {
+
+// The refusal of a document type names where it starts, for the tool's
+// FILE:LINE:COL diagnosis.
+TEST(LoadingRefusals, DocumentTypeIsReportedWhereItStarts) {
+    const std::string text = "<?xml version=\"1.0\"?>\n  <!DOCTYPE x [<!ENTITY a \"b\">]>\n<x/>";
+    EXPECT_EQ(Vantrel::describeLoadFailure(text), "line 2, column 3: a document type declaration is not accepted");
 }
 
 }  // namespace

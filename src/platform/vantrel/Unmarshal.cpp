@@ -509,7 +509,7 @@ SystemTool Loader::load(pugi::xml_node root) {
 
 // The one element at the top level; anything else there but blank text,
 // comments and processing instructions is not well-formed.
-pugi::xml_node documentElement(const pugi::xml_document& doc) {
+pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view text) {
     pugi::xml_node root;
     for (pugi::xml_node c = doc.first_child(); c; c = c.next_sibling()) {
         switch (c.type()) {
@@ -522,10 +522,19 @@ pugi::xml_node documentElement(const pugi::xml_document& doc) {
             break;
         case pugi::node_cdata:
             throw rwsf::XmlParseException("CDATA section outside the root element");
-        case pugi::node_doctype:
+        case pugi::node_doctype: {
             // No document type is read, so none is accepted: its entities
             // would have no meaning.
-            throw rwsf::XmlParseException("a document type declaration is not accepted");
+            long line = 0, column = 0;
+            const std::ptrdiff_t offset = c.offset_debug();  // inside the declaration: back to its '<'
+            if (offset >= 0) {
+                const std::size_t start = text.rfind('<', static_cast<std::size_t>(offset));
+                rwsf::lineAndColumn(text, start == std::string_view::npos ? 0 : start, line, column);
+            }
+            throw rwsf::XmlParseException("line " + std::to_string(line) + ", column " + std::to_string(column) +
+                                              ": a document type declaration is not accepted",
+                                          line, column);
+        }
         default:
             break;
         }
@@ -561,7 +570,7 @@ void SystemTool::unmarshal(const std::string& original, const rwsf::XmlName&) {
                                       line, column);
     }
     Loader loader(text);
-    SystemTool loaded = loader.load(documentElement(doc));
+    SystemTool loaded = loader.load(documentElement(doc, text));
     m_node = loaded.nodePointer();
 }
 
