@@ -71,9 +71,7 @@ struct ComponentGroups {
         return x.iGetAttribute_ComponentGroup(1, "Valve", 3, index, e.type, e.id);
     }
     static int add(VantrelXML& x, const Element& e) { return x.iAdd_ComponentGroup(1, "Valve", 3, e.type, e.id); }
-    static int remove(VantrelXML& x, const Element& e) {
-        return x.iDelete_ComponentGroup(1, "Valve", 3, e.type, e.id);
-    }
+    static int remove(VantrelXML& x, const Element& e) { return x.iDelete_ComponentGroup(1, "Valve", 3, e.type, e.id); }
 };
 
 struct Controls {
@@ -122,9 +120,7 @@ struct ResultGroups {
         return x.iGetAttribute_ResultGroup(1, "Pressure", 1, index, e.type, e.id);
     }
     static int add(VantrelXML& x, const Element& e) { return x.iAdd_ResultGroup(1, "Pressure", 1, e.type, e.id); }
-    static int remove(VantrelXML& x, const Element& e) {
-        return x.iDelete_ResultGroup(1, "Pressure", 1, e.type, e.id);
-    }
+    static int remove(VantrelXML& x, const Element& e) { return x.iDelete_ResultGroup(1, "Pressure", 1, e.type, e.id); }
 };
 
 // The information groups delete every match and answer with the number
@@ -184,9 +180,9 @@ protected:
     VantrelXML x;
 };
 
-using Families = ::testing::Types<SystemStructures, SystemGroups, Components, ComponentGroups, Controls,
-                                  ControlGroups, Results, ResultGroups, SystemInformationGroups,
-                                  ProgramInformationGroups, GlobalParameterGroups>;
+using Families =
+    ::testing::Types<SystemStructures, SystemGroups, Components, ComponentGroups, Controls, ControlGroups, Results,
+                     ResultGroups, SystemInformationGroups, ProgramInformationGroups, GlobalParameterGroups>;
 
 class FamilyNames {
 public:

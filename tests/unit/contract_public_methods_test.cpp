@@ -979,8 +979,8 @@ TEST_P(PublicMethodContract, WithoutADocumentTheLoadedFlagDecides) {
     }
     EXPECT_EQ(result, kNotLoaded);
     EXPECT_TRUE(s.outArgumentsUntouched());
-    const std::string expectedText =
-        std::strcmp(row.name, "iGet_XML_String") == 0 ? "NO_XML_STRUCTURE_AVAILABLE" : previous;
+    const std::string expectedText = std::strcmp(row.name, "iGet_XML_String") == 0 ? "NO_XML_STRUCTURE_AVAILABLE"
+                                                                                   : previous;
     EXPECT_EQ(x.sGetLastErrormsg(), expectedText);
     // And the document stays empty: nothing that refused to work added to it.
     EXPECT_EQ(x.iGetAttribute_SystemStructure(0, s.id), -10004);
