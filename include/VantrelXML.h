@@ -162,9 +162,9 @@ public:
     /// part of the file name before its last separator (the working directory
     /// when there is none). The file is replaced whole or not at all.
     /// @return 1 when the written document is valid; -10000 with the validity report.
-    /// @retval -1002 "NO_PERMISSIONS:" and the directory when it does not exist,
-    ///         or and the path when the file is read-only or cannot be written;
-    ///         the file is then untouched
+    /// @retval -1002 "NO_PERMISSIONS:" followed by the directory when it does not
+    ///         exist, or by the path when the file is read-only or cannot be
+    ///         written; the file is then untouched
     int iSave_XML_File(std::string sDirectory, std::string sFileName);
     /// Replaces @p sXML by the document text; tests the loaded flag.
     /// @return 1 when the document is valid; -10000 with the validity report
