@@ -141,7 +141,7 @@ TEST(Loading, BadInputTable) {
     const std::string deep = repeat("<Vantrel:X>", 100000) + repeat("</Vantrel:X>", 100000);
     std::string manyDeclarations;
     for (int i = 0; i < 100000; ++i) manyDeclarations += " xmlns:p" + std::to_string(i) + "=\"urn:p\"";
-    const std::string huge(50 * 1000 * 1000, 'a');
+    const std::string huge(std::size_t{50} * 1000 * 1000, 'a');
     const Case cases[] = {
         {"empty text", "", -10005, nullptr},
         {"truncated", exampleDocument().substr(0, 500), -10005, nullptr},
