@@ -11,12 +11,14 @@ namespace {
 
 std::string manyDeclarationsDocument(int declarations) {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vantrel:SystemTool";
-    for (int i = 0; i < declarations; ++i) text += " xmlns:p" + std::to_string(i) + "=\"urn:p" + std::to_string(i) + "\"";
-    text += " xmlns:Vantrel=\"http://vantrel.org/Vantrel\">"
-            "<Vantrel:SystemToolGroup TypeOfGroup=\"T\"><Vantrel:Parameter Name=\"a\">1</Vantrel:Parameter>"
-            "</Vantrel:SystemToolGroup><Vantrel:GlobalParameter/><Vantrel:ProgramInformation/>"
-            "<Vantrel:SystemInformation/><Vantrel:SystemStructure Id=\"1\"><Vantrel:SystemBlock/>"
-            "<Vantrel:ControlBlock/><Vantrel:ResultBlock/></Vantrel:SystemStructure></Vantrel:SystemTool>\n";
+    for (int i = 0; i < declarations; ++i)
+        text += " xmlns:p" + std::to_string(i) + "=\"urn:p" + std::to_string(i) + "\"";
+    text +=
+        " xmlns:Vantrel=\"http://vantrel.org/Vantrel\">"
+        "<Vantrel:SystemToolGroup TypeOfGroup=\"T\"><Vantrel:Parameter Name=\"a\">1</Vantrel:Parameter>"
+        "</Vantrel:SystemToolGroup><Vantrel:GlobalParameter/><Vantrel:ProgramInformation/>"
+        "<Vantrel:SystemInformation/><Vantrel:SystemStructure Id=\"1\"><Vantrel:SystemBlock/>"
+        "<Vantrel:ControlBlock/><Vantrel:ResultBlock/></Vantrel:SystemStructure></Vantrel:SystemTool>\n";
     return text;
 }
 
@@ -42,8 +44,12 @@ std::vector<Comparison> registerHostileTexts(Workload&) {
         s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * text->size()));
     })->Unit(benchmark::kMillisecond);
 
-    return {{"load of 100,000 xmlns declarations (iLoad_XML_String)", "load-xmlns/vantrel", {"load-xmlns/pugixml"},
-             1.0, "pugixml load_buffer", 0.0}};
+    return {{"load of 100,000 xmlns declarations (iLoad_XML_String)",
+             "load-xmlns/vantrel",
+             {"load-xmlns/pugixml"},
+             1.0,
+             "pugixml load_buffer",
+             0.0}};
 }
 
 }  // namespace bench

@@ -20,9 +20,8 @@ int VantrelXML::iNumberOf_Control(int iStructureId, std::string sControlType) {
     const std::vector<Vantrel::Control>& controls = structure->getControlBlock().getControlVector();
     // An empty type text counts every control.
     if (sControlType.empty()) return static_cast<int>(controls.size());
-    return static_cast<int>(std::count_if(controls.begin(), controls.end(), [&](const Vantrel::Control& c) {
-        return vx::typeText(c) == sControlType;
-    }));
+    return static_cast<int>(std::count_if(controls.begin(), controls.end(),
+                                          [&](const Vantrel::Control& c) { return vx::typeText(c) == sControlType; }));
 }
 
 int VantrelXML::iGetAttribute_Control(int iStructureId, int iIndex, std::string& sControlType, int& iControlId) {

@@ -1,7 +1,7 @@
 // Saving the document to a file and handing it out as a text. Both return
 // the validity walk's verdict on what was written.
-#include "Access.h"
 #include "../platform/os/FileSystem.h"
+#include "Access.h"
 #include "ResultCodes.h"
 
 int VantrelXML::iSave_XML_File(std::string sDirectory, std::string sFileName) {

@@ -13,8 +13,7 @@ int VantrelXML::iNumberOf_Component(int iStructureId) {
     return static_cast<int>(structure->getSystemBlock().getComponentVector().size());
 }
 
-int VantrelXML::iGetAttribute_Component(int iStructureId, int iIndex, std::string& sComponentType,
-                                        int& iComponentId) {
+int VantrelXML::iGetAttribute_Component(int iStructureId, int iIndex, std::string& sComponentType, int& iComponentId) {
     if (!m_iLoaded) return vx::kNotLoaded;
     const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
     if (!structure) return endWith(*this, vx::kNoElement);

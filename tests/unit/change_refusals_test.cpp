@@ -15,7 +15,6 @@ using testing_support::savedText;
 
 namespace {
 
-
 // Every add that takes a type text, with that text.
 struct RecordAdd {
     const char* name;
@@ -39,7 +38,10 @@ const RecordAdd kRecordAdds[] = {
 };
 
 TEST(RecordTypeTexts, TextsXmlCannotHoldAreRefusedAndNothingIsAdded) {
-    const std::string refused[] = {std::string("A\0B", 3), std::string(1, '\0'), "A\x01" "B", "\x1f", "tail\x7f\x08"};
+    const std::string refused[] = {std::string("A\0B", 3), std::string(1, '\0'),
+                                   "A\x01"
+                                   "B",
+                                   "\x1f", "tail\x7f\x08"};
     for (const RecordAdd& add : kRecordAdds) {
         for (const std::string& type : refused) {
             SCOPED_TRACE(std::string(add.name) + " with a type of " + std::to_string(type.size()) + " bytes");
@@ -78,10 +80,13 @@ struct EntryAdd {
 };
 
 const EntryAdd kEntryAdds[] = {
-    {"SystemToolGroup", [](VantrelXML& x, const std::string& a) { return x.iAdd_SystemToolGroup_Parameter("ToolSetup", a, "v"); },
+    {"SystemToolGroup",
+     [](VantrelXML& x, const std::string& a) { return x.iAdd_SystemToolGroup_Parameter("ToolSetup", a, "v"); },
      [](VantrelXML& x) { return x.iNumberOf_SystemToolGroup_Parameter("ToolSetup"); }},
     {"ComponentGroupWithoutId",
-     [](VantrelXML& x, const std::string& a) { return x.iAdd_ComponentGroup_Parameter(1, "Valve", 3, "Curve", a, "v"); },
+     [](VantrelXML& x, const std::string& a) {
+         return x.iAdd_ComponentGroup_Parameter(1, "Valve", 3, "Curve", a, "v");
+     },
      [](VantrelXML& x) { return x.iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "Curve"); }},
     {"GlobalParameterGroupWithoutId",
      [](VantrelXML& x, const std::string& a) { return x.iAdd_GlobalParameterGroup_Parameter("Units", a, "v"); },
@@ -156,9 +161,10 @@ TEST(EntryAttributeTexts, EntryLoadedWithARepeatedNameReadsEditsAndSavesAsBefore
 // table read would empty the caller's table).
 TEST(ResultGroupWithoutEntries, RefusedAddLeavesTheGroupAsItWas) {
     std::string doc = exampleDocument();
-    const std::string header = "<Vantrel:ResultGroup Id=\"2\" TypeOfGroup=\"Header\">\n"
-                               "          <Vantrel:Parameter Name=\"p\" Unit=\"bar\"/>\n"
-                               "        </Vantrel:ResultGroup>";
+    const std::string header =
+        "<Vantrel:ResultGroup Id=\"2\" TypeOfGroup=\"Header\">\n"
+        "          <Vantrel:Parameter Name=\"p\" Unit=\"bar\"/>\n"
+        "        </Vantrel:ResultGroup>";
     ASSERT_NE(doc.find(header), std::string::npos);
     doc.replace(doc.find(header), header.size(), "<Vantrel:ResultGroup Id=\"2\" TypeOfGroup=\"Header\"/>");
     const char* const refusals[] = {"Name=a,Name=b", "1bad=x", "Name=\x01"};

@@ -17,11 +17,13 @@ namespace {
 
 const std::string kNs = "xmlns:Vantrel=\"http://vantrel.org/Vantrel\"";
 
-std::string wrap(const std::string& inner) { return "<Vantrel:SystemTool " + kNs + ">" + inner + "</Vantrel:SystemTool>"; }
-
+std::string wrap(const std::string& inner) {
+    return "<Vantrel:SystemTool " + kNs + ">" + inner + "</Vantrel:SystemTool>";
+}
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size()) s.replace(at, from.size(), to);
+    for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size())
+        s.replace(at, from.size(), to);
     return s;
 }
 
@@ -66,8 +68,7 @@ TEST(Loading, OtherPrefixesAndDefaultNamespaceLoadTheSame) {
     ASSERT_EQ(reference.iLoad_XML_String(exampleDocument()), 1);
     const std::string prefixed =
         replaceAll(replaceAll(exampleDocument(), "Vantrel:", "v:"), "xmlns:Vantrel=", "xmlns:v=");
-    const std::string defaulted =
-        replaceAll(replaceAll(exampleDocument(), "Vantrel:", ""), "xmlns:Vantrel=", "xmlns=");
+    const std::string defaulted = replaceAll(replaceAll(exampleDocument(), "Vantrel:", ""), "xmlns:Vantrel=", "xmlns=");
     for (const std::string& doc : {prefixed, defaulted}) {
         SCOPED_TRACE(doc.substr(0, 120));
         VantrelXML x;
@@ -89,9 +90,9 @@ TEST(Loading, ChildrenInAnotherOrderAreWrittenBackInModelOrder) {
     VantrelXML x;
     ASSERT_EQ(x.iLoad_XML_String(shuffled), 1) << x.sGetLastErrormsg();
     const std::string text = savedText(x);
-    const std::vector<std::string> order = {"SystemToolGroup", "GlobalParameter", "ProgramInformation",
-                                            "SystemInformation", "Name=\"a\"", "Name=\"b\"", "SystemBlock",
-                                            "ControlBlock", "ResultBlock"};
+    const std::vector<std::string> order = {"SystemToolGroup",   "GlobalParameter", "ProgramInformation",
+                                            "SystemInformation", "Name=\"a\"",      "Name=\"b\"",
+                                            "SystemBlock",       "ControlBlock",    "ResultBlock"};
     std::size_t last = 0;
     for (const auto& piece : order) {
         const std::size_t at = text.find(piece);
@@ -149,8 +150,7 @@ TEST(Loading, BadInputTable) {
         {"zero byte inside", std::string("<a>\0</a>", 8), -10005, nullptr},
         {"two roots", "<a/><b/>", -10005, nullptr},
         {"text outside the root", wrap("") + "trailing", -10005, nullptr},
-        {"duplicate structural attribute",
-         wrap("<Vantrel:SystemStructure Id=\"1\" Id=\"2\"/>"), -10005, nullptr},
+        {"duplicate structural attribute", wrap("<Vantrel:SystemStructure Id=\"1\" Id=\"2\"/>"), -10005, nullptr},
         {"duplicate among 100,000 namespace declarations",
          "<Vantrel:SystemTool " + kNs + manyDeclarations + " xmlns:p7=\"urn:again\"/>", -10005, nullptr},
         {"reference to zero in an entry value", wrap(toolGroupEntry("Name=\"a\"", "ab&#0;cd")), -10005, nullptr},
@@ -166,8 +166,8 @@ TEST(Loading, BadInputTable) {
          "<!DOCTYPE Vantrel:SystemTool [<!ENTITY name \"expanded\">]>" + wrap(toolGroupEntry("Name=\"a\"", "&name;")),
          -10005, nullptr},
         {"document type naming an external file", "<!DOCTYPE x SYSTEM \"/etc/passwd\">" + wrap(""), -10005, nullptr},
-        {"encoding the converter does not know",
-         "<?xml version=\"1.0\" encoding=\"x-no-such-charset\"?>" + wrap(""), -10005, nullptr},
+        {"encoding the converter does not know", "<?xml version=\"1.0\" encoding=\"x-no-such-charset\"?>" + wrap(""),
+         -10005, nullptr},
         {"byte that is no character of the declared encoding",
          "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + wrap(toolGroupEntry("Name=\"a\"", "\x81")), -10005,
          nullptr},
@@ -207,8 +207,9 @@ TEST(Loading, FailedLoadLeavesThePreviousDocumentExactlyAsItWas) {
     ASSERT_EQ(x.iLoad_XML_String(exampleDocument()), 1);
     const std::string before = savedText(x);
     // fails late: the structure before the unknown element would already be read
-    const std::string late = wrap("<Vantrel:SystemStructure Id=\"9\"><Vantrel:SystemBlock/><Vantrel:ControlBlock/>"
-                                  "<Vantrel:ResultBlock/></Vantrel:SystemStructure><Vantrel:Gadget/>");
+    const std::string late = wrap(
+        "<Vantrel:SystemStructure Id=\"9\"><Vantrel:SystemBlock/><Vantrel:ControlBlock/>"
+        "<Vantrel:ResultBlock/></Vantrel:SystemStructure><Vantrel:Gadget/>");
     for (const std::string& bad : {late, std::string("<Vantrel:SystemTool")}) {
         EXPECT_LT(x.iLoad_XML_String(bad), 0);
         EXPECT_EQ(savedText(x), before);

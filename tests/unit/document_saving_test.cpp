@@ -10,17 +10,14 @@
 #include "VantrelXML.h"
 
 using testing_support::exampleDocument;
-using testing_support::readFile;
 using testing_support::namesIn;
+using testing_support::readFile;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
 namespace fs = std::filesystem;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(Saving, WritesTheDocumentAndReturnsTheVerdict) {
     TempDir dir;

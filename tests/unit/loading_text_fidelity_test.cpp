@@ -25,8 +25,8 @@ const std::string kXsi = "http://www.w3.org/2001/XMLSchema-instance";
 // the root's start tag.
 std::string document(const std::string& entryAttributes, const std::string& entryContent,
                      const std::string& rootExtra = "") {
-    return "<Vantrel:SystemTool " + kNs + rootExtra + "><Vantrel:SystemToolGroup TypeOfGroup=\"T\"><Vantrel:Parameter " +
-           entryAttributes + ">" + entryContent +
+    return "<Vantrel:SystemTool " + kNs + rootExtra +
+           "><Vantrel:SystemToolGroup TypeOfGroup=\"T\"><Vantrel:Parameter " + entryAttributes + ">" + entryContent +
            "</Vantrel:Parameter></Vantrel:SystemToolGroup><Vantrel:GlobalParameter/><Vantrel:ProgramInformation/>"
            "<Vantrel:SystemInformation/><Vantrel:SystemStructure Id=\"1\"><Vantrel:SystemBlock/><Vantrel:ControlBlock/>"
            "<Vantrel:ResultBlock/></Vantrel:SystemStructure></Vantrel:SystemTool>";
@@ -35,7 +35,6 @@ std::string document(const std::string& entryAttributes, const std::string& entr
 std::string declared(const std::string& encoding, const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>" + body;
 }
-
 
 struct EncodingCase {
     const char* what;
@@ -129,7 +128,8 @@ TEST(LoadingReferences, IdWithAReferenceReadsAsItsCharacters) {
 
 TEST(LoadingNamespaces, HundredThousandDeclarationsLoad) {
     std::string declarations;
-    for (int i = 0; i < 100000; ++i) declarations += " xmlns:p" + std::to_string(i) + "=\"urn:p" + std::to_string(i) + "\"";
+    for (int i = 0; i < 100000; ++i)
+        declarations += " xmlns:p" + std::to_string(i) + "=\"urn:p" + std::to_string(i) + "\"";
     // Declared before and after the prefix the document uses.
     std::string after;
     for (int i = 0; i < 1000; ++i) after += " xmlns:r" + std::to_string(i) + "=\"urn:r\"";

@@ -96,9 +96,9 @@ TEST_P(RoundTrip, EveryReadAnswersAlikeAfterSavingAndLoading) {
     EXPECT_GT(changes.succeeded(), changes.tried() / 3) << changes.succeeded() << " of " << changes.tried();
     // Most changes took effect, and they reached every kind of element (a generator that did
     // nothing would pass the comparisons above trivially).
-    for (const char* kind : {"SystemGroup ", "ComponentGroup ", "ControlGroup ", "ResultGroup ", "Row=",
-                             "SystemInformationGroup ", "ProgramInformationGroup ", "GlobalParameterGroup ",
-                             "SystemStructure Id=\"-"})
+    for (const char* kind :
+         {"SystemGroup ", "ComponentGroup ", "ControlGroup ", "ResultGroup ", "Row=", "SystemInformationGroup ",
+          "ProgramInformationGroup ", "GlobalParameterGroup ", "SystemStructure Id=\"-"})
         EXPECT_NE(everything.find(kind), std::string::npos) << kind;
 }
 

@@ -1,7 +1,6 @@
 // Saves that cannot succeed: a full file system (also for a file written in
-// place, one with two links), a read-only directory and a read-only file. Each must report -1002 with "NO_PERMISSIONS:" and the path,
-// keep the old file exactly as it was, and leave nothing else behind (no
-// temporary file).
+// place, one with two links), a read-only directory and a read-only file. Each must report -1002 with "NO_PERMISSIONS:"
+// and the path, keep the old file exactly as it was, and leave nothing else behind (no temporary file).
 //
 // A full file system and a read-only mount need a small file system of the
 // test's own: a tmpfs, which only root may mount. A permission bit does not
@@ -25,8 +24,8 @@
 #include "VantrelXML.h"
 
 using testing_support::exampleDocument;
-using testing_support::readFile;
 using testing_support::namesIn;
+using testing_support::readFile;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
@@ -35,7 +34,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kOldText = "old content\n";
-
 
 // A directory where saving must fail, and what undoes that when the test
 // ends (an unmount, or the write permission given back).

@@ -28,8 +28,8 @@
 #include "platform/os/FileSystem.h"
 
 using testing_support::exampleDocument;
-using testing_support::readFile;
 using testing_support::namesIn;
+using testing_support::readFile;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
@@ -39,7 +39,6 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNogroup = 65534;
-
 
 struct stat statOf(const std::string& path) {
     struct stat st {};
@@ -183,7 +182,9 @@ TEST_P(SaveTargets, WritesTheFileTheNameReachesAndLeavesNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SaveTargets, ::testing::ValuesIn(targetCases()),
-                         [](const ::testing::TestParamInfo<TargetCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<TargetCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(SaveTargetsOtherKinds, DeviceTakesTheText) {
     VantrelXML x;
@@ -371,12 +372,13 @@ TEST_P(SaveInPlace, WritableFileIsWrittenAndKeepsWhatItWas) {
     EXPECT_EQ(namesIn(place), std::vector<std::string>{"doc.xml"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directories, SaveInPlace,
-    ::testing::Values(InPlaceCase{"ReadOnlyDirectory", 0555, 0},
-                      InPlaceCase{"StickyDirectoryOfAnotherUser", 01777, 0},
-                      InPlaceCase{"ReadOnlyDirectoryOwnFile", 0555, kNobody}),
-    [](const ::testing::TestParamInfo<InPlaceCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directories, SaveInPlace,
+                         ::testing::Values(InPlaceCase{"ReadOnlyDirectory", 0555, 0},
+                                           InPlaceCase{"StickyDirectoryOfAnotherUser", 01777, 0},
+                                           InPlaceCase{"ReadOnlyDirectoryOwnFile", 0555, kNobody}),
+                         [](const ::testing::TestParamInfo<InPlaceCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // --- failures part-way ------------------------------------------------------
 
@@ -456,7 +458,9 @@ TEST_P(SaveInterrupted, KilledSaveKeepsTheOldFileAndTheNextSaveLeavesOnlyTheFile
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SaveInterrupted, ::testing::ValuesIn(kInterruptCases),
-                         [](const ::testing::TestParamInfo<InterruptCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<InterruptCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // A temporary file that a running save holds is not taken for a stale one.
 TEST(SaveInterruptedConcurrent, RunningSaveOfTheSameFileKeepsItsTemporaryFile) {

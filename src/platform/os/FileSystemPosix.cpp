@@ -182,7 +182,8 @@ mode_t newFileMode() {
 
 std::string hex(std::uint64_t value, int digits) {
     std::string text(static_cast<std::size_t>(digits), '0');
-    for (int i = digits - 1; i >= 0; --i, value >>= 4) text[static_cast<std::size_t>(i)] = "0123456789abcdef"[value & 15];
+    for (int i = digits - 1; i >= 0; --i, value >>= 4)
+        text[static_cast<std::size_t>(i)] = "0123456789abcdef"[value & 15];
     return text;
 }
 
@@ -242,7 +243,8 @@ void removeStaleTemporaries(const std::string& directory) {
 // Takes the lock and checks that `name` still is the file `fd` holds (a
 // stale-file removal of another save may have come between).
 bool lockAndConfirm(int fd, const std::string& name) {
-    struct stat held {}, now {};
+    struct stat held {
+    }, now{};
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && ::lstat(name.c_str(), &now) == 0 &&
            sameFile(held, now);
 }
@@ -429,7 +431,8 @@ bool readRegularFile(const std::string& path, std::string& text, std::string& er
     char chunk[65536];
     for (;;) {
         const bool full = got == text.size();  // past the size seen: a chunk at a time
-        const ssize_t n = full ? ::read(fd.get(), chunk, sizeof chunk) : ::read(fd.get(), text.data() + got, text.size() - got);
+        const ssize_t n = full ? ::read(fd.get(), chunk, sizeof chunk)
+                               : ::read(fd.get(), text.data() + got, text.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             error = "cannot read " + path + ": " + std::strerror(errno);

@@ -194,16 +194,17 @@ private:
         const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
         const std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
         std::string_view uri;
-        if (!resolve(prefix, uri)) wellFormednessError(n, "namespace prefix '" + std::string(prefix) + "' is not declared");
+        if (!resolve(prefix, uri))
+            wellFormednessError(n, "namespace prefix '" + std::string(prefix) + "' is not declared");
         return uri == kNamespaceUri ? local : std::string_view();
     }
 
     // --- checks shared by every structural element ---
-    void readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots,
-                        RootAttributes* kept = nullptr);
+    void readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, RootAttributes* kept = nullptr);
     void checkDistinctNames(pugi::xml_node n);
     void checkText(pugi::xml_node n, pugi::xml_node text) {
-        const bool blank = text.type() == pugi::node_cdata ? rwsf::isBlank(text.value()) : isBlankText(text, text.value());
+        const bool blank = text.type() == pugi::node_cdata ? rwsf::isBlank(text.value())
+                                                           : isBlankText(text, text.value());
         if (!blank) bindingError(text, std::string("text inside ") + n.name());
     }
     [[noreturn]] void unknownChild(pugi::xml_node parent, pugi::xml_node child) const {
@@ -245,12 +246,12 @@ private:
 
     std::string_view m_text;
     Bindings m_bindings;
-    std::deque<std::string> m_decodedUris;  // the declared URIs that held references
-    std::string m_content;                  // work buffer for entry text content
-    std::string m_decodeBuffer;             // work buffer for one decoded text
+    std::deque<std::string> m_decodedUris;   // the declared URIs that held references
+    std::string m_content;                   // work buffer for entry text content
+    std::string m_decodeBuffer;              // work buffer for one decoded text
     std::deque<std::string> m_valueBuffers;  // work buffers for the decoded values of one entry
     std::vector<std::pair<std::string_view, std::string_view>> m_attributes;  // of the entry being read
-    std::vector<std::string_view> m_names;  // work buffer for the duplicate check
+    std::vector<std::string_view> m_names;                                    // work buffer for the duplicate check
 };
 
 void Loader::checkDistinctNames(pugi::xml_node n) {
@@ -520,8 +521,7 @@ pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view t
         case pugi::node_pcdata:
             if (!rwsf::isBlank(c.value())) throw rwsf::XmlParseException("text outside the root element");
             break;
-        case pugi::node_cdata:
-            throw rwsf::XmlParseException("CDATA section outside the root element");
+        case pugi::node_cdata: throw rwsf::XmlParseException("CDATA section outside the root element");
         case pugi::node_doctype: {
             // No document type is read, so none is accepted: its entities
             // would have no meaning.
@@ -535,8 +535,7 @@ pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view t
                                               ": a document type declaration is not accepted",
                                           line, column);
         }
-        default:
-            break;
+        default: break;
         }
     }
     if (!root) throw rwsf::XmlParseException("no root element");
@@ -565,9 +564,9 @@ void SystemTool::unmarshal(const std::string& original, const rwsf::XmlName&) {
     if (!parsed) {
         long line = 0, column = 0;
         rwsf::lineAndColumn(text, static_cast<std::size_t>(parsed.offset), line, column);
-        throw rwsf::XmlParseException("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-                                          parsed.description(),
-                                      line, column);
+        throw rwsf::XmlParseException(
+            "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + parsed.description(), line,
+            column);
     }
     Loader loader(text);
     SystemTool loaded = loader.load(documentElement(doc, text));
