@@ -38,10 +38,7 @@ const RecordAdd kRecordAdds[] = {
 };
 
 TEST(RecordTypeTexts, TextsXmlCannotHoldAreRefusedAndNothingIsAdded) {
-    const std::string refused[] = {std::string("A\0B", 3), std::string(1, '\0'),
-                                   "A\x01"
-                                   "B",
-                                   "\x1f", "tail\x7f\x08"};
+    const std::string refused[] = {std::string("A\0B", 3), std::string(1, '\0'), "A\001B", "\x1f", "tail\x7f\x08"};
     for (const RecordAdd& add : kRecordAdds) {
         for (const std::string& type : refused) {
             SCOPED_TRACE(std::string(add.name) + " with a type of " + std::to_string(type.size()) + " bytes");

@@ -104,7 +104,7 @@ std::string prepare(const SaveFaultCase& c, FaultyPlace& place) {
         return std::string();
     }
     case Fault::FullFileSystemTwoLinks: {
-        const std::string why = place.mountTmpfs("64k");
+        std::string why = place.mountTmpfs("64k");
         if (!why.empty()) return why;
         writeFile(place.file("doc.xml"), kOldText);
         fs::create_hard_link(place.file("doc.xml"), place.file("twin.xml"));

@@ -146,7 +146,13 @@ bool resolveLinks(const std::string& path, std::string& target) {
         const ssize_t n = ::readlink(target.c_str(), link, sizeof link);
         if (n <= 0 || static_cast<std::size_t>(n) >= sizeof link) return false;
         const std::string named(link, static_cast<std::size_t>(n));
-        target = named[0] == '/' ? named : directoryOf(target) + "/" + named;
+        if (named[0] == '/') {
+            target = named;
+        } else {
+            target = directoryOf(target);
+            target += '/';
+            target += named;
+        }
     }
     errno = ELOOP;
     return false;

@@ -59,6 +59,7 @@ std::string encodingToConvert(std::string_view text) {
 
 bool convertToUtf8(std::string_view text, const std::string& encoding, std::string& out) {
     const iconv_t converter = ::iconv_open("UTF-8", encoding.c_str());
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's failure value
     if (converter == reinterpret_cast<iconv_t>(-1)) return false;
     out.assign(text.size() + text.size() / 2 + 16, '\0');
     char* in = const_cast<char*>(text.data());  // iconv does not write through it
