@@ -1,13 +1,19 @@
-// show: an indented outline of the document, one line per group or element,
-// labelled with the address part that names it.
+// show: an outline of each document, one line per group or element,
+// labelled with the address part that names it; or all of it, with every
+// entry, as JSON.
 #include <algorithm>
 #include <iostream>
+#include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include "Address.h"
 #include "Commands.h"
 #include "Document.h"
 #include "Entries.h"
+#include "Failure.h"
+#include "Json.h"
+#include "Input.h"
 #include "Resolver.h"
 #include "Text.h"
 #include "VantrelXML.h"
@@ -15,152 +21,300 @@
 namespace cli {
 namespace {
 
-struct Row {
-    std::size_t indent;
-    std::string label;
-    std::string number;   // right columns: a count and what it counts,
-    std::string note;     // or a note alone
-    std::string entries;  // printed entry lines below the row (show --entries)
+// One line of the outline: a group with its entries, or an element with
+// its groups.
+struct Node {
+    std::size_t indent = 0;
+    std::string label;    // the address part, e.g. "component=Valve:3"
+    std::string address;  // the whole address
+    std::string type;
+    std::optional<int> id;
+    bool reachable = true;  // false: repeats an earlier Id
+    bool isGroup = true;
+    int count = 0;  // entries of a group, groups of an element
+    EntryList entries;
+    std::vector<Node> children;
 };
 
-std::string counted(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-Row countRow(std::size_t indent, const std::string& label, int n, const char* one, const char* many) {
-    return Row{indent, label, std::to_string(n), n == 1 ? one : many, ""};
-}
-
-const char* const kRepeated = "repeats an earlier Id: not addressable";
-
-class Outline {
+// Tells which items of a list the library reaches by type and Id: the
+// first with that type and Id, where an Id of 0 may stand for the first of
+// the type. One pass, whatever the length of the list.
+class Reach {
 public:
-    explicit Outline(bool withEntries) : m_withEntries(withEntries) {}
-
-    void group(std::size_t indent, const std::string& label, const EntryGroup& g) {
-        Row row = countRow(indent, label, g.count(), "entry", "entries");
-        if (m_withEntries) {
-            std::ostringstream out;
-            const EntryList list = listEntries(g);
-            printEntries(out, list, std::string(indent + 4, ' '));
-            if (!list.separate) out << std::string(indent + 4, ' ') << "(entries hold ';': shown joined)\n";
-            row.entries = out.str();
-        }
-        m_rows.push_back(row);
-    }
-
-    void element(std::size_t indent, const std::string& label, std::size_t groups) {
-        m_rows.push_back(countRow(indent, label, static_cast<int>(groups), "group", "groups"));
-    }
-
-    void repeated(std::size_t indent, const std::string& label) {
-        m_rows.push_back({indent, label, "", kRepeated, ""});
-    }
-
-    void blank() { m_rows.push_back({0, "", "", "", ""}); }
-
-    // Labels in one column, counts right-aligned in the next; a label too
-    // long for the column pushes only its own count along.
-    void print(std::ostream& out) const {
-        std::size_t labels = 0, numbers = 0;
-        for (const Row& r : m_rows) {
-            labels = std::max(labels, r.indent + displayWidth(oneLine(r.label)));
-            numbers = std::max(numbers, r.number.size());
-        }
-        labels = std::min<std::size_t>(labels + 2, 56);
-        for (const Row& r : m_rows) {
-            const std::string label = std::string(r.indent, ' ') + oneLine(r.label);
-            std::string line = displayWidth(label) + 2 > labels ? label + "  " : padRight(label, labels);
-            if (!r.number.empty()) line += padLeft(r.number, numbers) + " ";
-            line += r.note;
-            while (!line.empty() && line.back() == ' ') line.pop_back();
-            out << line << '\n' << r.entries;
-        }
+    Reach(bool zeroMatchesAny, bool byIdOnly) : m_zeroMatchesAny(zeroMatchesAny), m_byIdOnly(byIdOnly) {}
+    bool next(const Item& item) {
+        const std::string type = m_byIdOnly ? std::string() : item.type;
+        const bool firstOfType = m_types.insert(type).second;
+        const bool firstWithId = m_typeIds.insert({type, item.id}).second;
+        return m_zeroMatchesAny && item.id == 0 ? firstOfType : firstWithId;
     }
 
 private:
-    bool m_withEntries;
-    std::vector<Row> m_rows;
+    bool m_zeroMatchesAny, m_byIdOnly;
+    std::unordered_set<std::string> m_types;
+    std::set<std::pair<std::string, int>> m_typeIds;
 };
 
-std::string label(Kind kind, const Item& item, bool withId = true) {
-    Segment s{kind, item.type, std::nullopt};
-    if (withId) s.id = item.id;
-    return segmentText(s);
-}
+class Builder {
+public:
+    Builder(VantrelXML& doc, const DocumentView& view, bool withEntries)
+        : m_doc(doc), m_view(view), m_withEntries(withEntries) {}
 
-// True when the library reaches `items[i]` by its type and Id.
-bool reachable(const std::vector<Item>& items, std::size_t i, bool zeroMatchesAny, bool byIdOnly = false) {
-    return findItem(items, items[i].type, items[i].id, zeroMatchesAny, byIdOnly) == i;
-}
-
-template <class Groups, class Make>
-void documentGroups(Outline& o, Kind kind, const Groups& groups, bool zeroMatchesAny, Make make) {
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (reachable(groups, i, zeroMatchesAny)) o.group(0, label(kind, groups[i]), make(groups[i]));
-        else o.repeated(0, label(kind, groups[i]));
+    Node group(std::size_t indent, Segment segment, const std::string& prefix, EntryGroup g,
+               Vantrel::GroupPosition at, bool reachable) {
+        Node n;
+        n.indent = indent;
+        n.label = segmentText(segment);
+        n.address = prefix + n.label;
+        n.type = segment.type;
+        n.id = segment.id;
+        n.reachable = reachable;
+        if (!reachable) return n;
+        g.position = at;
+        g.path = n.address;
+        n.count = g.count();
+        if (m_withEntries && n.count > 0) n.entries = listEntries(g, &m_view);
+        return n;
     }
-}
 
-// An element (component, control, result) and its groups.
-template <class Children, class Make>
-void elements(Outline& o, Kind kind, const std::vector<Item>& items, bool groupIds, bool zeroMatchesAny,
-              Children children, Make make) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!reachable(items, i, false)) {
-            o.repeated(2, label(kind, items[i]));
-            continue;
+    template <class Make>
+    std::vector<Node> documentGroups(Kind kind, const std::vector<Item>& items, bool zeroMatchesAny,
+                                     Vantrel::GroupKind at, Make make) {
+        std::vector<Node> out;
+        Reach reach(zeroMatchesAny, false);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            Vantrel::GroupPosition where{at, 0, 0, i};
+            out.push_back(group(0, {kind, items[i].type, items[i].id}, "", make(items[i]), where, reach.next(items[i])));
         }
-        const std::vector<Item> groups = children(items[i]);
-        o.element(2, label(kind, items[i]), groups.size());
-        for (std::size_t k = 0; k < groups.size(); ++k) {
-            const std::string name = label(Kind::Group, groups[k], groupIds);
-            if (reachable(groups, k, zeroMatchesAny)) o.group(4, name, make(items[i], groups[k]));
-            else o.repeated(4, name);
+        return out;
+    }
+
+    // The components, controls or results of a structure and their groups.
+    template <class Children, class Make>
+    std::vector<Node> elements(std::size_t structureIndex, const std::string& prefix, Kind kind,
+                               const std::vector<Item>& items, bool groupIds, bool zeroMatchesAny,
+                               Vantrel::GroupKind at, Children children, Make make) {
+        std::vector<Node> out;
+        Reach reach(false, false);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            Node e;
+            e.indent = 2;
+            e.isGroup = false;
+            e.label = segmentText({kind, items[i].type, items[i].id});
+            e.address = prefix + e.label;
+            e.type = items[i].type;
+            e.id = items[i].id;
+            e.reachable = reach.next(items[i]);
+            if (e.reachable) {
+                const std::vector<Item> groups = children(items[i]);
+                e.count = static_cast<int>(groups.size());
+                Reach groupReach(zeroMatchesAny, false);
+                for (std::size_t k = 0; k < groups.size(); ++k) {
+                    Segment s{Kind::Group, groups[k].type, std::nullopt};
+                    if (groupIds) s.id = groups[k].id;
+                    Vantrel::GroupPosition where{at, structureIndex, i, k};
+                    e.children.push_back(group(4, s, e.address + "/", make(items[i], groups[k]), where,
+                                               groupReach.next(groups[k])));
+                }
+            }
+            out.push_back(std::move(e));
         }
+        return out;
+    }
+
+    Node structure(std::size_t index, int s, bool reachable) {
+        Node n = group(0, {Kind::Structure, "", s}, "", structureEntries(m_doc, s),
+                       {Vantrel::GroupKind::Structure, index, 0, 0}, reachable);
+        if (!reachable) return n;
+        const std::string prefix = n.address + "/";
+        const std::vector<Item> system = systemGroups(m_doc, s);
+        Reach reach(false, false);
+        for (std::size_t i = 0; i < system.size(); ++i)
+            n.children.push_back(group(2, {Kind::System, system[i].type, system[i].id}, prefix,
+                                       systemGroup(m_doc, s, system[i]),
+                                       {Vantrel::GroupKind::System, index, 0, i}, reach.next(system[i])));
+        auto append = [&](std::vector<Node> more) {
+            for (Node& m : more) n.children.push_back(std::move(m));
+        };
+        append(elements(
+            index, prefix, Kind::Component, components(m_doc, s), true, true, Vantrel::GroupKind::Component,
+            [&](const Item& c) { return componentGroups(m_doc, s, c); },
+            [&](const Item& c, const Item& g) { return componentGroup(m_doc, s, c, g); }));
+        append(elements(
+            index, prefix, Kind::Control, controls(m_doc, s), false, false, Vantrel::GroupKind::Control,
+            [&](const Item& c) { return controlGroups(m_doc, s, c); },
+            [&](const Item& c, const Item& g) { return controlGroup(m_doc, s, c, g); }));
+        append(elements(
+            index, prefix, Kind::Result, results(m_doc, s), true, false, Vantrel::GroupKind::Result,
+            [&](const Item& r) { return resultGroups(m_doc, s, r); },
+            [&](const Item& r, const Item& g) { return resultGroup(m_doc, s, r, g); }));
+        return n;
+    }
+
+private:
+    VantrelXML& m_doc;
+    const DocumentView& m_view;
+    bool m_withEntries;
+};
+
+struct Outline {
+    std::string file;
+    bool valid = false;
+    std::string toolType;
+    Node tool;
+    std::vector<Node> global, progInfo, sysInfo, structures;
+};
+
+Outline build(VantrelXML& doc, const LoadResult& source, const std::string& file, bool withEntries) {
+    const DocumentView view(source.text);
+    Builder b(doc, view, withEntries);
+    Outline o;
+    o.file = file;
+    o.valid = source.code == 1;
+    o.toolType = toolGroupType(doc);
+    o.tool = b.group(0, {Kind::Tool, "", std::nullopt}, "", toolGroup(doc), {Vantrel::GroupKind::Tool, 0, 0, 0}, true);
+    o.tool.type = o.toolType;
+    o.global = b.documentGroups(Kind::Global, globalGroups(doc), true, Vantrel::GroupKind::Global,
+                                [&](const Item& g) { return globalGroup(doc, g); });
+    o.progInfo = b.documentGroups(Kind::ProgInfo, progInfoGroups(doc), false, Vantrel::GroupKind::ProgramInformation,
+                                  [&](const Item& g) { return progInfoGroup(doc, g); });
+    o.sysInfo = b.documentGroups(Kind::SysInfo, sysInfoGroups(doc), false, Vantrel::GroupKind::SystemInformation,
+                                 [&](const Item& g) { return sysInfoGroup(doc, g); });
+    const std::vector<Item> list = structures(doc);
+    Reach reach(false, true);
+    for (std::size_t i = 0; i < list.size(); ++i) o.structures.push_back(b.structure(i, list[i].id, reach.next(list[i])));
+    return o;
+}
+
+// --- text -------------------------------------------------------------------
+
+struct Row {
+    std::size_t indent;
+    std::string label, number, note, entries;
+};
+
+void rows(const Node& n, bool withEntries, std::vector<Row>& out) {
+    Row r{n.indent, n.label, "", "", ""};
+    if (!n.reachable) {
+        r.note = "repeats an earlier Id: not addressable";
+    } else {
+        r.number = std::to_string(n.count);
+        r.note = n.isGroup ? (n.count == 1 ? "entry" : "entries") : (n.count == 1 ? "group" : "groups");
+        if (withEntries && n.isGroup) {
+            std::ostringstream lines;
+            printEntries(lines, n.entries, std::string(n.indent + 4, ' '));
+            if (!n.entries.separate) lines << std::string(n.indent + 4, ' ') << "(entries hold ';': shown joined)\n";
+            r.entries = lines.str();
+        }
+    }
+    out.push_back(r);
+    for (const Node& c : n.children) rows(c, withEntries, out);
+}
+
+// Labels in one column, counts right-aligned in the next; a label too long
+// for the column pushes only its own count along.
+void printText(const Outline& o, bool withEntries) {
+    std::cout << oneLine(displayName(o.file)) << ": " << (o.valid ? "valid" : "not valid") << ", "
+              << o.structures.size() << (o.structures.size() == 1 ? " structure" : " structures") << '\n';
+    std::vector<Row> all;
+    Node tool = o.tool;
+    tool.label = o.toolType.empty() ? "tool (no type)" : "tool (" + o.toolType + ")";
+    rows(tool, withEntries, all);
+    for (const auto* list : {&o.global, &o.progInfo, &o.sysInfo})
+        for (const Node& n : *list) rows(n, withEntries, all);
+    for (const Node& s : o.structures) {
+        all.push_back({0, "", "", "", ""});
+        rows(s, withEntries, all);
+    }
+    std::size_t labels = 0, numbers = 0;
+    for (const Row& r : all) {
+        labels = std::max(labels, r.indent + displayWidth(oneLine(r.label)));
+        numbers = std::max(numbers, r.number.size());
+    }
+    labels = std::min<std::size_t>(labels + 2, 56);
+    for (const Row& r : all) {
+        const std::string label = std::string(r.indent, ' ') + oneLine(r.label);
+        std::string line = displayWidth(label) + 2 > labels ? label + "  " : padRight(label, labels);
+        if (!r.number.empty()) line += padLeft(r.number, numbers) + " ";
+        line += r.note;
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        std::cout << line << '\n' << r.entries;
     }
 }
 
-void structure(Outline& o, VantrelXML& doc, int s) {
-    o.group(0, "structure=" + std::to_string(s), structureEntries(doc, s));
-    const std::vector<Item> system = systemGroups(doc, s);
-    for (std::size_t i = 0; i < system.size(); ++i) {
-        if (reachable(system, i, false)) o.group(2, label(Kind::System, system[i]), systemGroup(doc, s, system[i]));
-        else o.repeated(2, label(Kind::System, system[i]));
+// --- JSON -------------------------------------------------------------------
+
+void writeNode(JsonWriter& json, const Node& n) {
+    json.beginObject().field("address", n.address).field("type", n.type);
+    json.key("id");
+    if (n.id) json.value(*n.id);
+    else json.null();
+    json.field("reachable", n.reachable);
+    if (n.isGroup) {
+        json.key("entries").beginArray();
+        for (const Entry& e : n.entries.entries) {
+            json.beginObject().field("attributeText", e.attributes).key("attributes").beginArray();
+            for (const auto& [name, value] : attributePairs(e.attributes))
+                json.beginObject().field("name", name).field("value", value).endObject();
+            json.endArray().field("value", e.value).endObject();
+        }
+        json.endArray();
+        if (!n.entries.separate) json.field("separate", false);
     }
-    elements(
-        o, Kind::Component, components(doc, s), true, true, [&](const Item& c) { return componentGroups(doc, s, c); },
-        [&](const Item& c, const Item& g) { return componentGroup(doc, s, c, g); });
-    elements(
-        o, Kind::Control, controls(doc, s), false, false, [&](const Item& c) { return controlGroups(doc, s, c); },
-        [&](const Item& c, const Item& g) { return controlGroup(doc, s, c, g); });
-    elements(
-        o, Kind::Result, results(doc, s), true, false, [&](const Item& r) { return resultGroups(doc, s, r); },
-        [&](const Item& r, const Item& g) { return resultGroup(doc, s, r, g); });
+    if (!n.children.empty() || !n.isGroup) {
+        json.key(n.isGroup ? "children" : "groups").beginArray();
+        for (const Node& c : n.children) writeNode(json, c);
+        json.endArray();
+    }
+    json.endObject();
+}
+
+void writeList(JsonWriter& json, const char* key, const std::vector<Node>& nodes) {
+    json.key(key).beginArray();
+    for (const Node& n : nodes) writeNode(json, n);
+    json.endArray();
+}
+
+void writeJson(JsonWriter& json, const Outline& o) {
+    json.beginObject().field("file", displayName(o.file)).field("valid", o.valid);
+    json.key("tool");
+    writeNode(json, o.tool);
+    writeList(json, "global", o.global);
+    writeList(json, "proginfo", o.progInfo);
+    writeList(json, "sysinfo", o.sysInfo);
+    writeList(json, "structures", o.structures);
+    json.endObject();
 }
 
 }  // namespace
 
-int runShow(const std::string& file, bool withEntries) {
-    VantrelXML doc;
-    const bool valid = load(doc, file);
-    const std::vector<Item> structureList = structures(doc);
-    std::cout << oneLine(file) << ": " << (valid ? "valid" : "not valid") << ", "
-              << counted(static_cast<int>(structureList.size()), "structure", "structures") << '\n';
-
-    Outline o(withEntries);
-    const std::string toolType = toolGroupType(doc);
-    o.group(0, toolType.empty() ? "tool (no type)" : "tool (" + toolType + ")", toolGroup(doc));
-    documentGroups(o, Kind::Global, globalGroups(doc), true, [&](const Item& g) { return globalGroup(doc, g); });
-    documentGroups(o, Kind::ProgInfo, progInfoGroups(doc), false, [&](const Item& g) { return progInfoGroup(doc, g); });
-    documentGroups(o, Kind::SysInfo, sysInfoGroups(doc), false, [&](const Item& g) { return sysInfoGroup(doc, g); });
-    for (std::size_t i = 0; i < structureList.size(); ++i) {
-        o.blank();
-        if (reachable(structureList, i, false, true)) structure(o, doc, structureList[i].id);
-        else o.repeated(0, "structure=" + std::to_string(structureList[i].id));
+int runShow(const Options& opt) {
+    int status = kOk;
+    std::optional<JsonWriter> json;
+    if (opt.json) {
+        json.emplace(std::cout);
+        json->beginObject().key("documents").beginArray();
     }
-    o.print(std::cout);
-    return statusFor(valid, file);
+    for (std::size_t i = 0; i < opt.files.size(); ++i) {
+        const std::string& file = opt.files[i];
+        VantrelXML doc;
+        const LoadResult source = tryLoad(doc, file);
+        if (!source.loaded) {
+            std::cerr << "vantrelxml: " << source.problem << '\n';
+            status = kFileError;
+            continue;
+        }
+        const Outline o = build(doc, source, file, opt.entries || opt.json);
+        if (json) {
+            writeJson(*json, o);
+        } else {
+            if (i > 0) std::cout << '\n';
+            printText(o, opt.entries);
+        }
+        status = std::max(status, statusFor(o.valid, file));
+    }
+    if (json) json->endArray().endObject();
+    return status;
 }
 
 }  // namespace cli
