@@ -160,7 +160,6 @@ CommandLine::CommandLine(Options& o)
     CLI::App* diff = subcommand("diff", "list the differences between two documents by address", kStatusFooter);
     diff->add_option("FILES", o.files, "the two documents A and B (one of them may be '-')")
         ->required()
-        ->expected(2)
         ->type_name("");
     diff->add_flag("--json", o.json, "write one JSON document");
     diff->footer("Exit status: 0 equal; 1 different; 2 usage error, or a file that cannot be read or loaded.");
@@ -170,9 +169,11 @@ CommandLine::CommandLine(Options& o)
 }
 
 std::string CommandLine::help(const std::string& topic) {
-    if (topic.empty()) return m_app.help();
+    // The formatter, not App::help, which would describe the subcommand
+    // being run ("help") instead of the tool.
+    if (topic.empty()) return m_app.get_formatter()->make_help(&m_app, m_app.get_name(), CLI::AppFormatMode::Normal);
     for (CLI::App* sub : m_app.get_subcommands({}))
-        if (sub->get_name() == topic) return sub->help();
+        if (sub->get_name() == topic) return sub->help("vantrelxml");
     throw Failure(kUsage, "unknown subcommand '" + topic + "' (see 'vantrelxml help')");
 }
 

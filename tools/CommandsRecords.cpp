@@ -27,11 +27,7 @@ void checkTypes(const Address& a) {
 Item find(const std::vector<Segment>& path, std::size_t at, const std::vector<Item>& items, bool zeroMatchesAny) {
     const Segment& seg = path[at];
     const auto found = findItem(items, seg.type, seg.id, zeroMatchesAny, seg.kind == Kind::Structure);
-    if (!found) {
-        std::string message = "no " + segmentText(seg);
-        if (at > 0) message += " in " + pathText(path, at);
-        throw Failure(kNotFound, message);
-    }
+    if (!found) notFound(path, at);
     return items[*found];
 }
 
@@ -57,11 +53,16 @@ void create(VantrelXML& doc, const Address& a) {
     const std::vector<Segment>& p = a.segments;
     const std::string text = pathText(p, p.size());
     const Segment& last = p.back();
+    if (p[0].kind == Kind::Tool)
+        throw Failure(kUsage, "every document has its one system tool group; it is not created");
+    // Every new record but a component group (whose Id is optional) and a
+    // control group (which has none) needs its Id.
+    const bool optionalId = p.size() == 3 && p[1].kind != Kind::Result;
+    if (!optionalId) needId(a, last);
     auto refuseExisting = [&](bool there) {
         if (there) throw Failure(kUsage, text + " exists already");
     };
     switch (p[0].kind) {
-    case Kind::Tool: throw Failure(kUsage, "every document has its one system tool group; it is not created");
     case Kind::Global:
         refuseExisting(exists(p, 0, globalGroups(doc), false));
         return check(doc.iAdd_GlobalParameterGroup(last.type, needId(a, last)), "cannot create " + text);
@@ -192,6 +193,7 @@ int runCopyStructure(const Options& o) {
         const std::vector<Item> list = structures(doc);
         if (!findItem(list, "", from, false, true))
             throw Failure(kNotFound, "no structure " + std::to_string(from));
+        // The copy must not repeat an Id: only the first of two could be reached.
         if (findItem(list, "", to, false, true))
             throw Failure(kUsage, "structure=" + std::to_string(to) + " exists already");
         check(doc.iCopy_SystemStructure(from, to), "cannot copy structure=" + std::to_string(from));

@@ -3,6 +3,7 @@
 // entries by their attributes (the n-th entry with the same attributes in
 // one with the n-th in the other), so that layout, namespace prefixes and
 // attribute quoting make no difference.
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <set>
@@ -125,15 +126,25 @@ struct Difference {
     std::string before, after;
 };
 
+// What identifies an entry: its attributes whatever their order.
+std::string entryKey(const Entry& e) {
+    std::vector<std::pair<std::string, std::string>> pairs = attributePairs(e.attributes);
+    std::sort(pairs.begin(), pairs.end());
+    std::string key;
+    for (const auto& [name, value] : pairs) key += name + '\0' + value + '\0';
+    return key;
+}
+
 // The entries of one group: the n-th entry with some attributes against
 // the n-th with the same attributes in the other.
 void compareEntries(const Record& a, const Record& b, std::vector<Difference>& out) {
     std::map<std::string, std::vector<const Entry*>> inB;
-    for (const Entry& e : b.entries) inB[e.attributes].push_back(&e);
+    for (const Entry& e : b.entries) inB[entryKey(e)].push_back(&e);
     std::map<std::string, std::size_t> used;
     for (const Entry& e : a.entries) {
-        std::vector<const Entry*>& same = inB[e.attributes];
-        std::size_t& n = used[e.attributes];
+        const std::string key = entryKey(e);
+        std::vector<const Entry*>& same = inB[key];
+        std::size_t& n = used[key];
         if (n < same.size()) {
             if (same[n]->value != e.value) out.push_back({'~', a.address, true, e.attributes, e.value, same[n]->value});
             ++n;
@@ -142,8 +153,10 @@ void compareEntries(const Record& a, const Record& b, std::vector<Difference>& o
         }
     }
     std::map<std::string, std::size_t> seen;
-    for (const Entry& e : b.entries)
-        if (++seen[e.attributes] > used[e.attributes]) out.push_back({'+', a.address, true, e.attributes, "", e.value});
+    for (const Entry& e : b.entries) {
+        const std::string key = entryKey(e);
+        if (++seen[key] > used[key]) out.push_back({'+', a.address, true, e.attributes, "", e.value});
+    }
 }
 
 std::vector<Difference> compare(const Snapshot& a, const Snapshot& b) {
@@ -183,11 +196,13 @@ void printJson(const std::vector<Difference>& diffs) {
         json.key("entry");
         if (d.entry) json.value(d.attributes);
         else json.null();
+        // A record added or removed has no old or new value; a changed type does.
+        const bool values = d.entry || d.change == '~';
         json.key("old");
-        if (d.change == '+') json.null();
+        if (d.change == '+' || !values) json.null();
         else json.value(d.before);
         json.key("new");
-        if (d.change == '-') json.null();
+        if (d.change == '-' || !values) json.null();
         else json.value(d.after);
         json.endObject();
     }

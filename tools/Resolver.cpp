@@ -31,6 +31,18 @@ const char* what(Kind k) {
     }
 }
 
+}  // namespace
+
+void notFound(const std::vector<Segment>& path, std::size_t at) {
+    const std::string text = segmentText(path[at]);
+    const std::string name = text.substr(text.find('=') + 1);
+    std::string message = std::string("no ") + what(path[at].kind) + " " + name;
+    if (at > 0) message += " in " + pathText(path, at);
+    throw Failure(kNotFound, message);
+}
+
+namespace {
+
 // Looks up segment `at` of `path` in `items`; on success fixes the Id the
 // segment resolved to, so that later messages and the group's path name it.
 Item pick(std::vector<Segment>& path, std::size_t at, const std::vector<Item>& items, bool zeroMatchesAny,
@@ -38,13 +50,7 @@ Item pick(std::vector<Segment>& path, std::size_t at, const std::vector<Item>& i
     Segment& seg = path[at];
     const bool structure = seg.kind == Kind::Structure;
     const auto found = findItem(items, seg.type, seg.id, zeroMatchesAny, structure);
-    if (!found) {
-        const std::string text = segmentText(seg);
-        const std::string name = text.substr(text.find('=') + 1);
-        std::string message = std::string("no ") + what(seg.kind) + " " + name;
-        if (at > 0) message += " in " + pathText(path, at);
-        throw Failure(kNotFound, message);
-    }
+    if (!found) notFound(path, at);
     index = *found;
     const Item item = items[*found];
     // Control groups have no Id; everything else shows the one it has.
