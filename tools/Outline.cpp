@@ -55,10 +55,51 @@ private:
     std::set<std::pair<std::string, int>> m_typeIds;
 };
 
+std::vector<Item> asItems(const std::vector<Vantrel::MappedRecord>& records) {
+    std::vector<Item> items;
+    items.reserve(records.size());
+    for (const Vantrel::MappedRecord& r : records) items.push_back({r.type, r.id});
+    return items;
+}
+
+bool sameItems(const std::vector<Item>& a, const std::vector<Item>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].type != b[i].type || a[i].id != b[i].id) return false;
+    return true;
+}
+
+// Builds the outline from the library's answers, or, for a large
+// document, from the map of its text. The library finds a structure by
+// its Id anew on every call, so an outline of many structures through it
+// would take time that grows with their square; the map reaches each
+// record by its position. The map is used only when the records it lists
+// at the top are exactly the library's.
 class Builder {
 public:
     Builder(VantrelXML& doc, const DocumentView& view, bool withEntries)
-        : m_doc(doc), m_view(view), m_withEntries(withEntries) {}
+        : m_doc(doc), m_view(view), m_withEntries(withEntries) {
+        const Vantrel::DocumentMap& map = view.map();
+        m_useMap = map.parsed() && sameItems(asItems(map.records(Vantrel::ListKind::Structures)), structures(doc)) &&
+                   sameItems(asItems(map.records(Vantrel::ListKind::Global)), globalGroups(doc)) &&
+                   sameItems(asItems(map.records(Vantrel::ListKind::ProgramInformation)), progInfoGroups(doc)) &&
+                   sameItems(asItems(map.records(Vantrel::ListKind::SystemInformation)), sysInfoGroups(doc));
+    }
+
+    // The list of that kind, from the map or from the library.
+    template <class FromLibrary>
+    std::vector<Item> list(Vantrel::ListKind kind, std::size_t structure, std::size_t element,
+                           FromLibrary fromLibrary) const {
+        return m_useMap ? asItems(m_view.map().records(kind, structure, element)) : fromLibrary();
+    }
+
+    EntryList entriesOf(const EntryGroup& g) const {
+        if (!m_useMap) return listEntries(g, &m_view);
+        EntryList list;
+        for (const Vantrel::WrittenEntry& e : m_view.map().entries(g.position))
+            list.entries.push_back({e.attributes, e.value});
+        return list;
+    }
 
     Node group(std::size_t indent, Segment segment, const std::string& prefix, EntryGroup g,
                Vantrel::GroupPosition at, bool reachable) {
@@ -72,8 +113,8 @@ public:
         if (!reachable) return n;
         g.position = at;
         g.path = n.address;
-        n.count = g.count();
-        if (m_withEntries && n.count > 0) n.entries = listEntries(g, &m_view);
+        n.count = m_useMap ? static_cast<int>(m_view.map().entryCount(at)) : g.count();
+        if (m_withEntries && n.count > 0) n.entries = entriesOf(g);
         return n;
     }
 
@@ -106,7 +147,7 @@ public:
             e.id = items[i].id;
             e.reachable = reach.next(items[i]);
             if (e.reachable) {
-                const std::vector<Item> groups = children(items[i]);
+                const std::vector<Item> groups = children(i, items[i]);
                 e.count = static_cast<int>(groups.size());
                 Reach groupReach(zeroMatchesAny, false);
                 for (std::size_t k = 0; k < groups.size(); ++k) {
@@ -127,7 +168,8 @@ public:
                        {Vantrel::GroupKind::Structure, index, 0, 0}, reachable);
         if (!reachable) return n;
         const std::string prefix = n.address + "/";
-        const std::vector<Item> system = systemGroups(m_doc, s);
+        const std::vector<Item> system =
+            list(Vantrel::ListKind::SystemGroups, index, 0, [&] { return systemGroups(m_doc, s); });
         Reach reach(false, false);
         for (std::size_t i = 0; i < system.size(); ++i)
             n.children.push_back(group(2, {Kind::System, system[i].type, system[i].id}, prefix,
@@ -136,17 +178,27 @@ public:
         auto append = [&](std::vector<Node> more) {
             for (Node& m : more) n.children.push_back(std::move(m));
         };
+        using Vantrel::ListKind;
         append(elements(
-            index, prefix, Kind::Component, components(m_doc, s), true, true, Vantrel::GroupKind::Component,
-            [&](const Item& c) { return componentGroups(m_doc, s, c); },
+            index, prefix, Kind::Component, list(ListKind::Components, index, 0, [&] { return components(m_doc, s); }),
+            true, true, Vantrel::GroupKind::Component,
+            [&](std::size_t i, const Item& c) {
+                return list(ListKind::ComponentGroups, index, i, [&] { return componentGroups(m_doc, s, c); });
+            },
             [&](const Item& c, const Item& g) { return componentGroup(m_doc, s, c, g); }));
         append(elements(
-            index, prefix, Kind::Control, controls(m_doc, s), false, false, Vantrel::GroupKind::Control,
-            [&](const Item& c) { return controlGroups(m_doc, s, c); },
+            index, prefix, Kind::Control, list(ListKind::Controls, index, 0, [&] { return controls(m_doc, s); }),
+            false, false, Vantrel::GroupKind::Control,
+            [&](std::size_t i, const Item& c) {
+                return list(ListKind::ControlGroups, index, i, [&] { return controlGroups(m_doc, s, c); });
+            },
             [&](const Item& c, const Item& g) { return controlGroup(m_doc, s, c, g); }));
         append(elements(
-            index, prefix, Kind::Result, results(m_doc, s), true, false, Vantrel::GroupKind::Result,
-            [&](const Item& r) { return resultGroups(m_doc, s, r); },
+            index, prefix, Kind::Result, list(ListKind::Results, index, 0, [&] { return results(m_doc, s); }),
+            true, false, Vantrel::GroupKind::Result,
+            [&](std::size_t i, const Item& r) {
+                return list(ListKind::ResultGroups, index, i, [&] { return resultGroups(m_doc, s, r); });
+            },
             [&](const Item& r, const Item& g) { return resultGroup(m_doc, s, r, g); }));
         return n;
     }
@@ -155,6 +207,7 @@ private:
     VantrelXML& m_doc;
     const DocumentView& m_view;
     bool m_withEntries;
+    bool m_useMap = false;
 };
 
 struct Outline {

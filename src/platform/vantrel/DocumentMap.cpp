@@ -1,5 +1,6 @@
 #include "DocumentMap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -287,6 +288,71 @@ std::vector<ValidityFault> DocumentMap::validityFaults() const {
     std::vector<ValidityFault> faults;
     if (m_parse->ok) FaultWalk(m_parse->text, faults).root(m_parse->document.document_element());
     return faults;
+}
+
+namespace {
+
+// An Id as the library reads it: white space, a sign and the digits that
+// follow, clamped to int; 0 when there are none.
+int readIdLikeLibrary(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<long long>(value * 10 + (text[i] - '0'), 2147483648LL);
+    if (negative) value = -value;
+    return static_cast<int>(std::max<long long>(std::min<long long>(value, 2147483647LL), -2147483648LL));
+}
+
+}  // namespace
+
+std::vector<MappedRecord> DocumentMap::records(ListKind kind, std::size_t structure, std::size_t element) const {
+    std::vector<MappedRecord> out;
+    if (!m_parse->ok) return out;
+    Parse& p = *m_parse;
+    const pugi::xml_node root = p.document.document_element();
+    pugi::xml_node parent;
+    const char* name = "";
+    const char* typeName = "TypeOfGroup";
+    const pugi::xml_node s = nth(p, root, "SystemStructure", structure);
+    switch (kind) {
+    case ListKind::Structures: parent = root, name = "SystemStructure"; break;
+    case ListKind::Global: parent = child(root, "GlobalParameter"), name = "GlobalParameterGroup"; break;
+    case ListKind::ProgramInformation:
+        parent = child(root, "ProgramInformation"), name = "ProgramInformationGroup";
+        break;
+    case ListKind::SystemInformation:
+        parent = child(root, "SystemInformation"), name = "SystemInformationGroup";
+        break;
+    case ListKind::SystemGroups: parent = child(s, "SystemBlock"), name = "SystemGroup"; break;
+    case ListKind::Components: parent = child(s, "SystemBlock"), name = "Component", typeName = "TypeOfComponent"; break;
+    case ListKind::Controls: parent = child(s, "ControlBlock"), name = "Control", typeName = "TypeOfControl"; break;
+    case ListKind::Results: parent = child(s, "ResultBlock"), name = "Result", typeName = "TypeOfResult"; break;
+    case ListKind::ComponentGroups:
+        parent = nth(p, child(s, "SystemBlock"), "Component", element), name = "ComponentGroup";
+        break;
+    case ListKind::ControlGroups:
+        parent = nth(p, child(s, "ControlBlock"), "Control", element), name = "ControlGroup";
+        break;
+    case ListKind::ResultGroups:
+        parent = nth(p, child(s, "ResultBlock"), "Result", element), name = "ResultGroup";
+        break;
+    }
+    eachChild(parent, name, [&](pugi::xml_node n) {
+        out.push_back({kind == ListKind::Structures ? std::string() : std::string(n.attribute(typeName).value()),
+                       readIdLikeLibrary(n.attribute("Id").value())});
+    });
+    return out;
+}
+
+std::size_t DocumentMap::entryCount(const GroupPosition& where) const {
+    if (!m_parse->ok) return 0;
+    std::size_t n = 0;
+    eachChild(groupElement(*m_parse, m_parse->document.document_element(), where), "Parameter",
+              [&](pugi::xml_node) { ++n; });
+    return n;
 }
 
 std::vector<WrittenEntry> DocumentMap::entries(const GroupPosition& where) const {

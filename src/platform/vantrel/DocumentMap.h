@@ -43,6 +43,19 @@ struct GroupPosition {
     std::size_t group = 0;      // the group (not for Tool and Structure)
 };
 
+// The lists of records, each in document order, and a record of one as
+// the library reads it: the type text as written, the Id as an integer
+// (leading blanks and sign, then digits; 0 when there are none).
+enum class ListKind {
+    Structures, Global, ProgramInformation, SystemInformation,  // of the document
+    SystemGroups, Components, Controls, Results,                // of a structure
+    ComponentGroups, ControlGroups, ResultGroups                // of an element in it
+};
+struct MappedRecord {
+    std::string type;
+    int id = 0;
+};
+
 class DocumentMap {
 public:
     // Parses the text; a text that does not parse gives an empty map.
@@ -59,6 +72,10 @@ public:
     std::vector<ValidityFault> validityFaults() const;
     // Empty when there is no such group.
     std::vector<WrittenEntry> entries(const GroupPosition& where) const;
+    std::size_t entryCount(const GroupPosition& where) const;
+    // The list of that kind in the structure and element at those
+    // positions (ignored where the kind does not need them).
+    std::vector<MappedRecord> records(ListKind kind, std::size_t structure = 0, std::size_t element = 0) const;
 
     struct Parse;  // the parsed text; defined where the XML layer is known
 
