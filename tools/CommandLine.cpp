@@ -198,8 +198,7 @@ void CommandLine::rejectUnknownOptions(int argc, char** argv) const {
             if (option->check_name(name)) known = true;
         if (!known)
             throw Failure(kUsage, "unknown option '" + arg + "' for " + sub->get_name() +
-                                      "; put -- before a value that begins with '-' (see 'vantrelxml help " +
-                                      sub->get_name() + "')");
+                                      " (put -- before a value that begins with '-')");
     }
 }
 

@@ -104,7 +104,7 @@ int saveChanged(VantrelXML& doc, const LoadResult& source, const std::string& fi
     const bool valid = save(doc, target);
     if (Vantrel::DocumentMap(source.text).holdsCommentsOrInstructions())
         std::cerr << "vantrelxml: note: " << oneLine(displayName(file))
-                  << " held comments or processing instructions; the saved document does not keep them\n";
+                  << " held comments or processing instructions, which the saved document does not keep\n";
     return statusFor(valid, isStandardStream(target) ? "<stdout>" : target);
 }
 

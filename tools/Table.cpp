@@ -141,7 +141,7 @@ std::vector<std::string> cellProblems(const EntryList& list, std::size_t rows, s
         const std::string cell = "row " + std::to_string(row) + ", column " + std::to_string(column);
         if (static_cast<std::size_t>(row) > rows || static_cast<std::size_t>(column) > columns) {
             problems.push_back(cell + ": outside the table of " + std::to_string(rows) + " rows and " +
-                               std::to_string(columns) + " columns; left out");
+                               std::to_string(columns) + " columns (left out)");
             continue;
         }
         present[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = true;
@@ -154,7 +154,7 @@ std::vector<std::string> cellProblems(const EntryList& list, std::size_t rows, s
                                    ": missing (read as 0)");
     if (columns > 0 && list.entries.size() % columns != 0)
         problems.push_back(std::to_string(list.entries.size()) + " cells do not fill rows of " +
-                           std::to_string(columns) + "; the table has " + std::to_string(rows) + " rows");
+                           std::to_string(columns) + " (the table has " + std::to_string(rows) + " rows)");
     return problems;
 }
 

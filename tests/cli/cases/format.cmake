@@ -18,7 +18,7 @@ vx_run(ARGS format --check small.xml STATUS 0)
 vx_run(ARGS format unparsable.xml STATUS 2 STDERR "^vantrelxml: unparsable.xml:4:3: the XML text does not parse")
 # A save keeps no comments or processing instructions; an edit says so.
 vx_run(ARGS format commented.xml -o plain.xml STATUS 0
-  STDERR "^vantrelxml: note: commented.xml held comments or processing instructions. the saved document does not keep them\n$")
+  STDERR "^vantrelxml: note: commented.xml held comments or processing instructions, which the saved document does not keep\n$")
 vx_file_contains(plain.xml "<!--" NOT)
 vx_run(ARGS set commented.xml tool Project Rig STATUS 0 STDERR "^vantrelxml: note: commented.xml held comments")
 vx_run(ARGS set commented.xml tool Project Rig2 STATUS 0)
