@@ -109,13 +109,6 @@ int runEdit(Edit edit, const Options& o) {
     return saveChanged(doc, source, o.file, target);
 }
 
-void writeEntry(JsonWriter& json, const Entry& e) {
-    json.beginObject().field("attributeText", e.attributes).key("attributes").beginArray();
-    for (const auto& [name, value] : attributePairs(e.attributes))
-        json.beginObject().field("name", name).field("value", value).endObject();
-    json.endArray().field("value", e.value).endObject();
-}
-
 }  // namespace
 
 int runGet(const Options& o) {
@@ -132,7 +125,7 @@ int runGet(const Options& o) {
             JsonWriter json(std::cout);
             json.beginObject().field("address", r.group.path).field("separate", list.separate);
             json.key("entries").beginArray();
-            for (const Entry& e : list.entries) writeEntry(json, e);
+            for (const Entry& e : list.entries) writeEntryJson(json, e);
             json.endArray().endObject();
         } else {
             if (!list.separate)
@@ -147,7 +140,7 @@ int runGet(const Options& o) {
         if (o.json) {
             JsonWriter json(std::cout);
             json.beginObject().field("address", r.group.path).key("entry");
-            writeEntry(json, entry);
+            writeEntryJson(json, entry);
             json.endObject();
         } else if (o.withAttributes) {
             printEntries(std::cout, EntryList{{entry}, true}, "");

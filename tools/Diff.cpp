@@ -6,16 +6,14 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
-#include <set>
 
-#include "Address.h"
 #include "Commands.h"
 #include "Document.h"
 #include "Entries.h"
 #include "Failure.h"
 #include "Input.h"
 #include "Json.h"
-#include "Resolver.h"
+#include "Outline.h"
 #include "Text.h"
 #include "VantrelXML.h"
 
@@ -24,98 +22,32 @@ namespace {
 
 struct Record {
     std::string address;
-    bool group = false;
     std::vector<Entry> entries;
 };
 
 // Every record of a document in document order, each under a key that is
-// its address, with " #N" after it for the N-th record of a repeated address.
-class Snapshot {
-public:
-    Snapshot(VantrelXML& doc, const LoadResult& source) : m_doc(doc), m_view(source.text) {
-        toolType = toolGroupType(doc);
-        addGroup("tool", toolGroup(doc), {Vantrel::GroupKind::Tool, 0, 0, 0});
-        documentGroups(Kind::Global, globalGroups(doc), Vantrel::GroupKind::Global,
-                       [&](const Item& g) { return globalGroup(doc, g); });
-        documentGroups(Kind::ProgInfo, progInfoGroups(doc), Vantrel::GroupKind::ProgramInformation,
-                       [&](const Item& g) { return progInfoGroup(doc, g); });
-        documentGroups(Kind::SysInfo, sysInfoGroups(doc), Vantrel::GroupKind::SystemInformation,
-                       [&](const Item& g) { return sysInfoGroup(doc, g); });
-        const std::vector<Item> list = structures(doc);
-        for (std::size_t i = 0; i < list.size(); ++i) structure(i, list[i].id);
-    }
-
+// its address, with " #N" after it for the N-th record of a repeated
+// address (the library reaches only the first, so only that one's content
+// is compared).
+struct Snapshot {
     std::string toolType;
     std::vector<std::string> order;
     std::map<std::string, Record> records;
+    std::map<std::string, int> seen;
 
-private:
-    // Adds the record; false when its address came before (the library
-    // reaches only the first, so only that one's content is compared).
-    bool add(const std::string& address, bool group) {
-        const int n = ++m_seen[address];
-        const std::string key = n == 1 ? address : address + " #" + std::to_string(n);
+    void add(const Node& n) {
+        const int count = ++seen[n.address];
+        const std::string key = count == 1 ? n.address : n.address + " #" + std::to_string(count);
         order.push_back(key);
-        records[key] = Record{key, group, {}};
-        m_last = key;
-        return n == 1;
+        records[key] = Record{key, n.entries.entries};
+        for (const Node& c : n.children) add(c);
     }
 
-    void addGroup(const std::string& address, EntryGroup g, Vantrel::GroupPosition at) {
-        if (!add(address, true)) return;
-        g.path = address;
-        g.position = at;
-        if (g.count() > 0) records[m_last].entries = listEntries(g, &m_view).entries;
+    explicit Snapshot(const Outline& o) : toolType(o.toolType) {
+        add(o.tool);
+        for (const auto* list : {&o.global, &o.progInfo, &o.sysInfo, &o.structures})
+            for (const Node& n : *list) add(n);
     }
-
-    template <class Make>
-    void documentGroups(Kind kind, const std::vector<Item>& items, Vantrel::GroupKind at, Make make) {
-        for (std::size_t i = 0; i < items.size(); ++i)
-            addGroup(segmentText({kind, items[i].type, items[i].id}), make(items[i]), {at, 0, 0, i});
-    }
-
-    template <class Children, class Make>
-    void elements(std::size_t si, const std::string& prefix, Kind kind, const std::vector<Item>& items,
-                  bool groupIds, Vantrel::GroupKind at, Children children, Make make) {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const std::string address = prefix + segmentText({kind, items[i].type, items[i].id});
-            if (!add(address, false)) continue;
-            const std::vector<Item> groups = children(items[i]);
-            for (std::size_t k = 0; k < groups.size(); ++k) {
-                Segment s{Kind::Group, groups[k].type, std::nullopt};
-                if (groupIds) s.id = groups[k].id;
-                addGroup(address + "/" + segmentText(s), make(items[i], groups[k]), {at, si, i, k});
-            }
-        }
-    }
-
-    void structure(std::size_t si, int s) {
-        const std::string address = segmentText({Kind::Structure, "", s});
-        addGroup(address, structureEntries(m_doc, s), {Vantrel::GroupKind::Structure, si, 0, 0});
-        if (m_seen[address] > 1) return;
-        const std::string prefix = address + "/";
-        const std::vector<Item> system = systemGroups(m_doc, s);
-        for (std::size_t i = 0; i < system.size(); ++i)
-            addGroup(prefix + segmentText({Kind::System, system[i].type, system[i].id}),
-                     systemGroup(m_doc, s, system[i]), {Vantrel::GroupKind::System, si, 0, i});
-        elements(
-            si, prefix, Kind::Component, components(m_doc, s), true, Vantrel::GroupKind::Component,
-            [&](const Item& c) { return componentGroups(m_doc, s, c); },
-            [&](const Item& c, const Item& g) { return componentGroup(m_doc, s, c, g); });
-        elements(
-            si, prefix, Kind::Control, controls(m_doc, s), false, Vantrel::GroupKind::Control,
-            [&](const Item& c) { return controlGroups(m_doc, s, c); },
-            [&](const Item& c, const Item& g) { return controlGroup(m_doc, s, c, g); });
-        elements(
-            si, prefix, Kind::Result, results(m_doc, s), true, Vantrel::GroupKind::Result,
-            [&](const Item& r) { return resultGroups(m_doc, s, r); },
-            [&](const Item& r, const Item& g) { return resultGroup(m_doc, s, r, g); });
-    }
-
-    VantrelXML& m_doc;
-    DocumentView m_view;
-    std::map<std::string, int> m_seen;
-    std::string m_last;
 };
 
 struct Difference {
@@ -218,7 +150,8 @@ int runDiff(const Options& o) {
     VantrelXML docA, docB;
     const LoadResult a = load(docA, o.files[0]);
     const LoadResult b = load(docB, o.files[1]);
-    const std::vector<Difference> diffs = compare(Snapshot(docA, a), Snapshot(docB, b));
+    const std::vector<Difference> diffs = compare(Snapshot(buildOutline(docA, a, o.files[0], true)),
+                                                  Snapshot(buildOutline(docB, b, o.files[1], true)));
     if (o.json) printJson(diffs);
     else printText(diffs);
     return diffs.empty() ? kOk : 1;

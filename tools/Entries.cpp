@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "Failure.h"
+#include "Json.h"
 #include "Latin1.h"
 #include "Text.h"
 
@@ -199,6 +200,13 @@ std::vector<std::pair<std::string, std::string>> attributePairs(const std::strin
         else pairs.emplace_back(item.substr(0, eq), item.substr(eq + 1));
     }
     return pairs;
+}
+
+void writeEntryJson(JsonWriter& json, const Entry& e) {
+    json.beginObject().field("attributeText", e.attributes).key("attributes").beginArray();
+    for (const auto& [name, value] : attributePairs(e.attributes))
+        json.beginObject().field("name", name).field("value", value).endObject();
+    json.endArray().field("value", e.value).endObject();
 }
 
 std::string attributeValue(const std::string& attributes, const std::string& name) {

@@ -10,6 +10,8 @@
 
 namespace cli {
 
+class JsonWriter;
+
 // A selector from the command line: NAME=VALUE[,NAME=VALUE], where a bare
 // item NAME stands for Name=NAME; "*" (all entries) only where `allowAll`. Throws
 // Failure(kUsage) for a text the library would silently match nothing with.
@@ -52,6 +54,10 @@ void printEntries(std::ostream& out, const EntryList& list, const std::string& i
 // with ",", which a value may hold too; a piece without "=" is taken as the
 // rest of the value before.
 std::vector<std::pair<std::string, std::string>> attributePairs(const std::string& attributes);
+
+// The entry as a JSON object: {"attributeText", "attributes": [{"name",
+// "value"}...], "value"}.
+void writeEntryJson(JsonWriter& json, const Entry& entry);
 
 // The value of attribute `name` in an attribute text, or empty.
 std::string attributeValue(const std::string& attributes, const std::string& name);

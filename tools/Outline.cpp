@@ -1,6 +1,5 @@
-// show: an outline of each document, one line per group or element,
-// labelled with the address part that names it; or all of it, with every
-// entry, as JSON.
+// The outline of a document, read through the library or, for large
+// documents, through the map of its text.
 #include <algorithm>
 #include <iostream>
 #include <set>
@@ -8,33 +7,15 @@
 #include <unordered_set>
 
 #include "Address.h"
-#include "Commands.h"
 #include "Document.h"
 #include "Entries.h"
-#include "Failure.h"
-#include "Json.h"
-#include "Input.h"
+#include "Outline.h"
 #include "Resolver.h"
 #include "Text.h"
 #include "VantrelXML.h"
 
 namespace cli {
 namespace {
-
-// One line of the outline: a group with its entries, or an element with
-// its groups.
-struct Node {
-    std::size_t indent = 0;
-    std::string label;    // the address part, e.g. "component=Valve:3"
-    std::string address;  // the whole address
-    std::string type;
-    std::optional<int> id;
-    bool reachable = true;  // false: repeats an earlier Id
-    bool isGroup = true;
-    int count = 0;  // entries of a group, groups of an element
-    EntryList entries;
-    std::vector<Node> children;
-};
 
 // Tells which items of a list the library reaches by type and Id: the
 // first with that type and Id, where an Id of 0 may stand for the first of
@@ -210,15 +191,9 @@ private:
     bool m_useMap = false;
 };
 
-struct Outline {
-    std::string file;
-    bool valid = false;
-    std::string toolType;
-    Node tool;
-    std::vector<Node> global, progInfo, sysInfo, structures;
-};
+}  // namespace
 
-Outline build(VantrelXML& doc, const LoadResult& source, const std::string& file, bool withEntries) {
+Outline buildOutline(VantrelXML& doc, const LoadResult& source, const std::string& file, bool withEntries) {
     const DocumentView view(source.text);
     Builder b(doc, view, withEntries);
     Outline o;
@@ -239,135 +214,5 @@ Outline build(VantrelXML& doc, const LoadResult& source, const std::string& file
     return o;
 }
 
-// --- text -------------------------------------------------------------------
-
-struct Row {
-    std::size_t indent;
-    std::string label, number, note, entries;
-};
-
-void rows(const Node& n, bool withEntries, std::vector<Row>& out) {
-    Row r{n.indent, n.label, "", "", ""};
-    if (!n.reachable) {
-        r.note = "repeats an earlier Id: not addressable";
-    } else {
-        r.number = std::to_string(n.count);
-        r.note = n.isGroup ? (n.count == 1 ? "entry" : "entries") : (n.count == 1 ? "group" : "groups");
-        if (withEntries && n.isGroup) {
-            std::ostringstream lines;
-            printEntries(lines, n.entries, std::string(n.indent + 4, ' '));
-            if (!n.entries.separate) lines << std::string(n.indent + 4, ' ') << "(entries hold ';': shown joined)\n";
-            r.entries = lines.str();
-        }
-    }
-    out.push_back(r);
-    for (const Node& c : n.children) rows(c, withEntries, out);
-}
-
-// Labels in one column, counts right-aligned in the next; a label too long
-// for the column pushes only its own count along.
-void printText(const Outline& o, bool withEntries) {
-    std::cout << oneLine(displayName(o.file)) << ": " << (o.valid ? "valid" : "not valid") << ", "
-              << o.structures.size() << (o.structures.size() == 1 ? " structure" : " structures") << '\n';
-    std::vector<Row> all;
-    Node tool = o.tool;
-    tool.label = o.toolType.empty() ? "tool (no type)" : "tool (" + o.toolType + ")";
-    rows(tool, withEntries, all);
-    for (const auto* list : {&o.global, &o.progInfo, &o.sysInfo})
-        for (const Node& n : *list) rows(n, withEntries, all);
-    for (const Node& s : o.structures) {
-        all.push_back({0, "", "", "", ""});
-        rows(s, withEntries, all);
-    }
-    std::size_t labels = 0, numbers = 0;
-    for (const Row& r : all) {
-        labels = std::max(labels, r.indent + displayWidth(oneLine(r.label)));
-        numbers = std::max(numbers, r.number.size());
-    }
-    labels = std::min<std::size_t>(labels + 2, 56);
-    for (const Row& r : all) {
-        const std::string label = std::string(r.indent, ' ') + oneLine(r.label);
-        std::string line = displayWidth(label) + 2 > labels ? label + "  " : padRight(label, labels);
-        if (!r.number.empty()) line += padLeft(r.number, numbers) + " ";
-        line += r.note;
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        std::cout << line << '\n' << r.entries;
-    }
-}
-
-// --- JSON -------------------------------------------------------------------
-
-void writeNode(JsonWriter& json, const Node& n) {
-    json.beginObject().field("address", n.address).field("type", n.type);
-    json.key("id");
-    if (n.id) json.value(*n.id);
-    else json.null();
-    json.field("reachable", n.reachable);
-    if (n.isGroup) {
-        json.key("entries").beginArray();
-        for (const Entry& e : n.entries.entries) {
-            json.beginObject().field("attributeText", e.attributes).key("attributes").beginArray();
-            for (const auto& [name, value] : attributePairs(e.attributes))
-                json.beginObject().field("name", name).field("value", value).endObject();
-            json.endArray().field("value", e.value).endObject();
-        }
-        json.endArray();
-        if (!n.entries.separate) json.field("separate", false);
-    }
-    if (!n.children.empty() || !n.isGroup) {
-        json.key(n.isGroup ? "children" : "groups").beginArray();
-        for (const Node& c : n.children) writeNode(json, c);
-        json.endArray();
-    }
-    json.endObject();
-}
-
-void writeList(JsonWriter& json, const char* key, const std::vector<Node>& nodes) {
-    json.key(key).beginArray();
-    for (const Node& n : nodes) writeNode(json, n);
-    json.endArray();
-}
-
-void writeJson(JsonWriter& json, const Outline& o) {
-    json.beginObject().field("file", displayName(o.file)).field("valid", o.valid);
-    json.key("tool");
-    writeNode(json, o.tool);
-    writeList(json, "global", o.global);
-    writeList(json, "proginfo", o.progInfo);
-    writeList(json, "sysinfo", o.sysInfo);
-    writeList(json, "structures", o.structures);
-    json.endObject();
-}
-
-}  // namespace
-
-int runShow(const Options& opt) {
-    int status = kOk;
-    std::optional<JsonWriter> json;
-    if (opt.json) {
-        json.emplace(std::cout);
-        json->beginObject().key("documents").beginArray();
-    }
-    for (std::size_t i = 0; i < opt.files.size(); ++i) {
-        const std::string& file = opt.files[i];
-        VantrelXML doc;
-        const LoadResult source = tryLoad(doc, file);
-        if (!source.loaded) {
-            std::cerr << "vantrelxml: " << source.problem << '\n';
-            status = kFileError;
-            continue;
-        }
-        const Outline o = build(doc, source, file, opt.entries || opt.json);
-        if (json) {
-            writeJson(*json, o);
-        } else {
-            if (i > 0) std::cout << '\n';
-            printText(o, opt.entries);
-        }
-        status = std::max(status, statusFor(o.valid, file));
-    }
-    if (json) json->endArray().endObject();
-    return status;
-}
 
 }  // namespace cli
