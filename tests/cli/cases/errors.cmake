@@ -64,3 +64,21 @@ endforeach()
 # None of the refused changes reached the file.
 vx_run(ARGS get small.xml tool Project STATUS 0 STDOUT_TEXT "Test bench\n")
 vx_run(ARGS validate small.xml STATUS 0 STDOUT_TEXT "small.xml: valid\n")
+
+# What the system says for a file the tool may not read, checked as an
+# unprivileged user (root may read anything).
+find_program(SETPRIV setpriv)
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+vx_copy(small.xml secret.xml)
+file(CHMOD "${WORK}/secret.xml" PERMISSIONS OWNER_READ OWNER_WRITE)
+set(asOther "")
+if(uid STREQUAL "0" AND SETPRIV)
+  set(asOther "${SETPRIV}" --reuid=65534 --regid=65534 --clear-groups)
+endif()
+if(NOT uid STREQUAL "0" OR SETPRIV)
+  execute_process(COMMAND ${asOther} "${TOOL}" validate secret.xml WORKING_DIRECTORY "${WORK}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 2 OR NOT err STREQUAL "vantrelxml: secret.xml: permission denied\n")
+    message(FATAL_ERROR "an unreadable file: status ${status}, stderr '${err}'")
+  endif()
+endif()
