@@ -33,9 +33,9 @@ const char* const kAddressFooter =
     "2 usage error, or a file that cannot be read, loaded or written.";
 
 const char* const kBatchFooter =
-    "--batch FILE: one change a line, its words as on the command line (quote with ' or \",\n"
-    "\\ escapes); blank lines and lines beginning with # are skipped. All changes are\n"
-    "made and saved once, or, when one fails, none.\n";
+    "--batch BATCH: one change a line, its words as on the command line (quote with ' or\n"
+    "\", \\ escapes); blank lines and lines beginning with # are skipped. All changes are\n"
+    "made and saved once, or, when one fails, none.\n\n";
 
 const char* const kRecordFooter =
     "ADDRESS names a record:\n"
