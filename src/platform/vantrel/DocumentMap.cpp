@@ -1,6 +1,7 @@
 #include "DocumentMap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -254,12 +255,83 @@ pugi::xml_node groupElement(DocumentMap::Parse& p, pugi::xml_node root, const Gr
 
 }  // namespace
 
+namespace {
+
+// Appends the character as UTF-8.
+void appendUtf8(std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The text in UTF-8, from the encoding the parser found: the positions of
+// the parse are offsets into its UTF-8 form, so lines and columns are
+// counted there. Empty for an encoding not handled here.
+std::string asUtf8(const std::string& text, pugi::xml_encoding encoding) {
+    std::string out;
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i])); };
+    switch (encoding) {
+    case pugi::encoding_latin1:
+        for (std::size_t i = 0; i < text.size(); ++i) appendUtf8(out, byte(i));
+        return out;
+    case pugi::encoding_utf16_le:
+    case pugi::encoding_utf16_be: {
+        const bool le = encoding == pugi::encoding_utf16_le;
+        for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+            std::uint32_t c = le ? byte(i) | byte(i + 1) << 8 : byte(i) << 8 | byte(i + 1);
+            if (c >= 0xD800 && c < 0xDC00 && i + 3 < text.size()) {
+                const std::uint32_t low = le ? byte(i + 2) | byte(i + 3) << 8 : byte(i + 2) << 8 | byte(i + 3);
+                if (low >= 0xDC00 && low < 0xE000) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                    i += 2;
+                }
+            }
+            appendUtf8(out, c);
+        }
+        return out;
+    }
+    case pugi::encoding_utf32_le:
+    case pugi::encoding_utf32_be: {
+        const bool le = encoding == pugi::encoding_utf32_le;
+        for (std::size_t i = 0; i + 3 < text.size(); i += 4)
+            appendUtf8(out, le ? byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24
+                               : byte(i) << 24 | byte(i + 1) << 16 | byte(i + 2) << 8 | byte(i + 3));
+        return out;
+    }
+    default: return out;
+    }
+}
+
+constexpr unsigned kMapOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute |
+                                 pugi::parse_eol | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi;
+
+}  // namespace
+
 DocumentMap::DocumentMap(const std::string& text) : m_parse(new Parse) {
     m_parse->text = text;
-    const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_eol |
-                             pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi;
-    const pugi::xml_parse_result r =
-        m_parse->document.load_buffer(m_parse->text.data(), m_parse->text.size(), options);
+    pugi::xml_parse_result r = m_parse->document.load_buffer(m_parse->text.data(), m_parse->text.size(), kMapOptions);
+    if (r && r.encoding != pugi::encoding_utf8) {
+        // Parse the UTF-8 form, so that the offsets of the parse are offsets
+        // into the text kept here.
+        std::string utf8 = asUtf8(text, r.encoding);
+        if (!utf8.empty()) {
+            m_parse->text = std::move(utf8);
+            r = m_parse->document.load_buffer(m_parse->text.data(), m_parse->text.size(), kMapOptions,
+                                              pugi::encoding_utf8);
+        }
+    }
     m_parse->ok = static_cast<bool>(r) && m_parse->document.document_element();
     if (m_parse->ok) m_parse->commentsOrInstructions = holdsCommentOrInstruction(m_parse->document);
 }

@@ -44,3 +44,16 @@ vx_run(ARGS validate /dev/zero STATUS 2 STDERR "^vantrelxml: /dev/zero: not a re
 # A file that does not load outweighs one that is not valid.
 vx_run(ARGS validate invalid.xml missing.xml small.xml STATUS 2 ANY_STDOUT STDERR "missing.xml")
 vx_run(ARGS validate STATUS 2 STDERR "missing FILE")
+
+# Positions are lines and columns of the text, whatever its encoding: a
+# UTF-16 and an ISO-8859-1 copy of faults.xml give the same lines as it.
+execute_process(COMMAND "${PYTHON}" -c
+  "import sys\ntext = open(sys.argv[1], encoding='utf-8').read()\nfor name, codec in (('faults16.xml', 'utf-16'), ('faults-latin1.xml', 'iso-8859-1')):\n    open(name, 'wb').write(text.replace('UTF-8', codec.upper(), 1).replace('Units', 'Ünits').encode(codec))"
+  "${WORK}/faults.xml" WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "could not write the re-encoded copies of faults.xml")
+endif()
+foreach(f faults16.xml faults-latin1.xml)
+  vx_run(ARGS validate ${f} STATUS 1 STDOUT_MATCH
+    "\n${f}:5:6: global=Ünits:\\?: Id '7a' is not an integer\n.*\n${f}:25:10: structure=2/control=Pid:4/group=\\?: TypeOfGroup empty\n$")
+endforeach()
