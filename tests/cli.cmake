@@ -16,6 +16,7 @@ foreach(case ${VANTRELXML_CLI_CASES})
       -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/cli/expected
       -DWORK=${CMAKE_CURRENT_BINARY_DIR}/cli-work/${name}
       -DVERSION=${PROJECT_VERSION}
+      -DSCHEMA=${PROJECT_SOURCE_DIR}/schema/Vantrel.xsd
       -DPYTHON=${Python3_EXECUTABLE}
       -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/run_case.cmake)
   # A sanitizer report must not pass for one of the tool's own statuses.

@@ -57,3 +57,19 @@ foreach(f faults16.xml faults-latin1.xml)
   vx_run(ARGS validate ${f} STATUS 1 STDOUT_MATCH
     "\n${f}:5:6: global=Ünits:\\?: Id '7a' is not an integer\n.*\n${f}:25:10: structure=2/control=Pid:4/group=\\?: TypeOfGroup empty\n$")
 endforeach()
+
+# xmllint with the schema names a fault on the same lines as the tool.
+find_program(XMLLINT xmllint)
+if(XMLLINT AND EXISTS "${SCHEMA}")
+  execute_process(COMMAND "${XMLLINT}" --noout --schema "${SCHEMA}" faults.xml WORKING_DIRECTORY "${WORK}"
+    ERROR_VARIABLE lint RESULT_VARIABLE lintStatus)
+  string(REGEX MATCHALL "faults.xml:[0-9]+: " lintLines "${lint}")
+  execute_process(COMMAND "${TOOL}" validate faults.xml WORKING_DIRECTORY "${WORK}" OUTPUT_VARIABLE ours)
+  string(REGEX MATCHALL "faults.xml:[0-9]+:" ourLines "${ours}")
+  string(REPLACE ": " ":" lintLines "${lintLines}")
+  list(SORT lintLines)
+  list(SORT ourLines)
+  if(NOT lintStatus EQUAL 3 OR NOT lintLines STREQUAL ourLines)
+    message(FATAL_ERROR "xmllint (status ${lintStatus}) names ${lintLines}, the tool ${ourLines}")
+  endif()
+endif()
