@@ -46,6 +46,8 @@ int needId(const Address& a, const Segment& s) {
 void check(int code, const std::string& what) {
     if (code >= 0) return;
     if (code == -10004) throw Failure(kNotFound, what + ": " + meaning(code));
+    // The library answers "not valid" for a text it refuses to store.
+    if (code == -10000) throw Failure(kUsage, what + ": the library refuses a type or Id text (-10000)");
     throw Failure(kUsage, what + ": " + meaning(code) + " (" + std::to_string(code) + ")");
 }
 
