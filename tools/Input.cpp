@@ -27,6 +27,14 @@ std::string displayName(const std::string& file) { return isStandardStream(file)
 
 std::optional<std::string> readText(const std::string& file, std::string& problem) {
     if (isStandardStream(file)) {
+        // A device on standard input (</dev/zero) never ends; a terminal,
+        // a pipe and a file do.
+        struct stat in {};
+        if (::fstat(STDIN_FILENO, &in) == 0 && (S_ISCHR(in.st_mode) || S_ISBLK(in.st_mode)) &&
+            ::isatty(STDIN_FILENO) != 1) {
+            problem = "standard input is a device, not a document";
+            return std::nullopt;
+        }
         std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
         if (std::cin.bad()) {
             problem = "cannot read standard input";

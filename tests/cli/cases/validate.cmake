@@ -73,3 +73,10 @@ if(XMLLINT AND EXISTS "${SCHEMA}")
     message(FATAL_ERROR "xmllint (status ${lintStatus}) names ${lintLines}, the tool ${ourLines}")
   endif()
 endif()
+
+# Nor is a device read on standard input.
+execute_process(COMMAND "${TOOL}" validate - INPUT_FILE /dev/zero WORKING_DIRECTORY "${WORK}"
+  RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
+if(NOT status EQUAL 2 OR NOT err STREQUAL "vantrelxml: <stdin>: standard input is a device, not a document\n")
+  message(FATAL_ERROR "validate - </dev/zero: status ${status}, stderr '${err}'")
+endif()
