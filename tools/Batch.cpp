@@ -55,7 +55,7 @@ std::vector<BatchLine> readBatch(const std::string& file) {
             if (words.empty() || words[0][0] == '#') continue;
             lines.push_back({number, std::move(words)});
         } catch (const Failure& e) {
-            throw Failure(e.status(), name + ":" + std::to_string(number) + ": " + e.what());
+            throw Failure(e.status(), name + ":" + std::to_string(number) + ": " + e.what(), Failure::Place::InFile);
         }
     }
     return lines;

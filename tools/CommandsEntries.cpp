@@ -87,7 +87,7 @@ int runEdit(Edit edit, const Options& o) {
             try {
                 changes.emplace_back(where, prepare(edit, line.words));
             } catch (const Failure& e) {
-                throw Failure(e.status(), where + ": " + e.what());
+                throw Failure(e.status(), where + ": " + e.what(), Failure::Place::InFile);
             }
         }
     } else {
@@ -102,7 +102,7 @@ int runEdit(Edit edit, const Options& o) {
             apply(doc, edit, change);
         } catch (const Failure& e) {
             if (where.empty()) throw;
-            throw Failure(e.status(), where + ": " + e.what() + " (nothing was saved)");
+            throw Failure(e.status(), where + ": " + e.what() + " (nothing was saved)", Failure::Place::InFile);
         }
     }
     const std::string target = o.output.empty() ? o.file : o.output;

@@ -58,7 +58,7 @@ void printVerdict(const Verdict& v) {
         for (const std::string& line : reportLines(v.load.report)) std::cout << "  " << oneLine(line) << '\n';
         for (const Vantrel::ValidityFault& f : v.faults) std::cout << oneLine(faultLine(name, f)) << '\n';
     } else {
-        std::cerr << "vantrelxml: " << v.load.problem << '\n';
+        std::cerr << v.load.errorLine() << '\n';
     }
 }
 

@@ -77,9 +77,11 @@ LoadResult tryLoad(VantrelXML& doc, const std::string& file) {
     return r;
 }
 
+std::string LoadResult::errorLine() const { return cli::errorLine(problem, line > 0); }
+
 LoadResult load(VantrelXML& doc, const std::string& file) {
     LoadResult r = tryLoad(doc, file);
-    if (!r.loaded) throw Failure(kFileError, r.problem);
+    if (!r.loaded) throw Failure(kFileError, r.problem, r.line > 0 ? Failure::Place::InFile : Failure::Place::None);
     return r;
 }
 

@@ -23,6 +23,8 @@ struct LoadResult {
     long column = 0;
     std::string reason;
     std::string problem;
+    // The line to print on standard error for `problem`.
+    std::string errorLine() const;
 };
 
 // Reads and loads `file` into `doc`; never throws for a bad file.

@@ -127,7 +127,7 @@ int runShow(const Options& opt) {
         VantrelXML doc;
         const LoadResult source = tryLoad(doc, file);
         if (!source.loaded) {
-            std::cerr << "vantrelxml: " << source.problem << '\n';
+            std::cerr << source.errorLine() << '\n';
             status = kFileError;
             continue;
         }

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         try {
             status = commandLine.run(argc, argv);
         } catch (const cli::Failure& e) {
-            std::cerr << "vantrelxml: " << cli::oneLine(e.what()) << '\n';
+            std::cerr << cli::errorLine(cli::oneLine(e.what()), e.located()) << '\n';
             status = e.status();
         } catch (const std::exception& e) {
             std::cerr << "vantrelxml: unexpected failure: " << cli::oneLine(e.what()) << '\n';

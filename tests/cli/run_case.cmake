@@ -30,7 +30,8 @@ endfunction()
 # expected file or text, or match the regex, or parse as JSON into `d` for
 # which the Python expression holds; without any of these it must be
 # empty. With STDERR, standard error must be exactly one line matching the
-# regex; with STDERR_LINES, any number of lines, matching the regex as a
+# regex, beginning "vantrelxml: " or, for a message about a place in a file,
+# "FILE:LINE[:COLUMN]: "; with STDERR_LINES, any number of lines, matching the regex as a
 # whole; without either, standard error must be empty.
 function(vx_run)
   cmake_parse_arguments(R "ANY_STDOUT" "STATUS;STDOUT;STDOUT_TEXT;STDOUT_MATCH;STDOUT_JSON;STDERR;STDERR_LINES;STDIN"
@@ -81,8 +82,9 @@ function(vx_run)
   if(DEFINED R_STDERR)
     string(REGEX MATCHALL "\n" ends "${err}")
     list(LENGTH ends lines)
-    if(NOT lines EQUAL 1 OR NOT err MATCHES "\n$" OR NOT err MATCHES "^vantrelxml: ")
-      vx_fail("${command}" "standard error should be one line beginning 'vantrelxml: '" "${err}" "${R_STDERR}")
+    if(NOT lines EQUAL 1 OR NOT err MATCHES "\n$" OR NOT err MATCHES "^(vantrelxml: |[^:\n]+:[0-9]+(:[0-9]+)?: )")
+      vx_fail("${command}" "standard error should be one line beginning 'vantrelxml: ' or 'FILE:LINE: '"
+        "${err}" "${R_STDERR}")
     endif()
     if(NOT err MATCHES "${R_STDERR}")
       vx_fail("${command}" "standard error does not match" "${err}" "${R_STDERR}")

@@ -10,14 +10,14 @@ vx_run(ARGS get small.xml global=Units Length,Unit=m STATUS 0 STDOUT_TEXT "two m
 # before it.
 file(WRITE "${WORK}/bad.txt" "tool Project changed\nstructure=1/system=Pressure Nope 1\n")
 vx_run(ARGS set small.xml --batch bad.txt STATUS 1
-  STDERR "^vantrelxml: bad.txt:2: no entry Name=Nope in structure=1/system=Pressure:2 \\(nothing was saved\\)\n$")
+  STDERR "^bad.txt:2: no entry Name=Nope in structure=1/system=Pressure:2 \\(nothing was saved\\)\n$")
 vx_run(ARGS get small.xml tool Project STATUS 0 STDOUT_TEXT "Loop B\n")
 file(WRITE "${WORK}/words.txt" "tool Project\n")
-vx_run(ARGS set small.xml --batch words.txt STATUS 2 STDERR "^vantrelxml: words.txt:1: a change needs ADDRESS SELECTOR VALUE, got 2")
+vx_run(ARGS set small.xml --batch words.txt STATUS 2 STDERR "^words.txt:1: a change needs ADDRESS SELECTOR VALUE, got 2")
 file(WRITE "${WORK}/quote.txt" "tool Project 'open\n")
-vx_run(ARGS set small.xml --batch quote.txt STATUS 2 STDERR "^vantrelxml: quote.txt:1: the quote at column 14 is not closed\n$")
+vx_run(ARGS set small.xml --batch quote.txt STATUS 2 STDERR "^quote.txt:1: the quote at column 14 is not closed\n$")
 file(WRITE "${WORK}/value.txt" "tool Project ok\ntool Project €\n")
-vx_run(ARGS set small.xml --batch value.txt STATUS 2 STDERR "^vantrelxml: value.txt:2: the value holds U\\+20AC")
+vx_run(ARGS set small.xml --batch value.txt STATUS 2 STDERR "^value.txt:2: the value holds U\\+20AC")
 vx_run(ARGS set small.xml --batch missing.txt STATUS 2 STDERR "^vantrelxml: missing.txt: no such file or directory\n$")
 vx_run(ARGS set small.xml tool --batch set.txt STATUS 2 STDERR "give no ADDRESS")
 vx_run(ARGS get small.xml tool Project STATUS 0 STDOUT_TEXT "Loop B\n")

@@ -34,5 +34,5 @@ vx_run(ARGS diff --json small.xml changed.xml STATUS 1 STDOUT_JSON
 vx_run(ARGS diff - changed.xml STDIN small.xml STATUS 1 ANY_STDOUT)
 vx_run(ARGS diff small.xml STATUS 2 STDERR "^vantrelxml: diff compares two documents: diff A B\n$")
 vx_run(ARGS diff small.xml small.xml small.xml STATUS 2 STDERR "^vantrelxml: diff compares two documents")
-vx_run(ARGS diff small.xml unparsable.xml STATUS 2 STDERR "^vantrelxml: unparsable.xml:4:3: ")
+vx_run(ARGS diff small.xml unparsable.xml STATUS 2 STDERR "^unparsable.xml:4:3: ")
 vx_run(ARGS diff - - STATUS 2 STDERR "only one of the two documents")

@@ -15,7 +15,7 @@ vx_run(ARGS format messy.xml STATUS 0)
 vx_run(ARGS format --check messy.xml STATUS 0)
 vx_run(ARGS format - STDIN tidy.xml STATUS 0 STDOUT_MATCH "^<\\?xml version=\"1.0\" encoding=\"UTF-8\"\\?>\n<Vantrel:SystemTool ")
 vx_run(ARGS format --check small.xml STATUS 0)
-vx_run(ARGS format unparsable.xml STATUS 2 STDERR "^vantrelxml: unparsable.xml:4:3: the XML text does not parse")
+vx_run(ARGS format unparsable.xml STATUS 2 STDERR "^unparsable.xml:4:3: the XML text does not parse")
 # A save keeps no comments or processing instructions; an edit says so.
 vx_run(ARGS format commented.xml -o plain.xml STATUS 0
   STDERR "^vantrelxml: note: commented.xml held comments or processing instructions, which the saved document does not keep\n$")

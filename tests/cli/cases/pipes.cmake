@@ -10,7 +10,7 @@ vx_run(ARGS show - STDIN small.xml STATUS 0 STDOUT_MATCH "^<stdin>: valid, 1 str
 vx_run(ARGS get - tool STDIN invalid.xml STATUS 1 ANY_STDOUT
   STDERR "^vantrelxml: <stdin>: the document is not valid")
 vx_copy(unparsable.xml)
-vx_run(ARGS get - tool STDIN unparsable.xml STATUS 2 STDERR "^vantrelxml: <stdin>:4:3: the XML text does not parse")
+vx_run(ARGS get - tool STDIN unparsable.xml STATUS 2 STDERR "^<stdin>:4:3: the XML text does not parse")
 
 # A change read from standard input goes to standard output; -o - writes
 # there from a file, leaving the file alone.

@@ -27,11 +27,11 @@ vx_run(ARGS validate --json small.xml faults.xml unparsable.xml missing.xml STAT
 # Files that do not load: one line each on standard error, status 2, in the
 # FILE:LINE:COLUMN: form where the position is known.
 vx_run(ARGS validate unparsable.xml STATUS 2
-  STDERR "^vantrelxml: unparsable.xml:4:3: the XML text does not parse: [^\n]+\n$")
+  STDERR "^unparsable.xml:4:3: the XML text does not parse: [^\n]+\n$")
 vx_run(ARGS validate unknown-element.xml STATUS 2
-  STDERR "^vantrelxml: unknown-element.xml:3:4: element 'Vantrel:Gadget' is not allowed[^\n]*\n$")
+  STDERR "^unknown-element.xml:3:4: element 'Vantrel:Gadget' is not allowed[^\n]*\n$")
 vx_run(ARGS validate foreign.xml STATUS 2
-  STDERR "^vantrelxml: foreign.xml:2:2: not a tool set-up document: root element in namespace 'http://example.org/other', expected 'http://vantrel.org/Vantrel'\n$")
+  STDERR "^foreign.xml:2:2: not a tool set-up document: root element in namespace 'http://example.org/other', expected 'http://vantrel.org/Vantrel'\n$")
 vx_run(ARGS validate missing.xml STATUS 2 STDERR "^vantrelxml: missing.xml: no such file or directory\n$")
 vx_run(ARGS validate . STATUS 2 STDERR "^vantrelxml: \\.: is a directory\n$")
 # Special files are refused at once: no read that blocks (a FIFO) or never
