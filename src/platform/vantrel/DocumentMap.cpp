@@ -225,9 +225,10 @@ void appendEntry(pugi::xml_node p, std::vector<WrittenEntry>& out) {
 // The `index`-th child element called `name`, or a null node.
 pugi::xml_node nth(DocumentMap::Parse& p, pugi::xml_node n, std::string_view name, std::size_t index) {
     if (!n) return pugi::xml_node();
-    auto [it, added] = p.children.try_emplace(ChildKey{n.internal_object(), name});
-    if (added) eachChild(n, name, [&](pugi::xml_node c) { it->second.push_back(c); });
-    return index < it->second.size() ? it->second[index] : pugi::xml_node();
+    const auto emplaced = p.children.try_emplace(ChildKey{n.internal_object(), name});
+    std::vector<pugi::xml_node>& list = emplaced.first->second;
+    if (emplaced.second) eachChild(n, name, [&list](pugi::xml_node c) { list.push_back(c); });
+    return index < list.size() ? list[index] : pugi::xml_node();
 }
 
 // The element that holds the entries of the group at `w`, or a null node.
