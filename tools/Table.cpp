@@ -1,6 +1,7 @@
 // table: the cells of a result group as aligned columns, CSV or JSON, with
 // the names of the result's "Header" groups as column titles; every cell
 // that is missing, outside the table or not a number is reported.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -116,11 +117,21 @@ bool isNumberText(const std::string& text) {
     return r.ec != std::errc::invalid_argument && r.ptr == last;
 }
 
-// A cell position: a whole positive integer, or 0 when it is not one.
-long position(const std::string& text) {
-    long v = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size() && v > 0 ? v : 0;
+// A cell position as the library reads it (as atoi does: blanks, a sign,
+// the digits that follow), and whether the text is that number and
+// nothing but blanks around it.
+long position(const std::string& text, bool& exact) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long v = 0;
+    const std::size_t digits = i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = std::min(v * 10 + (text[i] - '0'), 1LL << 32);
+    exact = i > digits;
+    for (; i < text.size(); ++i)
+        if (!(text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) exact = false;
+    return static_cast<long>(negative ? -v : v);
 }
 
 // What is wrong with the cells of the group against the table the library
@@ -130,21 +141,34 @@ std::vector<std::string> cellProblems(const EntryList& list, std::size_t rows, s
     std::vector<std::vector<bool>> present(rows, std::vector<bool>(columns, false));
     for (std::size_t i = 0; i < list.entries.size(); ++i) {
         const Entry& e = list.entries[i];
-        const std::string rowText = attributeValue(e.attributes, "Row");
-        const std::string columnText = attributeValue(e.attributes, "Column");
-        const long row = position(rowText), column = position(columnText);
         const std::string entry = "entry " + std::to_string(i + 1) + " (" + e.attributes + ")";
-        if (row == 0 || column == 0) {
-            problems.push_back(entry + ": no cell position (Row and Column must be whole numbers from 1)");
-            continue;
+        long at[2] = {0, 0};
+        bool placed = true;
+        const char* names[2] = {"Row", "Column"};
+        for (int k = 0; k < 2; ++k) {
+            const std::string text = attributeValue(e.attributes, names[k]);
+            bool exact = false;
+            at[k] = position(text, exact);
+            if (text.empty()) {
+                problems.push_back(entry + ": no " + names[k] + " (left out)");
+                placed = false;
+            } else if (!exact) {
+                problems.push_back(entry + ": " + names[k] + " '" + text + "' is not a whole number (read as " +
+                                   std::to_string(at[k]) + ")");
+            }
         }
+        if (!placed) continue;
+        const long row = at[0], column = at[1];
         const std::string cell = "row " + std::to_string(row) + ", column " + std::to_string(column);
-        if (static_cast<std::size_t>(row) > rows || static_cast<std::size_t>(column) > columns) {
+        if (row < 1 || column < 1 || static_cast<std::size_t>(row) > rows ||
+            static_cast<std::size_t>(column) > columns) {
             problems.push_back(cell + ": outside the table of " + std::to_string(rows) + " rows and " +
                                std::to_string(columns) + " columns (left out)");
             continue;
         }
-        present[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = true;
+        auto&& seen = present[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+        if (seen) problems.push_back(cell + ": given twice (the last value counts)");
+        seen = true;
         if (!isNumberText(e.value)) problems.push_back(cell + ": '" + e.value + "' is not a number");
     }
     for (std::size_t r = 0; r < rows; ++r)
