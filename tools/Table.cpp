@@ -19,6 +19,7 @@
 #include "Resolver.h"
 #include "Text.h"
 #include "VantrelXML.h"
+#include "vantrel/DocumentMap.h"
 
 namespace cli {
 namespace {
@@ -117,23 +118,6 @@ bool isNumberText(const std::string& text) {
     return r.ec != std::errc::invalid_argument && r.ptr == last;
 }
 
-// A cell position as the library reads it (as atoi does: blanks, a sign,
-// the digits that follow), and whether the text is that number and
-// nothing but blanks around it.
-long position(const std::string& text, bool& exact) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long long v = 0;
-    const std::size_t digits = i;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = std::min(v * 10 + (text[i] - '0'), 1LL << 32);
-    exact = i > digits;
-    for (; i < text.size(); ++i)
-        if (!(text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) exact = false;
-    return static_cast<long>(negative ? -v : v);
-}
-
 // What is wrong with the cells of the group against the table the library
 // makes of them: `rows` whole rows of `columns` cells.
 std::vector<std::string> cellProblems(const EntryList& list, std::size_t rows, std::size_t columns) {
@@ -148,7 +132,7 @@ std::vector<std::string> cellProblems(const EntryList& list, std::size_t rows, s
         for (int k = 0; k < 2; ++k) {
             const std::string text = attributeValue(e.attributes, names[k]);
             bool exact = false;
-            at[k] = position(text, exact);
+            at[k] = Vantrel::readIntegerLikeLibrary(text, &exact);
             if (text.empty()) {
                 problems.push_back(entry + ": no " + names[k] + " (left out)");
                 placed = false;

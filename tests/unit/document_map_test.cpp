@@ -126,3 +126,34 @@ TEST(DocumentMap, TellsCommentsAndForeignRoots) {
 }
 
 }  // namespace
+
+namespace {
+
+// Read as the library reads an Id: the same number for every text.
+TEST(DocumentMap, ReadsIntegersAsTheLibraryReadsIds) {
+    struct Case {
+        const char* text;
+        int value;
+        bool exact;
+    };
+    const Case cases[] = {{"7", 7, true},        {" 7 ", 7, true},  {"+7", 7, true},
+                          {"-7", -7, true},      {"7a", 7, false},  {"x", 0, false},
+                          {"", 0, false},        {"-", 0, false},   {"99999999999", 2147483647, true},
+                          {"-99999999999", -2147483647 - 1, true}, {"\t12\n", 12, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool exact = !c.exact;
+        EXPECT_EQ(Vantrel::readIntegerLikeLibrary(c.text, &exact), c.value);
+        EXPECT_EQ(exact, c.exact);
+        // The library's own reading of the same text as an Id.
+        VantrelXML library;
+        const std::string text = document("<v:SystemStructure Id=\"" + std::string(c.text) +
+                                          "\"><v:SystemBlock/><v:ControlBlock/><v:ResultBlock/></v:SystemStructure>");
+        ASSERT_GE(library.iLoad_XML_String(text), -10000);
+        int id = 12345;
+        library.iGetAttribute_SystemStructure(0, id);
+        EXPECT_EQ(id, c.value);
+    }
+}
+
+}  // namespace

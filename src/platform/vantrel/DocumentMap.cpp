@@ -363,23 +363,23 @@ std::vector<ValidityFault> DocumentMap::validityFaults() const {
     return faults;
 }
 
-namespace {
-
-// An Id as the library reads it: white space, a sign and the digits that
-// follow, clamped to int; 0 when there are none.
-int readIdLikeLibrary(std::string_view text) {
+int readIntegerLikeLibrary(std::string_view text, bool* exact) {
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    while (i < text.size() && blank(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const std::size_t digits = i;
     long long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
         value = std::min<long long>(value * 10 + (text[i] - '0'), 2147483648LL);
+    if (exact) {
+        *exact = i > digits;
+        for (; i < text.size(); ++i) *exact = *exact && blank(text[i]);
+    }
     if (negative) value = -value;
     return static_cast<int>(std::max<long long>(std::min<long long>(value, 2147483647LL), -2147483648LL));
 }
-
-}  // namespace
 
 std::vector<MappedRecord> DocumentMap::records(ListKind kind, std::size_t structure, std::size_t element) const {
     std::vector<MappedRecord> out;
@@ -415,7 +415,7 @@ std::vector<MappedRecord> DocumentMap::records(ListKind kind, std::size_t struct
     }
     eachChild(parent, name, [&](pugi::xml_node n) {
         out.push_back({kind == ListKind::Structures ? std::string() : std::string(n.attribute(typeName).value()),
-                       readIdLikeLibrary(n.attribute("Id").value())});
+                       readIntegerLikeLibrary(n.attribute("Id").value())});
     });
     return out;
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vantrel {
@@ -42,6 +43,12 @@ struct GroupPosition {
     std::size_t element = 0;    // the component, control or result
     std::size_t group = 0;      // the group (not for Tool and Structure)
 };
+
+// An Id or a cell position as the library reads it (as atoi does): blanks,
+// a sign and the digits that follow, clamped to int; 0 when there are none.
+// `exact`, when given, tells whether the text is that number and nothing
+// but blanks around it.
+int readIntegerLikeLibrary(std::string_view text, bool* exact = nullptr);
 
 // The lists of records, each in document order, and a record of one as
 // the library reads it: the type text as written, the Id as an integer
