@@ -94,13 +94,22 @@ void compareEntries(const Record& a, const Record& b, std::vector<Difference>& o
 std::vector<Difference> compare(const Snapshot& a, const Snapshot& b) {
     std::vector<Difference> out;
     if (a.toolType != b.toolType) out.push_back({'~', "tool", false, "", a.toolType, b.toolType});
+    // A record added or removed comes with the entries it held.
+    const Record none{"", {}};
     for (const std::string& key : a.order) {
         const auto there = b.records.find(key);
-        if (there == b.records.end()) out.push_back({'-', key, false, "", "", ""});
-        else compareEntries(a.records.at(key), there->second, out);
+        if (there != b.records.end()) {
+            compareEntries(a.records.at(key), there->second, out);
+            continue;
+        }
+        out.push_back({'-', key, false, "", "", ""});
+        compareEntries(a.records.at(key), none, out);
     }
-    for (const std::string& key : b.order)
-        if (!a.records.count(key)) out.push_back({'+', key, false, "", "", ""});
+    for (const std::string& key : b.order) {
+        if (a.records.count(key)) continue;
+        out.push_back({'+', key, false, "", "", ""});
+        compareEntries(Record{key, {}}, b.records.at(key), out);
+    }
     return out;
 }
 
