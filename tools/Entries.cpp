@@ -55,11 +55,16 @@ void checkItems(const std::string& text, const std::string& what, std::size_t ma
     if (items.empty()) throw Failure(kUsage, what + " is empty");
     if (items.size() > maxItems)
         throw Failure(kUsage, what + " '" + text + "' has more than " + std::to_string(maxItems) + " NAME=VALUE items");
+    // Each message below is built once, just before the throw that ends the
+    // loop, so joining it with + costs nothing worth a longer spelling.
     for (const std::string& item : items) {
         const std::size_t eq = item.find('=');
+        // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
         if (item.empty()) throw Failure(kUsage, what + " '" + text + "' has an empty item");
+        // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
         if (eq == std::string::npos) throw Failure(kUsage, what + " '" + text + "': item '" + item + "' has no '='");
         if (!isPlainName(item.substr(0, eq)))
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
             throw Failure(kUsage, what + " '" + text + "': '" + item.substr(0, eq) + "' is not an attribute name");
         if (!names.insert(item.substr(0, eq)).second)
             throw Failure(kUsage, what + " '" + text + "' names '" + item.substr(0, eq) + "' twice");

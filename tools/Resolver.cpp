@@ -52,7 +52,7 @@ Item pick(std::vector<Segment>& path, std::size_t at, const std::vector<Item>& i
     const auto found = findItem(items, seg.type, seg.id, zeroMatchesAny, structure);
     if (!found) notFound(path, at);
     index = *found;
-    const Item item = items[*found];
+    Item item = items[*found];
     // Control groups have no Id; everything else shows the one it has.
     if (!(at == 2 && path[1].kind == Kind::Control)) seg.id = item.id;
     return item;

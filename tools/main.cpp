@@ -10,6 +10,10 @@
 #include "Output.h"
 #include "Text.h"
 
+// Setting up the command line and standard output, before the try below,
+// throws only on a fault in that set-up (CLI::ConstructionError) or on
+// exhausted memory; both may end the program.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     cli::StandardOutputGuard output;
     int status = cli::kOk;
