@@ -1,8 +1,8 @@
 #include "Address.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <climits>
+#include <cstdlib>
 
 #include "Failure.h"
 

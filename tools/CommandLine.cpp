@@ -71,8 +71,7 @@ CLI::App* CommandLine::subcommand(const char* name, const char* about, const cha
     return sub;
 }
 
-CommandLine::CommandLine(Options& o)
-    : m_o(o), m_app("Reads, checks and changes tool set-up documents.", "vantrelxml") {
+CommandLine::CommandLine(Options& o) : m_o(o), m_app("Reads, checks and changes tool set-up documents.", "vantrelxml") {
     m_app.footer(kStatusFooter);
     m_app.require_subcommand(0, 1);
     m_app.get_formatter()->column_width(26);
@@ -154,13 +153,12 @@ CommandLine::CommandLine(Options& o)
     fileArgument(format);
     format->add_flag("--check", o.check, "change nothing; exit 1 when FILE is not in that form");
     outputOption(format, "write the formatted document to OUT instead of FILE");
-    format->footer("Exit status: 0 done (or, with --check, already formatted); 1 not formatted (--check),\n"
-                   "or not valid; 2 usage error, or a file that cannot be read, loaded or written.");
+    format->footer(
+        "Exit status: 0 done (or, with --check, already formatted); 1 not formatted (--check),\n"
+        "or not valid; 2 usage error, or a file that cannot be read, loaded or written.");
 
     CLI::App* diff = subcommand("diff", "list the differences between two documents by address", kStatusFooter);
-    diff->add_option("FILES", o.files, "the two documents A and B (one of them may be '-')")
-        ->required()
-        ->type_name("");
+    diff->add_option("FILES", o.files, "the two documents A and B (one of them may be '-')")->required()->type_name("");
     diff->add_flag("--json", o.json, "write one JSON document");
     diff->footer("Exit status: 0 equal; 1 different; 2 usage error, or a file that cannot be read or loaded.");
 
@@ -233,8 +231,9 @@ int CommandLine::dispatch() {
     if (m_version) return runVersion();
     const std::vector<CLI::App*> parsed = m_app.get_subcommands();
     if (parsed.empty())
-        throw Failure(kUsage, "a subcommand is needed: validate, show, get, set, add, delete, table, new, create, "
-                              "remove, copy-structure, format or diff (see 'vantrelxml help')");
+        throw Failure(kUsage,
+                      "a subcommand is needed: validate, show, get, set, add, delete, table, new, create, "
+                      "remove, copy-structure, format or diff (see 'vantrelxml help')");
     const std::string name = parsed[0]->get_name();
     if (name == "help") {
         std::cout << help(m_helpTopic);

@@ -41,7 +41,7 @@ Change prepare(Edit edit, const std::vector<std::string>& words) {
     const std::size_t wanted = edit == Edit::Delete ? 2 : 3;
     if (words.size() != wanted)
         throw Failure(kUsage, std::string("a change needs ") +
-                                  (edit == Edit::Set    ? "ADDRESS SELECTOR VALUE"
+                                  (edit == Edit::Set   ? "ADDRESS SELECTOR VALUE"
                                    : edit == Edit::Add ? "ADDRESS ATTRIBUTES VALUE"
                                                        : "ADDRESS SELECTOR") +
                                   ", got " + std::to_string(words.size()) + " word(s)");

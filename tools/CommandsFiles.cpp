@@ -83,7 +83,8 @@ void writeVerdicts(const std::vector<Verdict>& verdicts) {
             json.endArray();
         } else {
             json.key("error").beginObject().field("message", v.load.reason);
-            json.field("line", static_cast<long long>(v.load.line)).field("column", static_cast<long long>(v.load.column));
+            json.field("line", static_cast<long long>(v.load.line))
+                .field("column", static_cast<long long>(v.load.column));
             json.endObject();
         }
         json.endObject();

@@ -37,8 +37,9 @@ bool exists(const std::vector<Segment>& path, std::size_t at, const std::vector<
 }
 
 int needId(const Address& a, const Segment& s) {
-    if (!s.id) throw Failure(kUsage, "a new " + segmentText(s) + " needs an Id: " + segmentText(s) + ":ID in '" +
-                                         pathText(a.segments, a.segments.size()) + "'");
+    if (!s.id)
+        throw Failure(kUsage, "a new " + segmentText(s) + " needs an Id: " + segmentText(s) + ":ID in '" +
+                                  pathText(a.segments, a.segments.size()) + "'");
     return *s.id;
 }
 
@@ -193,8 +194,7 @@ int runCopyStructure(const Options& o) {
     const int to = structureId(o.to);
     return changeRecords(o, [&](VantrelXML& doc) {
         const std::vector<Item> list = structures(doc);
-        if (!findItem(list, "", from, false, true))
-            throw Failure(kNotFound, "no structure " + std::to_string(from));
+        if (!findItem(list, "", from, false, true)) throw Failure(kNotFound, "no structure " + std::to_string(from));
         // The copy must not repeat an Id: only the first of two could be reached.
         if (findItem(list, "", to, false, true))
             throw Failure(kUsage, "structure=" + std::to_string(to) + " exists already");

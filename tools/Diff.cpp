@@ -132,7 +132,9 @@ void printJson(const std::vector<Difference>& diffs) {
     json.beginObject().field("equal", diffs.empty()).key("differences").beginArray();
     for (const Difference& d : diffs) {
         json.beginObject()
-            .field("change", d.change == '+' ? "added" : d.change == '-' ? "removed" : "changed")
+            .field("change", d.change == '+'   ? "added"
+                             : d.change == '-' ? "removed"
+                                               : "changed")
             .field("address", d.address);
         json.key("entry");
         if (d.entry) json.value(d.attributes);
@@ -159,8 +161,8 @@ int runDiff(const Options& o) {
     VantrelXML docA, docB;
     const LoadResult a = load(docA, o.files[0]);
     const LoadResult b = load(docB, o.files[1]);
-    const std::vector<Difference> diffs = compare(Snapshot(buildOutline(docA, a, o.files[0], true)),
-                                                  Snapshot(buildOutline(docB, b, o.files[1], true)));
+    const std::vector<Difference> diffs =
+        compare(Snapshot(buildOutline(docA, a, o.files[0], true)), Snapshot(buildOutline(docB, b, o.files[1], true)));
     if (o.json) printJson(diffs);
     else printText(diffs);
     return diffs.empty() ? kOk : 1;

@@ -96,8 +96,7 @@ bool save(VantrelXML& doc, const std::string& target) {
     const int code = doc.iSave_XML_File("", target);
     if (code != 1 && code != -10000) {
         const std::string why = writeProblem(target);
-        throw Failure(kFileError,
-                      "cannot save " + oneLine(target) + ": " + (why.empty() ? meaning(code) : why));
+        throw Failure(kFileError, "cannot save " + oneLine(target) + ": " + (why.empty() ? meaning(code) : why));
     }
     return code == 1;
 }
@@ -109,8 +108,7 @@ int saveChanged(VantrelXML& doc, const LoadResult& source, const std::string& fi
     // then tells whether one is really there (and not inside a value or a
     // CDATA section).
     const std::size_t declarationEnd = source.text.compare(0, 5, "<?xml") == 0 ? source.text.find("?>") : 0;
-    const bool mayHold = source.text.find("<!--") != std::string::npos ||
-                         source.text.find('\0') != std::string::npos ||
+    const bool mayHold = source.text.find("<!--") != std::string::npos || source.text.find('\0') != std::string::npos ||
                          source.text.find("<?", declarationEnd == std::string::npos ? 0 : declarationEnd) !=
                              std::string::npos;
     if (mayHold && Vantrel::DocumentMap(source.text).holdsCommentsOrInstructions())

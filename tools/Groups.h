@@ -31,7 +31,7 @@ private:
 };
 
 struct EntryGroup {
-    std::string path;  // the group's address, with the Ids it resolved to
+    std::string path;                 // the group's address, with the Ids it resolved to
     Vantrel::GroupPosition position;  // where the group stands in the document
     std::function<int()> count;
     std::function<int(const std::string& selector, std::string& attributes, std::string& value)> read;

@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Text.h"
 #include "rwsf/Exception.h"
 #include "rwsf/ReadFile.h"
-#include "Text.h"
 
 namespace cli {
 namespace {

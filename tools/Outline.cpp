@@ -82,8 +82,8 @@ public:
         return list;
     }
 
-    Node group(std::size_t indent, Segment segment, const std::string& prefix, EntryGroup g,
-               Vantrel::GroupPosition at, bool reachable) {
+    Node group(std::size_t indent, Segment segment, const std::string& prefix, EntryGroup g, Vantrel::GroupPosition at,
+               bool reachable) {
         Node n;
         n.indent = indent;
         n.label = segmentText(segment);
@@ -106,7 +106,8 @@ public:
         Reach reach(zeroMatchesAny, false);
         for (std::size_t i = 0; i < items.size(); ++i) {
             Vantrel::GroupPosition where{at, 0, 0, i};
-            out.push_back(group(0, {kind, items[i].type, items[i].id}, "", make(items[i]), where, reach.next(items[i])));
+            out.push_back(
+                group(0, {kind, items[i].type, items[i].id}, "", make(items[i]), where, reach.next(items[i])));
         }
         return out;
     }
@@ -135,8 +136,8 @@ public:
                     Segment s{Kind::Group, groups[k].type, std::nullopt};
                     if (groupIds) s.id = groups[k].id;
                     Vantrel::GroupPosition where{at, structureIndex, i, k};
-                    e.children.push_back(group(4, s, e.address + "/", make(items[i], groups[k]), where,
-                                               groupReach.next(groups[k])));
+                    e.children.push_back(
+                        group(4, s, e.address + "/", make(items[i], groups[k]), where, groupReach.next(groups[k])));
                 }
             }
             out.push_back(std::move(e));
@@ -154,8 +155,8 @@ public:
         Reach reach(false, false);
         for (std::size_t i = 0; i < system.size(); ++i)
             n.children.push_back(group(2, {Kind::System, system[i].type, system[i].id}, prefix,
-                                       systemGroup(m_doc, s, system[i]),
-                                       {Vantrel::GroupKind::System, index, 0, i}, reach.next(system[i])));
+                                       systemGroup(m_doc, s, system[i]), {Vantrel::GroupKind::System, index, 0, i},
+                                       reach.next(system[i])));
         auto append = [&](std::vector<Node> more) {
             for (Node& m : more) n.children.push_back(std::move(m));
         };
@@ -168,15 +169,15 @@ public:
             },
             [&](const Item& c, const Item& g) { return componentGroup(m_doc, s, c, g); }));
         append(elements(
-            index, prefix, Kind::Control, list(ListKind::Controls, index, 0, [&] { return controls(m_doc, s); }),
-            false, false, Vantrel::GroupKind::Control,
+            index, prefix, Kind::Control, list(ListKind::Controls, index, 0, [&] { return controls(m_doc, s); }), false,
+            false, Vantrel::GroupKind::Control,
             [&](std::size_t i, const Item& c) {
                 return list(ListKind::ControlGroups, index, i, [&] { return controlGroups(m_doc, s, c); });
             },
             [&](const Item& c, const Item& g) { return controlGroup(m_doc, s, c, g); }));
         append(elements(
-            index, prefix, Kind::Result, list(ListKind::Results, index, 0, [&] { return results(m_doc, s); }),
-            true, false, Vantrel::GroupKind::Result,
+            index, prefix, Kind::Result, list(ListKind::Results, index, 0, [&] { return results(m_doc, s); }), true,
+            false, Vantrel::GroupKind::Result,
             [&](std::size_t i, const Item& r) {
                 return list(ListKind::ResultGroups, index, i, [&] { return resultGroups(m_doc, s, r); });
             },
@@ -210,9 +211,9 @@ Outline buildOutline(VantrelXML& doc, const LoadResult& source, const std::strin
                                  [&](const Item& g) { return sysInfoGroup(doc, g); });
     const std::vector<Item> list = structures(doc);
     Reach reach(false, true);
-    for (std::size_t i = 0; i < list.size(); ++i) o.structures.push_back(b.structure(i, list[i].id, reach.next(list[i])));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        o.structures.push_back(b.structure(i, list[i].id, reach.next(list[i])));
     return o;
 }
-
 
 }  // namespace cli

@@ -40,9 +40,8 @@ TerminalEscapingBuffer::int_type TerminalEscapingBuffer::overflow(int_type c) {
         std::snprintf(text, sizeof text, "\\x%02X", byte);
         return put(text) ? c : traits_type::eof();
     }
-    return traits_type::eq_int_type(m_target->sputc(static_cast<char>(byte)), traits_type::eof())
-               ? traits_type::eof()
-               : c;
+    return traits_type::eq_int_type(m_target->sputc(static_cast<char>(byte)), traits_type::eof()) ? traits_type::eof()
+                                                                                                  : c;
 }
 
 int TerminalEscapingBuffer::sync() { return m_target->pubsync(); }

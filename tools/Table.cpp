@@ -80,8 +80,7 @@ void printAligned(std::ostream& out, const std::vector<std::vector<std::string>>
             widths[c] = std::max(widths[c], displayWidth(oneLine(row[c])));
         }
     for (const std::vector<std::string>& row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c)
-            out << (c ? "  " : "") << padLeft(oneLine(row[c]), widths[c]);
+        for (std::size_t c = 0; c < row.size(); ++c) out << (c ? "  " : "") << padLeft(oneLine(row[c]), widths[c]);
         out << '\n';
     }
 }

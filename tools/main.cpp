@@ -4,8 +4,8 @@
 #include <exception>
 #include <iostream>
 
-#include "Commands.h"
 #include "CommandLine.h"
+#include "Commands.h"
 #include "Failure.h"
 #include "Output.h"
 #include "Text.h"

@@ -24,8 +24,8 @@ TEST(DocumentMap, LocatesEveryBrokenRuleAtItsElement) {
         const char* message;
     };
     const Case cases[] = {
-        {"<v:SystemStructure><v:SystemBlock/><v:ControlBlock/><v:ResultBlock/></v:SystemStructure>",
-         "structure=?", "Id", "Id missing"},
+        {"<v:SystemStructure><v:SystemBlock/><v:ControlBlock/><v:ResultBlock/></v:SystemStructure>", "structure=?",
+         "Id", "Id missing"},
         {"<v:SystemStructure Id=\" 7x\"><v:SystemBlock/><v:ControlBlock/><v:ResultBlock/></v:SystemStructure>",
          "structure=?", "Id", "Id ' 7x' is not an integer"},
         {"<v:SystemStructure Id=\"1\"><v:SystemBlock/><v:ResultBlock/></v:SystemStructure>", "structure=1", "",
@@ -115,8 +115,8 @@ TEST(DocumentMap, TellsCommentsAndForeignRoots) {
     EXPECT_FALSE(Vantrel::DocumentMap(document("")).holdsCommentsOrInstructions());
     EXPECT_TRUE(Vantrel::DocumentMap("<?xml version=\"1.0\"?><!-- c --><a/>").holdsCommentsOrInstructions());
     EXPECT_TRUE(Vantrel::DocumentMap("<a><b><?pi x?></b></a>").holdsCommentsOrInstructions());
-    EXPECT_FALSE(Vantrel::DocumentMap("<a b=\"&lt;!-- no --&gt;\"><![CDATA[<!-- no -->]]></a>")
-                     .holdsCommentsOrInstructions());
+    EXPECT_FALSE(
+        Vantrel::DocumentMap("<a b=\"&lt;!-- no --&gt;\"><![CDATA[<!-- no -->]]></a>").holdsCommentsOrInstructions());
     EXPECT_EQ(Vantrel::DocumentMap("<SystemTool xmlns=\"urn:x\"/>").rootNamespaceProblem(),
               "namespace 'urn:x', expected 'http://vantrel.org/Vantrel'");
     EXPECT_EQ(Vantrel::DocumentMap("<SystemTool/>").rootNamespaceProblem(),
@@ -136,10 +136,17 @@ TEST(DocumentMap, ReadsIntegersAsTheLibraryReadsIds) {
         int value;
         bool exact;
     };
-    const Case cases[] = {{"7", 7, true},        {" 7 ", 7, true},  {"+7", 7, true},
-                          {"-7", -7, true},      {"7a", 7, false},  {"x", 0, false},
-                          {"", 0, false},        {"-", 0, false},   {"99999999999", 2147483647, true},
-                          {"-99999999999", -2147483647 - 1, true}, {"\t12\n", 12, true}};
+    const Case cases[] = {{"7", 7, true},
+                          {" 7 ", 7, true},
+                          {"+7", 7, true},
+                          {"-7", -7, true},
+                          {"7a", 7, false},
+                          {"x", 0, false},
+                          {"", 0, false},
+                          {"-", 0, false},
+                          {"99999999999", 2147483647, true},
+                          {"-99999999999", -2147483647 - 1, true},
+                          {"\t12\n", 12, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         bool exact = !c.exact;

@@ -58,7 +58,6 @@ pugi::xml_node child(pugi::xml_node n, std::string_view name) {
     return pugi::xml_node();
 }
 
-
 template <class Visit>
 void eachChild(pugi::xml_node n, std::string_view name, Visit visit) {
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
@@ -136,7 +135,8 @@ private:
         if (!control) missingChild(s, address, "ControlBlock");
         if (!result) missingChild(s, address, "ResultBlock");
         const std::string inside = address + "/";
-        eachChild(system, "SystemGroup", [&](pugi::xml_node g) { typedWithId(g, inside, "system", "TypeOfGroup", true); });
+        eachChild(system, "SystemGroup",
+                  [&](pugi::xml_node g) { typedWithId(g, inside, "system", "TypeOfGroup", true); });
         elements(system, inside, "Component", "component", "TypeOfComponent", "ComponentGroup", false);
         elements(control, inside, "Control", "control", "TypeOfControl", "ControlGroup", false);
         elements(result, inside, "Result", "result", "TypeOfResult", "ResultGroup", true);
@@ -349,12 +349,12 @@ std::string DocumentMap::rootNamespaceProblem() const {
     if (localName(root) != "SystemTool") return "";
     const std::string_view name = root.name();
     const std::size_t colon = name.find(':');
-    const std::string declaration =
-        colon == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(name.substr(0, colon));
+    const std::string declaration = colon == std::string_view::npos ? "xmlns"
+                                                                    : "xmlns:" + std::string(name.substr(0, colon));
     const std::string uri = root.attribute(declaration.c_str()).value();
     if (uri == kNamespaceUri) return "";
-    return (uri.empty() ? std::string("no namespace") : "namespace '" + uri + "'") + ", expected '" +
-           kNamespaceUri + "'";
+    return (uri.empty() ? std::string("no namespace") : "namespace '" + uri + "'") + ", expected '" + kNamespaceUri +
+           "'";
 }
 
 std::vector<ValidityFault> DocumentMap::validityFaults() const {
@@ -396,11 +396,11 @@ std::vector<MappedRecord> DocumentMap::records(ListKind kind, std::size_t struct
     case ListKind::ProgramInformation:
         parent = child(root, "ProgramInformation"), name = "ProgramInformationGroup";
         break;
-    case ListKind::SystemInformation:
-        parent = child(root, "SystemInformation"), name = "SystemInformationGroup";
-        break;
+    case ListKind::SystemInformation: parent = child(root, "SystemInformation"), name = "SystemInformationGroup"; break;
     case ListKind::SystemGroups: parent = child(s, "SystemBlock"), name = "SystemGroup"; break;
-    case ListKind::Components: parent = child(s, "SystemBlock"), name = "Component", typeName = "TypeOfComponent"; break;
+    case ListKind::Components:
+        parent = child(s, "SystemBlock"), name = "Component", typeName = "TypeOfComponent";
+        break;
     case ListKind::Controls: parent = child(s, "ControlBlock"), name = "Control", typeName = "TypeOfControl"; break;
     case ListKind::Results: parent = child(s, "ResultBlock"), name = "Result", typeName = "TypeOfResult"; break;
     case ListKind::ComponentGroups:

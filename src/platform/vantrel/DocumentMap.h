@@ -36,7 +36,17 @@ struct WrittenEntry {
 
 // Which group's entries: the kind and the positions (0-based, in document
 // order) of the structure, of the element in it and of the group in that.
-enum class GroupKind { Tool, Global, ProgramInformation, SystemInformation, Structure, System, Component, Control, Result };
+enum class GroupKind {
+    Tool,
+    Global,
+    ProgramInformation,
+    SystemInformation,
+    Structure,
+    System,
+    Component,
+    Control,
+    Result
+};
 struct GroupPosition {
     GroupKind kind = GroupKind::Tool;
     std::size_t structure = 0;  // for kinds inside a structure
@@ -54,9 +64,17 @@ int readIntegerLikeLibrary(std::string_view text, bool* exact = nullptr);
 // the library reads it: the type text as written, the Id as an integer
 // (leading blanks and sign, then digits; 0 when there are none).
 enum class ListKind {
-    Structures, Global, ProgramInformation, SystemInformation,  // of the document
-    SystemGroups, Components, Controls, Results,                // of a structure
-    ComponentGroups, ControlGroups, ResultGroups                // of an element in it
+    Structures,
+    Global,
+    ProgramInformation,
+    SystemInformation,  // of the document
+    SystemGroups,
+    Components,
+    Controls,
+    Results,  // of a structure
+    ComponentGroups,
+    ControlGroups,
+    ResultGroups  // of an element in it
 };
 struct MappedRecord {
     std::string type;
