@@ -63,7 +63,7 @@ std::string entryKey(const Entry& e) {
     std::vector<std::pair<std::string, std::string>> pairs = attributePairs(e.attributes);
     std::sort(pairs.begin(), pairs.end());
     std::string key;
-    for (const auto& [name, value] : pairs) key += name + '\0' + value + '\0';
+    for (const auto& [name, value] : pairs) key.append(name).append(1, '\0').append(value).append(1, '\0');
     return key;
 }
 

@@ -67,6 +67,7 @@ void checkItems(const std::string& text, const std::string& what, std::size_t ma
             // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
             throw Failure(kUsage, what + " '" + text + "': '" + item.substr(0, eq) + "' is not an attribute name");
         if (!names.insert(item.substr(0, eq)).second)
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
             throw Failure(kUsage, what + " '" + text + "' names '" + item.substr(0, eq) + "' twice");
     }
     if (!isUtf8(text)) throw Failure(kUsage, what + " is not valid UTF-8");

@@ -136,8 +136,9 @@ std::vector<std::string> cellProblems(const EntryList& list, std::size_t rows, s
                 problems.push_back(entry + ": no " + names[k] + " (left out)");
                 placed = false;
             } else if (!exact) {
-                problems.push_back(entry + ": " + names[k] + " '" + text + "' is not a whole number (read as " +
-                                   std::to_string(at[k]) + ")");
+                std::string problem = entry;
+                problem.append(": ").append(names[k]).append(" '").append(text).append("' is not a whole number");
+                problems.push_back(problem.append(" (read as ").append(std::to_string(at[k])).append(")"));
             }
         }
         if (!placed) continue;
