@@ -32,9 +32,9 @@ int VantrelXML::iDelete_ControlGroup(int iStructureId, std::string sControlType,
                                        [&](const auto& rest) { control->setControlGroupVector(rest); }));
 }
 
-int VantrelXML::iAdd_ControlGroup(int iStructureId, std::string sControlType, int iControlId,
-                                  std::string sGroupType) {
+int VantrelXML::iAdd_ControlGroup(int iStructureId, std::string sControlType, int iControlId, std::string sGroupType) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
+    if (!vx::isStorableText(sGroupType)) return vx::refuseText(*this);
     Vantrel::Control* control = vx::findControl(*this, iStructureId, sControlType, iControlId);
     if (!control) return endWith(*this, vx::kNoElement);
     // A new control group starts with the default entry.
@@ -50,23 +50,22 @@ int VantrelXML::iAdd_ControlGroup(int iStructureId, std::string sControlType, in
 int VantrelXML::iControlGroup_Parameter(int iCode, int iStructureId, std::string sControlType, int iControlId,
                                         std::string sGroupType, std::string sParameter, std::string& sRef1,
                                         std::string& sRef2) {
-    Vantrel::ControlGroup* group = vx::blocks::findControlGroup(*this, iStructureId, sControlType, iControlId,
-                                                                sGroupType);
-    return vx::dispatchOnGroup(*this, iCode, group, vx::EntryKeys::Selector, sParameter, std::string(), sRef1,
-                               sRef2);
+    Vantrel::ControlGroup* group =
+        vx::blocks::findControlGroup(*this, iStructureId, sControlType, iControlId, sGroupType);
+    return vx::dispatchOnGroup(*this, iCode, group, vx::EntryKeys::Selector, sParameter, std::string(), sRef1, sRef2);
 }
 
 int VantrelXML::iNumberOf_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
                                                  std::string sGroupType) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     std::string ref1, ref2;
-    return iControlGroup_Parameter(vx::kCount, iStructureId, sControlType, iControlId, sGroupType, std::string(),
-                                   ref1, ref2);
+    return iControlGroup_Parameter(vx::kCount, iStructureId, sControlType, iControlId, sGroupType, std::string(), ref1,
+                                   ref2);
 }
 
 int VantrelXML::iRead_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
-                                             std::string sGroupType, std::string sParameter,
-                                             std::string& sAttributes, std::string& sValue) {
+                                             std::string sGroupType, std::string sParameter, std::string& sAttributes,
+                                             std::string& sValue) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     return iControlGroup_Parameter(vx::kRead, iStructureId, sControlType, iControlId, sGroupType, sParameter,
                                    sAttributes, sValue);
@@ -84,8 +83,8 @@ int VantrelXML::iDelete_ControlGroup_Parameter(int iStructureId, std::string sCo
                                                std::string sGroupType, std::string sParameter) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     std::string ref1, ref2;
-    return iControlGroup_Parameter(vx::kDelete, iStructureId, sControlType, iControlId, sGroupType, sParameter,
-                                   ref1, ref2);
+    return iControlGroup_Parameter(vx::kDelete, iStructureId, sControlType, iControlId, sGroupType, sParameter, ref1,
+                                   ref2);
 }
 
 int VantrelXML::iAdd_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,

@@ -20,9 +20,8 @@ int VantrelXML::iNumberOf_Control(int iStructureId, std::string sControlType) {
     const std::vector<Vantrel::Control>& controls = structure->getControlBlock().getControlVector();
     // An empty type text counts every control.
     if (sControlType.empty()) return static_cast<int>(controls.size());
-    return static_cast<int>(std::count_if(controls.begin(), controls.end(), [&](const Vantrel::Control& c) {
-        return vx::typeText(c) == sControlType;
-    }));
+    return static_cast<int>(std::count_if(controls.begin(), controls.end(),
+                                          [&](const Vantrel::Control& c) { return vx::typeText(c) == sControlType; }));
 }
 
 int VantrelXML::iGetAttribute_Control(int iStructureId, int iIndex, std::string& sControlType, int& iControlId) {
@@ -53,6 +52,7 @@ int VantrelXML::iDelete_Control(int iStructureId, std::string sControlType, int 
 
 int VantrelXML::iAdd_Control(int iStructureId, std::string sControlType, int iControlId) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
+    if (!vx::isStorableText(sControlType)) return vx::refuseText(*this);
     const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
     if (!structure) return endWith(*this, vx::kNoElement);
     Vantrel::Control control;

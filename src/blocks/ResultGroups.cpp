@@ -26,8 +26,8 @@ int VantrelXML::iGetAttribute_ResultGroup(int iStructureId, std::string sResultT
     return iIndex;
 }
 
-int VantrelXML::iDelete_ResultGroup(int iStructureId, std::string sResultType, int iResultId,
-                                    std::string sGroupType, int iGroupId) {
+int VantrelXML::iDelete_ResultGroup(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
+                                    int iGroupId) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     Vantrel::ResultSequenceType sequence;
     if (!vx::blocks::findResultGroupSequence(*this, iStructureId, sResultType, iResultId, sequence))
@@ -40,6 +40,7 @@ int VantrelXML::iDelete_ResultGroup(int iStructureId, std::string sResultType, i
 int VantrelXML::iAdd_ResultGroup(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
                                  int iGroupId) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
+    if (!vx::isStorableText(sGroupType)) return vx::refuseText(*this);
     // The result list must exist already; only adding a result creates it.
     Vantrel::Result* result = vx::findResult(*this, iStructureId, sResultType, iResultId);
     if (!result) return endWith(*this, vx::kNoElement);
@@ -64,38 +65,41 @@ int VantrelXML::iAdd_ResultGroup(int iStructureId, std::string sResultType, int 
 }
 
 int VantrelXML::iResultGroup_Parameter(int iCode, int iStructureId, std::string sResultType, int iResultId,
-                                       std::string sGroupType, int iGroupId, std::string sParameter,
-                                       std::string& sRef1, std::string& sRef2) {
+                                       std::string sGroupType, int iGroupId, std::string sParameter, std::string& sRef1,
+                                       std::string& sRef2) {
     Vantrel::ResultGroup* group =
         vx::blocks::findResultGroup(*this, iStructureId, sResultType, iResultId, sGroupType, iGroupId);
     // A group read from a document without entries has no entry record.
     // Adding an entry gives it one, so the entry is kept; counting, reading,
-    // editing and deleting find nothing to work on.
-    if (group && iCode == vx::kAdd && !group->isResultGroupSequenceTypeSet())
-        group->setResultGroupSequenceType(Vantrel::ResultGroupSequenceType());
+    // editing and deleting find nothing to work on. A refused add takes the
+    // new record away again: the group stays exactly as it was.
+    const bool recordMadeHere = group && iCode == vx::kAdd && !group->isResultGroupSequenceTypeSet();
+    if (recordMadeHere) group->setResultGroupSequenceType(Vantrel::ResultGroupSequenceType());
     // The entries live in the record, which offers the same entry list access
     // as a group; the local handle shares the group's record.
     Vantrel::ResultGroupSequenceType entries;
     const bool hasEntries = group && group->isResultGroupSequenceTypeSet();
     if (hasEntries) entries = group->getResultGroupSequenceType();
-    return vx::dispatchOnGroup(*this, iCode, hasEntries ? &entries : nullptr, vx::EntryKeys::Selector, sParameter,
-                               std::string(), sRef1, sRef2);
+    const int result = vx::dispatchOnGroup(*this, iCode, hasEntries ? &entries : nullptr, vx::EntryKeys::Selector,
+                                           sParameter, std::string(), sRef1, sRef2);
+    if (recordMadeHere && result < 0) group->unsetResultGroupSequenceType();
+    return result;
 }
 
 int VantrelXML::iNumberOf_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
                                                 std::string sGroupType, int iGroupId) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     std::string ref1, ref2;
-    return iResultGroup_Parameter(vx::kCount, iStructureId, sResultType, iResultId, sGroupType, iGroupId,
-                                  std::string(), ref1, ref2);
+    return iResultGroup_Parameter(vx::kCount, iStructureId, sResultType, iResultId, sGroupType, iGroupId, std::string(),
+                                  ref1, ref2);
 }
 
 int VantrelXML::iRead_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
                                             std::string sGroupType, int iGroupId, std::string sParameter,
                                             std::string& sAttributes, std::string& sValue) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
-    return iResultGroup_Parameter(vx::kRead, iStructureId, sResultType, iResultId, sGroupType, iGroupId,
-                                  sParameter, sAttributes, sValue);
+    return iResultGroup_Parameter(vx::kRead, iStructureId, sResultType, iResultId, sGroupType, iGroupId, sParameter,
+                                  sAttributes, sValue);
 }
 
 int VantrelXML::iEdit_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
@@ -103,22 +107,22 @@ int VantrelXML::iEdit_ResultGroup_Parameter(int iStructureId, std::string sResul
                                             std::string sValue) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     std::string ref1;
-    return iResultGroup_Parameter(vx::kEdit, iStructureId, sResultType, iResultId, sGroupType, iGroupId,
-                                  sParameter, ref1, sValue);
+    return iResultGroup_Parameter(vx::kEdit, iStructureId, sResultType, iResultId, sGroupType, iGroupId, sParameter,
+                                  ref1, sValue);
 }
 
 int VantrelXML::iDelete_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
                                               std::string sGroupType, int iGroupId, std::string sParameter) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     std::string ref1, ref2;
-    return iResultGroup_Parameter(vx::kDelete, iStructureId, sResultType, iResultId, sGroupType, iGroupId,
-                                  sParameter, ref1, ref2);
+    return iResultGroup_Parameter(vx::kDelete, iStructureId, sResultType, iResultId, sGroupType, iGroupId, sParameter,
+                                  ref1, ref2);
 }
 
 int VantrelXML::iAdd_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
                                            std::string sGroupType, int iGroupId, std::string sAttributes,
                                            std::string sValue) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
-    return iResultGroup_Parameter(vx::kAdd, iStructureId, sResultType, iResultId, sGroupType, iGroupId,
-                                  std::string(), sAttributes, sValue);
+    return iResultGroup_Parameter(vx::kAdd, iStructureId, sResultType, iResultId, sGroupType, iGroupId, std::string(),
+                                  sAttributes, sValue);
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "../document/FileSystem.h"
+#include "../platform/os/FileSystem.h"
 #include "../platform/rwsf/XmlReader.h"
 #include "BlockLookup.h"
 
@@ -191,31 +191,33 @@ int VantrelXML::i2dresult(std::vector<std::string>& vEntries, std::vector<std::v
 int VantrelXML::iGetAllResults(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
                                int iGroupId, std::vector<std::vector<double>>& vTable) {
     // The loaded flag is not tested: the tree is read in whatever state it is.
-    return forEachTableGroup(
-        *this, iStructureId, sResultType, iResultId, sGroupType, iGroupId, false,
-        [&](std::vector<std::string>& entries, std::size_t rows, std::size_t columns) {
-            // The caller's numbers stay in the cells that no entry names.
-            vTable.resize(rows);
-            for (std::vector<double>& row : vTable) row.resize(columns);
-            i2dresult(entries, vTable);
-            return vx::kSuccess;
-        });
+    return forEachTableGroup(*this, iStructureId, sResultType, iResultId, sGroupType, iGroupId, false,
+                             [&](std::vector<std::string>& entries, std::size_t rows, std::size_t columns) {
+                                 // The caller's numbers stay in the cells that no entry names.
+                                 vTable.resize(rows);
+                                 for (std::vector<double>& row : vTable) row.resize(columns);
+                                 i2dresult(entries, vTable);
+                                 return vx::kSuccess;
+                             });
 }
 
 int VantrelXML::iGetAllResults(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
                                int iGroupId, std::string sFileName) {
-    return forEachTableGroup(
-        *this, iStructureId, sResultType, iResultId, sGroupType, iGroupId, true,
-        [&](std::vector<std::string>& entries, std::size_t rows, std::size_t columns) {
-            std::vector<std::vector<std::string>> table(rows, std::vector<std::string>(columns));
-            i2dresult(entries, table);
-            // The file is replaced whole or not at all: a failed write leaves
-            // no part of a table behind, and a read-only file is refused
-            // rather than replaced behind its owner's back.
-            if (vx::isReadOnlyFile(sFileName) || !vx::replaceFileAtomically(sFileName, tableText(table))) {
-                m_sLastError = vx::kNoPermissionsText + sFileName;
-                return vx::kNoPermissions;
-            }
-            return vx::kSuccess;
-        });
+    return forEachTableGroup(*this, iStructureId, sResultType, iResultId, sGroupType, iGroupId, true,
+                             [&](std::vector<std::string>& entries, std::size_t rows, std::size_t columns) {
+                                 std::vector<std::vector<std::string>> table(rows, std::vector<std::string>(columns));
+                                 i2dresult(entries, table);
+                                 // The file is replaced whole or not at all: a failed write leaves
+                                 // no part of a table behind, and a read-only file is refused
+                                 // rather than replaced behind its owner's back.
+                                 const vx::TextProducer produce = [&](const vx::ChunkSink& sink) {
+                                     const std::string text = tableText(table);
+                                     sink(text.data(), text.size());
+                                 };
+                                 if (vx::isReadOnlyFile(sFileName) || !vx::writeFileSafely(sFileName, produce)) {
+                                     m_sLastError = vx::kNoPermissionsText + sFileName;
+                                     return vx::kNoPermissions;
+                                 }
+                                 return vx::kSuccess;
+                             });
 }

@@ -4,11 +4,11 @@
 // when the parse succeeded, so a failed load leaves it exactly as it was.
 #include <new>
 
+#include "../platform/os/FileSystem.h"
 #include "../platform/rwsf/Exception.h"
 #include "../platform/rwsf/ReadFile.h"
 #include "../platform/rwsf/TextEncoding.h"
 #include "Access.h"
-#include "FileSystem.h"
 #include "ResultCodes.h"
 #include "ValidityWalk.h"
 
@@ -47,12 +47,8 @@ int failedParse(VantrelXML& x, Parsed outcome, const char* parseText, bool walkA
         error = parseText;
         if (walkAfterParseError) VantrelXMLAccess::walk(x);
         return kParseError;
-    case Parsed::ToolkitError:
-        error = "VORK_EXCEPTION";
-        return kToolkitError;
-    default:
-        error = "UNEXPECTED_ERROR";
-        return kUnexpected;
+    case Parsed::ToolkitError: error = "VORK_EXCEPTION"; return kToolkitError;
+    default: error = "UNEXPECTED_ERROR"; return kUnexpected;
     }
 }
 

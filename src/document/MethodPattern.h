@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/rwsf/XmlChars.h"
 #include "Access.h"
 #include "ResultCodes.h"
 
@@ -25,6 +26,14 @@ inline int endWith(VantrelXML& x, int result, const char* text = kNoElementText)
     if (result < 0) VantrelXMLAccess::errorText(x) = text;
     return result;
 }
+
+// Whether a record's type text can be stored: a saved document cannot hold
+// a zero byte or a control character other than tab, line feed and carriage
+// return (a zero byte would cut the text short on the next load). Every
+// record add refuses any other text with -10000 and "NOT_VALID:" before it
+// changes anything.
+inline bool isStorableText(const std::string& text) { return rwsf::holdsOnlyXmlChars(text); }
+inline int refuseText(VantrelXML& x) { return endWith(x, kNotValid, kNotValidText); }
 
 // Whether Id 0 is a wildcard where a method looks an element up. Callers
 // rely on the difference: component groups and global parameter groups take
@@ -73,13 +82,13 @@ std::ptrdiff_t findIndexByType(const std::vector<Record>& list, const std::strin
 template <class Record>
 Record* at(std::vector<Record>& list, std::ptrdiff_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
-                                                                        : nullptr;
+                                                                       : nullptr;
 }
 
 template <class Record>
 const Record* at(const std::vector<Record>& list, std::ptrdiff_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
-                                                                        : nullptr;
+                                                                       : nullptr;
 }
 
 template <class Record>
@@ -136,9 +145,7 @@ Vantrel::Result* findResult(VantrelXML& x, int structureId, const std::string& t
 // The ending of a group method that ran an entry operation: a negative
 // result sets "NO_XML_STRUCTURE_ELEMENT:", except that an entry refused as
 // unwritable (-10000) keeps its "NOT_VALID:" so the caller learns why.
-inline int endEntryOperation(VantrelXML& x, int result) {
-    return result == kNotValid ? result : endWith(x, result);
-}
+inline int endEntryOperation(VantrelXML& x, int result) { return result == kNotValid ? result : endWith(x, result); }
 
 // Operation codes of the entry dispatchers.
 enum EntryCode { kCount = 1, kRead = 2, kEdit = 3, kDelete = 4, kAdd = 5 };

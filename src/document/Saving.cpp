@@ -1,7 +1,7 @@
 // Saving the document to a file and handing it out as a text. Both return
 // the validity walk's verdict on what was written.
+#include "../platform/os/FileSystem.h"
 #include "Access.h"
-#include "FileSystem.h"
 #include "ResultCodes.h"
 
 int VantrelXML::iSave_XML_File(std::string sDirectory, std::string sFileName) {
@@ -17,8 +17,12 @@ int VantrelXML::iSave_XML_File(std::string sDirectory, std::string sFileName) {
         m_sLastError = vx::kNoPermissionsText + path;
         return vx::kNoPermissions;
     }
-    const std::string text = m_document->root.marshal(false, Vantrel::SystemTool::DefaultElementName, false);
-    if (!vx::replaceFileAtomically(path, text)) {
+    // The writer takes the text in chunks; the whole marshalled text is one.
+    const vx::TextProducer produce = [&](const vx::ChunkSink& sink) {
+        const std::string text = m_document->root.marshal(false, Vantrel::SystemTool::DefaultElementName, false);
+        sink(text.data(), text.size());
+    };
+    if (!vx::writeFileSafely(path, produce)) {
         m_sLastError = vx::kNoPermissionsText + path;
         return vx::kNoPermissions;
     }

@@ -16,8 +16,8 @@ int VantrelXML::iNumberOf_ComponentGroup(int iStructureId, std::string sComponen
     return static_cast<int>(component->getComponentGroupVector().size());
 }
 
-int VantrelXML::iGetAttribute_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId,
-                                             int iIndex, std::string& sGroupType, int& iGroupId) {
+int VantrelXML::iGetAttribute_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId, int iIndex,
+                                             std::string& sGroupType, int& iGroupId) {
     if (!m_iLoaded) return vx::kNotLoaded;
     const Vantrel::Component* component = vx::findComponent(*this, iStructureId, sComponentType, iComponentId);
     if (!component) return endWith(*this, vx::kNoElement);
@@ -28,8 +28,8 @@ int VantrelXML::iGetAttribute_ComponentGroup(int iStructureId, std::string sComp
     return vx::kSuccess;
 }
 
-int VantrelXML::iGetAttribute_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId,
-                                             int iIndex, std::string& sGroupType) {
+int VantrelXML::iGetAttribute_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId, int iIndex,
+                                             std::string& sGroupType) {
     if (!m_iLoaded) return vx::kNotLoaded;
     int droppedId = 0;
     return iGetAttribute_ComponentGroup(iStructureId, std::move(sComponentType), iComponentId, iIndex, sGroupType,
@@ -55,6 +55,7 @@ int VantrelXML::iDelete_ComponentGroup(int iStructureId, std::string sComponentT
 int VantrelXML::iAdd_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId,
                                     std::string sGroupType, int iGroupId) {
     if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isStorableText(sGroupType)) return vx::refuseText(*this);
     Vantrel::Component* component = vx::findComponent(*this, iStructureId, sComponentType, iComponentId);
     // Unlike iAdd_SystemGroup and iAdd_Component, a missing structure or
     // component sets the failure text.

@@ -13,8 +13,7 @@ int VantrelXML::iNumberOf_Component(int iStructureId) {
     return static_cast<int>(structure->getSystemBlock().getComponentVector().size());
 }
 
-int VantrelXML::iGetAttribute_Component(int iStructureId, int iIndex, std::string& sComponentType,
-                                        int& iComponentId) {
+int VantrelXML::iGetAttribute_Component(int iStructureId, int iIndex, std::string& sComponentType, int& iComponentId) {
     if (!m_iLoaded) return vx::kNotLoaded;
     const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
     if (!structure) return endWith(*this, vx::kNoElement);
@@ -38,6 +37,7 @@ int VantrelXML::iDelete_Component(int iStructureId, std::string sComponentType, 
 
 int VantrelXML::iAdd_Component(int iStructureId, std::string sComponentType, int iComponentId) {
     if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isStorableText(sComponentType)) return vx::refuseText(*this);
     const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
     // A missing structure is told by the result alone: the error text keeps
     // the previous failure's message (as for iAdd_SystemGroup).

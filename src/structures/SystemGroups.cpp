@@ -38,6 +38,7 @@ int VantrelXML::iDelete_SystemGroup(int iStructureId, std::string sGroupType, in
 
 int VantrelXML::iAdd_SystemGroup(int iStructureId, std::string sGroupType, int iGroupId) {
     if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isStorableText(sGroupType)) return vx::refuseText(*this);
     const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
     // A missing structure is told by the result alone: the error text keeps
     // the previous failure's message (as for iAdd_Component).
@@ -88,8 +89,8 @@ int VantrelXML::iDelete_SystemGroup_Parameter(int iStructureId, std::string sGro
 int VantrelXML::iAdd_SystemGroup_Parameter(int iStructureId, std::string sGroupType, int iGroupId,
                                            std::string sAttributes, std::string sValue) {
     if (!m_iLoaded) return vx::kNotLoaded;
-    return iSystemGroup_Parameter(vx::kAdd, iStructureId, std::move(sGroupType), iGroupId, std::string(),
-                                  sAttributes, sValue);
+    return iSystemGroup_Parameter(vx::kAdd, iStructureId, std::move(sGroupType), iGroupId, std::string(), sAttributes,
+                                  sValue);
 }
 
 // The dispatchers test no loaded flag; the public methods above do.

@@ -23,11 +23,13 @@ public:
     }
 
     void attribute(const char* name, const OptionalText& value) {
-        if (!value.set) return;
+        if (value.set) attribute(name, value.text);
+    }
+    void attribute(std::string_view name, std::string_view value) {
         m_out += ' ';
         m_out += name;
         m_out += "=\"";
-        rwsf::appendEscapedAttribute(m_out, value.text);
+        rwsf::appendEscapedAttribute(m_out, value);
         m_out += '"';
     }
 
@@ -154,6 +156,17 @@ void writeStructure(DocumentWriter& w, const SystemStructure& s, int depth) {
     w.close("SystemStructure", depth);
 }
 
+// The root's kept attributes, after the one declaration the xsi: names need.
+void writeKeptAttributes(DocumentWriter& w, const RootAttributes& kept) {
+    for (const auto& [name, value] : kept) {
+        if (name.compare(0, 4, "xsi:") == 0) {
+            w.raw(" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+            break;
+        }
+    }
+    for (const auto& [name, value] : kept) w.attribute(name, value);
+}
+
 }  // namespace
 
 std::string SystemTool::marshal(bool, const rwsf::XmlName&, bool) const {
@@ -164,6 +177,7 @@ std::string SystemTool::marshal(bool, const rwsf::XmlName&, bool) const {
     const auto& n = node();
     w.open("SystemTool", 0);
     w.raw(" xmlns:Vantrel=\"http://vantrel.org/Vantrel\"");
+    writeKeptAttributes(w, n.keptAttributes);
     if (n.toolGroup.node().present) writeTypedGroup(w, "SystemToolGroup", n.toolGroup, 1);
     writeHolder(w, "GlobalParameter", "GlobalParameterGroup", n.globalParameter, 1);
     writeHolder(w, "ProgramInformation", "ProgramInformationGroup", n.programInformation, 1);

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../rwsf/XmlBindingHandle.h"
@@ -251,6 +252,7 @@ public:
         return node().sequence ? *node().sequence : ResultGroupSequenceType();
     }
     void setResultGroupSequenceType(const ResultGroupSequenceType& sequence) { node().sequence = sequence; }
+    void unsetResultGroupSequenceType() { node().sequence.reset(); }
     bool isValid() const;
 };
 
@@ -345,7 +347,13 @@ public:
     bool isValid() const;
 };
 
+// Attributes of the root that belong to no record but are kept through a
+// load and a save: xml:* and the two xsi: schema locations, by the name the
+// saver writes ("xml:lang", "xsi:schemaLocation") and their value.
+using RootAttributes = std::vector<std::pair<std::string, std::string>>;
+
 struct SystemToolNode {
+    RootAttributes keptAttributes;
     SystemToolGroup toolGroup;
     GlobalParameter globalParameter;
     ProgramInformation programInformation;
@@ -367,6 +375,7 @@ public:
     void setProgramInformation(const ProgramInformation& holder) { node().programInformation = holder; }
     SystemInformation getSystemInformation() const { return node().systemInformation; }
     void setSystemInformation(const SystemInformation& holder) { node().systemInformation = holder; }
+    const RootAttributes& getKeptAttributes() const { return node().keptAttributes; }
     std::vector<SystemStructure>& getSystemStructureVector() const { return node().structures; }
     void setSystemStructureVector(const std::vector<SystemStructure>& structures) { node().structures = structures; }
 
