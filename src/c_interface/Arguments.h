@@ -64,9 +64,7 @@ inline EntriesIn entries(const char* const* list, int count) { return {list, cou
 inline EntriesInOut entries(const char* const** list, int* count) { return {list, count}; }
 inline NumberTableOut table(const double** cells, int* rows, int* columns) { return {cells, rows, columns}; }
 inline NumberTableInOut tableInOut(const double** cells, int* rows, int* columns) { return {cells, rows, columns}; }
-inline TextTableInOut tableInOut(const char* const** cells, int* rows, int* columns) {
-    return {cells, rows, columns};
-}
+inline TextTableInOut tableInOut(const char* const** cells, int* rows, int* columns) { return {cells, rows, columns}; }
 
 // A size handed back through an int; larger ones are refused as a failure.
 inline int countOf(std::size_t size) {
@@ -160,7 +158,9 @@ template <>
 class Argument<InOutText> {
 public:
     explicit Argument(InOutText inOut)
-        : m_inOut(inOut), m_given(inOut.text != nullptr && *inOut.text != nullptr), m_text(m_given ? *inOut.text : "") {}
+        : m_inOut(inOut),
+          m_given(inOut.text != nullptr && *inOut.text != nullptr),
+          m_text(m_given ? *inOut.text : "") {}
     bool acceptable() const { return m_given; }
     std::string& get() { return m_text; }
     void publish(CallStorage& storage) { *m_inOut.text = storage.keep(std::move(m_text)); }
@@ -213,8 +213,8 @@ std::size_t widestRow(const std::vector<std::vector<Cell>>& table) {
     return columns;
 }
 
-inline void publishNumbers(CallStorage& storage, const std::vector<std::vector<double>>& table,
-                           const double** cells, int* rows, int* columns) {
+inline void publishNumbers(CallStorage& storage, const std::vector<std::vector<double>>& table, const double** cells,
+                           int* rows, int* columns) {
     const std::size_t width = widestRow(table);
     std::vector<double> flat;
     flat.reserve(table.size() * width);
@@ -250,7 +250,8 @@ public:
         m_read = inOut.cells != nullptr && tableShape(*inOut.cells, inOut.rows, inOut.columns, count);
         if (!m_read) return;
         const double* cell = *inOut.cells;
-        m_table.assign(static_cast<std::size_t>(*inOut.rows), std::vector<double>(static_cast<std::size_t>(*inOut.columns)));
+        m_table.assign(static_cast<std::size_t>(*inOut.rows),
+                       std::vector<double>(static_cast<std::size_t>(*inOut.columns)));
         for (auto& row : m_table)
             for (double& value : row) value = *cell++;
     }
@@ -276,7 +277,8 @@ public:
                  readTexts(*inOut.cells, count, cells);
         if (!m_read) return;
         auto cell = cells.begin();
-        m_table.assign(static_cast<std::size_t>(*inOut.rows), std::vector<std::string>(static_cast<std::size_t>(*inOut.columns)));
+        m_table.assign(static_cast<std::size_t>(*inOut.rows),
+                       std::vector<std::string>(static_cast<std::size_t>(*inOut.columns)));
         for (auto& row : m_table)
             for (std::string& text : row) text = std::move(*cell++);
     }

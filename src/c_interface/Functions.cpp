@@ -16,10 +16,10 @@ using NumberTable = std::vector<std::vector<double>>;
 }  // namespace vx::c
 
 #define VX_FUNCTION(result, name, c_parameters, member, arguments) \
-    extern "C" result vx_##name c_parameters {                      \
-        using namespace vx::c;                                      \
-        return forward(doc, member) arguments;                      \
-    }
+  extern "C" result vx_##name c_parameters {                       \
+    using namespace vx::c;                                         \
+    return forward(doc, member) arguments;                         \
+  }
 #include "FunctionTable.h"
 #undef VX_FUNCTION
 

@@ -53,9 +53,7 @@ std::multiset<std::string> namesIn(const std::string& text, const std::string& p
 
 const std::string kHeader = std::string(VANTRELXML_SOURCE_DIR) + "/include/vantrelxml_c.h";
 
-std::multiset<std::string> declaredFunctions() {
-    return namesIn(readText(kHeader), R"(\nVX_API [^(]*?\bvx_(\w+)\()");
-}
+std::multiset<std::string> declaredFunctions() { return namesIn(readText(kHeader), R"(\nVX_API [^(]*?\bvx_(\w+)\()"); }
 
 TEST(Functions, HeaderAddressListAndTableNameTheSameFunctions) {
     const std::multiset<std::string> declared = declaredFunctions();
@@ -66,9 +64,9 @@ TEST(Functions, HeaderAddressListAndTableNameTheSameFunctions) {
         namesIn(readText(std::string(VANTRELXML_C_TESTS) + "/every_function.c"), R"(FUNCTION\(vx_(\w+)\))");
     EXPECT_EQ(linked, declared);
 
-    std::multiset<std::string> defined = namesIn(
-        readText(std::string(VANTRELXML_SOURCE_DIR) + "/src/c_interface/FunctionTable.h"),
-        R"(\nVX_FUNCTION\([^,]+, (\w+),)");
+    std::multiset<std::string> defined =
+        namesIn(readText(std::string(VANTRELXML_SOURCE_DIR) + "/src/c_interface/FunctionTable.h"),
+                R"(\nVX_FUNCTION\([^,]+, (\w+),)");
     for (const char* own : {"document_new", "document_free", "sGetLastErrormsg", "Create_Default_ParameterVector"})
         defined.insert(own);
     EXPECT_EQ(defined, declared);
@@ -79,9 +77,9 @@ TEST(Functions, HeaderAddressListAndTableNameTheSameFunctions) {
 std::string methodOf(std::string name, const std::map<std::string, int>& methods) {
     if (name == "document_new") return "VantrelXML";
     if (name == "document_free") return "~VantrelXML";
-    static const char* const suffixes[] = {"_NoGroupId", "_NoPrecision", "_NoName2", "_Float",  "_Int",
-                                           "_Double",    "_ControlType", "_FileName", "_Selector", "_AttributeName",
-                                           "_Key1"};
+    static const char* const suffixes[] = {"_NoGroupId", "_NoPrecision",   "_NoName2",     "_Float",
+                                           "_Int",       "_Double",        "_ControlType", "_FileName",
+                                           "_Selector",  "_AttributeName", "_Key1"};
     bool stripped = true;
     while (methods.count(name) == 0 && stripped) {
         stripped = false;
@@ -177,10 +175,10 @@ TEST(Failures, NullPointerArgumentsAreRefusedWithTheirText) {
         {"in-out list of NULL with entries", (count = 2, vx_iAdd_Parameter(d, &entries, &count, "Name=A", "1"))},
         {"in-out text", vx_iSystemGroup_Parameter(d, 2, 1, "Pressure", 1, "Name=Max", nullptr, &v)},
         {"in-out text of NULL", (a = nullptr, vx_iSystemGroup_Parameter(d, 2, 1, "Pressure", 1, "Name=Max", &a, &v))},
-        {"in-out table of NULL with cells",
-         (rows = 1, columns = 1, cells = nullptr,
-          vx_i2dresult_Double(d, &entries, &(count = 0), &cells, &rows, &columns))},
-        {"negative rows", (rows = -1, columns = 1, vx_i2dresult_Double(d, &entries, &(count = 0), &cells, &rows, &columns))},
+        {"in-out table of NULL with cells", (rows = 1, columns = 1, cells = nullptr,
+                                             vx_i2dresult_Double(d, &entries, &(count = 0), &cells, &rows, &columns))},
+        {"negative rows",
+         (rows = -1, columns = 1, vx_i2dresult_Double(d, &entries, &(count = 0), &cells, &rows, &columns))},
         {"default list out", vx_Create_Default_ParameterVector(d, nullptr, &count)},
     };
     for (const auto& c : cases) {
@@ -188,7 +186,7 @@ TEST(Failures, NullPointerArgumentsAreRefusedWithTheirText) {
         EXPECT_EQ(c.result, -10002);
     }
     EXPECT_STREQ(vx_sGetLastErrormsg(d), "UNEXPECTED_ERROR:");
-    EXPECT_EQ(rows, -1);  // a refused call writes nothing
+    EXPECT_EQ(rows, -1);                                                    // a refused call writes nothing
     EXPECT_EQ(vx_iNumberOf_SystemGroup_Parameter(d, 1, "Pressure", 1), 2);  // nothing was added
 }
 

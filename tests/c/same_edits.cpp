@@ -89,14 +89,16 @@ int main(int argc, char** argv) {
         for (double cell : row) std::printf(" %.17g", cell);
     std::printf("\n");
 
-    show("edit tool entry", doc.iEdit_SystemToolGroup_Parameter("ToolSetup", "Name=Project", "Kestrel Lane \xc4nderung"));
+    show("edit tool entry",
+         doc.iEdit_SystemToolGroup_Parameter("ToolSetup", "Name=Project", "Kestrel Lane \xc4nderung"));
     show("add global group", doc.iAdd_GlobalParameterGroup("Fluid", 2));
     show("add global entry without Id",
          doc.iAdd_GlobalParameterGroup_Parameter("Fluid", "Name=Density,Unit=kg/m3", "998.2"));
     fresh();
     result = doc.iRead_GlobalParameterGroup_Parameter("Fluid", 2, "Name=Density", first, second);
     showPair("read global entry", result, first, second);
-    show("edit information entry", doc.iEdit_SystemInformationGroup_Parameter("Site", 1, "Name=Town", "Z\xfcrich Nord"));
+    show("edit information entry",
+         doc.iEdit_SystemInformationGroup_Parameter("Site", 1, "Name=Town", "Z\xfcrich Nord"));
     show("delete program entry", doc.iDelete_ProgramInformationGroup_Parameter("Program", 1, "Name=Name"));
     show("copy structure", doc.iCopy_SystemStructure(1, 2));
     show("edit structure entry", doc.iEdit_SystemStructure_Parameter(2, "Name=Label", "Copy"));
