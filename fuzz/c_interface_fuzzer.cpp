@@ -284,7 +284,8 @@ struct Slot<const char* const**> {
 template <>
 struct Slot<const double**> {
     explicit Slot(Draw& d) : nul(d.null()), rows(d.listSize()), columns(d.listSize()) {
-        if (rows > 0 && columns > 0) cells.assign(static_cast<std::size_t>(rows * columns), 1.5);
+        if (rows > 0 && columns > 0)
+            cells.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), 1.5);
         d.countsFollow({rows, columns});
     }
     const double** value() {
@@ -324,7 +325,7 @@ void call(R (*function)(vx_document*, A...), vx_document* doc, Draw& draw) {
 
 using Caller = void (*)(vx_document*, Draw&);
 
-#define CALLER(f) [](vx_document* doc, Draw& draw) { call(&f, doc, draw); }
+#define CALLER(f) [](vx_document* doc, Draw& draw) { call(&(f), doc, draw); }
 
 // Every function but the handle's own and those that open files by name.
 const Caller kCallers[] = {
@@ -461,7 +462,7 @@ const Caller kCallers[] = {
     CALLER(vx_iDelete_Parameter_NoName2),
     CALLER(vx_iDelete_Parameter_Selector),
     CALLER(vx_iSystemGroup_Parameter),
-    CALLER(vx__iSystemGroup_Parameter),
+    CALLER(vx_underscore_iSystemGroup_Parameter),
     CALLER(vx_iComponentGroup_Parameter),
     CALLER(vx_iComponentGroup_Parameter_Key1),
     CALLER(vx_iControlGroup_Parameter),

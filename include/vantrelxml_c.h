@@ -20,7 +20,9 @@
  *   _<Type>    its value has another type: _Float, _Int, _Double, written
  *              before a _No suffix (vx_iNumber_to_String_Float_NoPrecision).
  * The protected building blocks of the class are here too, for tools and
- * tests that need them; _iSystemGroup_Parameter gives vx__iSystemGroup_Parameter.
+ * tests that need them. A leading underscore is spelt out, since vx__ is a
+ * reserved name in C++: _iSystemGroup_Parameter gives
+ * vx_underscore_iSystemGroup_Parameter.
  *
  * Arguments. The handle comes first. An int, double or float is passed as
  * it is; a bool is an int (non-zero is true). A text in is a NUL-terminated
@@ -360,8 +362,9 @@ VX_API int vx_iDelete_Parameter_Selector(vx_document* doc, const char* const** v
                                          const char* sSelector);
 VX_API int vx_iSystemGroup_Parameter(vx_document* doc, int iCode, int iStructureId, const char* sGroupType,
                                      int iGroupId, const char* sParameter, const char** sRef1, const char** sRef2);
-VX_API int vx__iSystemGroup_Parameter(vx_document* doc, int iCode, int iStructureId, const char* sGroupType,
-                                      int iGroupId, const char* sParameter, const char** sRef1, const char** sRef2);
+VX_API int vx_underscore_iSystemGroup_Parameter(vx_document* doc, int iCode, int iStructureId, const char* sGroupType,
+                                                int iGroupId, const char* sParameter, const char** sRef1,
+                                                const char** sRef2);
 VX_API int vx_iComponentGroup_Parameter(vx_document* doc, int iCode, int iStructureId, const char* sComponentType,
                                         int iComponentId, const char* sGroupType, int iGroupId, const char* sParameter,
                                         const char** sRef1, const char** sRef2);

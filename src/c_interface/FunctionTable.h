@@ -473,7 +473,7 @@ VX_FUNCTION(int, iSystemGroup_Parameter,
              const char* sParameter, const char** sRef1, const char** sRef2),
             &V::iSystemGroup_Parameter,
             (iCode, iStructureId, sGroupType, iGroupId, sParameter, inOut(sRef1), inOut(sRef2)))
-VX_FUNCTION(int, _iSystemGroup_Parameter,
+VX_FUNCTION(int, underscore_iSystemGroup_Parameter,
             (vx_document * doc, int iCode, int iStructureId, const char* sGroupType, int iGroupId,
              const char* sParameter, const char** sRef1, const char** sRef2),
             &V::_iSystemGroup_Parameter,

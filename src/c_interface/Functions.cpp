@@ -15,10 +15,11 @@ using NumberTable = std::vector<std::vector<double>>;
 
 }  // namespace vx::c
 
-#define VX_FUNCTION(result, name, c_parameters, member, arguments) \
-  extern "C" result vx_##name c_parameters {                       \
-    using namespace vx::c;                                         \
-    return forward(doc, member) arguments;                         \
+#define VX_FUNCTION(result, name, c_parameters, member, arguments)                  \
+  extern "C" result vx_##name c_parameters {                                        \
+    using namespace vx::c;                                                          \
+    /* arguments is the parenthesised argument list of the call */                  \
+    return forward(doc, member) arguments; /* NOLINT(bugprone-macro-parentheses) */ \
   }
 #include "FunctionTable.h"
 #undef VX_FUNCTION

@@ -77,6 +77,7 @@ TEST(Functions, HeaderAddressListAndTableNameTheSameFunctions) {
 std::string methodOf(std::string name, const std::map<std::string, int>& methods) {
     if (name == "document_new") return "VantrelXML";
     if (name == "document_free") return "~VantrelXML";
+    if (name.rfind("underscore_", 0) == 0) name = "_" + name.substr(std::strlen("underscore_"));
     static const char* const suffixes[] = {"_NoGroupId", "_NoPrecision",   "_NoName2",     "_Float",
                                            "_Int",       "_Double",        "_ControlType", "_FileName",
                                            "_Selector",  "_AttributeName", "_Key1"};
@@ -368,6 +369,7 @@ TEST(BuildingBlocks, EntryListsGoInAndComeBackChanged) {
     // the list lives until the next call: keep a copy to go on with it
     const std::vector<std::string> kept(entries, entries + count);
     std::vector<const char*> list;
+    list.reserve(kept.size());
     for (const std::string& entry : kept) list.push_back(entry.c_str());
 
     const char* attributes = nullptr;

@@ -16,7 +16,7 @@ struct function_entry {
     any_function address;
 };
 
-#define FUNCTION(f) { #f, (any_function)f }
+#define FUNCTION(f) { #f, (any_function)(f) }
 
 static const struct function_entry functions[] = {
     /* Handle */
@@ -179,7 +179,7 @@ static const struct function_entry functions[] = {
     FUNCTION(vx_iDelete_Parameter_NoName2),
     FUNCTION(vx_iDelete_Parameter_Selector),
     FUNCTION(vx_iSystemGroup_Parameter),
-    FUNCTION(vx__iSystemGroup_Parameter),
+    FUNCTION(vx_underscore_iSystemGroup_Parameter),
     FUNCTION(vx_iComponentGroup_Parameter),
     FUNCTION(vx_iComponentGroup_Parameter_Key1),
     FUNCTION(vx_iControlGroup_Parameter),
