@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "../document/MethodEnding.h"
 #include "../platform/os/FileSystem.h"
 #include "../platform/rwsf/XmlReader.h"
 #include "BlockLookup.h"
@@ -156,10 +157,10 @@ GroupCounts countTableGroups(const std::vector<Vantrel::ResultGroup>& groups) {
 template <class Table>
 int forEachTableGroup(VantrelXML& x, int structureId, const std::string& resultType, int resultId,
                       const std::string& groupType, int groupId, bool needsEntries, Table table) {
-    Vantrel::ResultSequenceType sequence;
-    if (!vx::blocks::findResultGroupSequence(x, structureId, resultType, resultId, sequence))
-        return endWith(x, vx::kNoElement);
-    const std::vector<Vantrel::ResultGroup>& groups = sequence.getResultGroupVector();
+    const std::optional<Vantrel::ResultSequenceType> sequence =
+        vx::findResultGroupSequence(x, structureId, resultType, resultId);
+    if (!sequence) return endWith(x, vx::kNoElement);
+    const std::vector<Vantrel::ResultGroup>& groups = sequence->getResultGroupVector();
     int result = vx::kNoElement;
     const GroupCounts counts = countTableGroups(groups);
     for (const Vantrel::ResultGroup& group : groups) {

@@ -3,8 +3,8 @@
 #ifndef VANTRELXML_DOCUMENT_ACCESS_H
 #define VANTRELXML_DOCUMENT_ACCESS_H
 
-#include "VantrelXML.h"
 #include "../platform/vantrel/Records.h"
+#include "VantrelXML.h"
 
 struct VantrelXML::Document {
     Vantrel::SystemTool root;
@@ -16,37 +16,7 @@ struct VantrelXMLAccess {
     static void markLoaded(VantrelXML& x) { x.m_iLoaded = 1; }
     static std::string& errorText(VantrelXML& x) { return x.m_sLastError; }
 
-    // The entry operations, for the shared entry dispatcher.
-    static int read(VantrelXML& x, const Vantrel::ParameterVector& l, const std::string& sel, std::string& a,
-                    std::string& v) {
-        return x.iRead_Parameter(l, sel, a, v);
-    }
-    static int read(VantrelXML& x, const Vantrel::ParameterVector& l, const std::string& n1, const std::string& v1,
-                    const std::string& n2, const std::string& v2, std::string& a, std::string& v) {
-        return x.iRead_Parameter(l, n1, v1, n2, v2, a, v);
-    }
-    static int add(VantrelXML& x, Vantrel::ParameterVector& l, const std::string& attributes, const std::string& v) {
-        return x.iAdd_Parameter(l, attributes, v);
-    }
-    static int add(VantrelXML& x, Vantrel::ParameterVector& l, const std::string& name, const std::string& value,
-                   const std::string& v) {
-        return x.iAdd_Parameter(l, name, value, v);
-    }
-    static int edit(VantrelXML& x, Vantrel::ParameterVector& l, const std::string& sel, const std::string& v) {
-        return x.iEdit_Parameter(l, sel, v);
-    }
-    static int edit(VantrelXML& x, Vantrel::ParameterVector& l, const std::string& n1, const std::string& v1,
-                    const std::string& v) {
-        return x.iEdit_Parameter(l, n1, v1, v);
-    }
-    static int erase(VantrelXML& x, Vantrel::ParameterVector& l, const std::string& sel) {
-        return x.iDelete_Parameter(l, sel);
-    }
-    static int erase(VantrelXML& x, Vantrel::ParameterVector& l, const std::string& n1, const std::string& v1) {
-        return x.iDelete_Parameter(l, n1, v1);
-    }
-    static Vantrel::ParameterVector defaultEntries(VantrelXML& x) { return x.Create_Default_ParameterVector(); }
-    static int numberToText(VantrelXML& x, int value, std::string& text) { return x.iNumber_to_String(value, text); }
+    // The validity walk, for a load that reports a parse error.
     static int walk(VantrelXML& x) { return x.isvalid(); }
 };
 

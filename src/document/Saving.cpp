@@ -2,6 +2,7 @@
 // the validity walk's verdict on what was written.
 #include "../platform/os/FileSystem.h"
 #include "Access.h"
+#include "MethodEnding.h"
 #include "ResultCodes.h"
 
 int VantrelXML::iSave_XML_File(std::string sDirectory, std::string sFileName) {
@@ -30,7 +31,7 @@ int VantrelXML::iSave_XML_File(std::string sDirectory, std::string sFileName) {
 }
 
 int VantrelXML::iGet_XML_String(std::string& sXML) {
-    if (!m_iLoaded) {
+    if (!vx::isLoaded(*this)) {
         m_sLastError = "NO_XML_STRUCTURE_AVAILABLE";
         return vx::kNotLoaded;
     }

@@ -3,6 +3,7 @@
 #include "ValidityWalk.h"
 
 #include "Access.h"
+#include "MethodEnding.h"
 #include "ResultCodes.h"
 
 namespace vx {
@@ -59,6 +60,6 @@ int validityWalk(const Vantrel::SystemTool& root, std::string& report) {
 int VantrelXML::isvalid() { return vx::validityWalk(m_document->root, m_sLastError); }
 
 int VantrelXML::isValid() {
-    if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isLoaded(*this)) return vx::kNotLoaded;
     return isvalid();
 }

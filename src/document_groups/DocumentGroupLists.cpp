@@ -4,8 +4,11 @@
 
 #include <utility>
 
+using vx::GlobalParameterEntries;
 using vx::GlobalParameterGroups;
+using vx::ProgramInformationEntries;
 using vx::ProgramInformationGroups;
+using vx::SystemInformationEntries;
 using vx::SystemInformationGroups;
 
 // --- System information groups ----------------------------------------------
@@ -25,27 +28,26 @@ int VantrelXML::iDelete_SystemInformationGroup(std::string sGroupType, int iGrou
 }
 
 int VantrelXML::iNumberOf_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId) {
-    return SystemInformationGroups::countEntries(*this, sGroupType, iGroupId);
+    return SystemInformationEntries::count(*this, {sGroupType, iGroupId});
 }
 
 int VantrelXML::iRead_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                        std::string& sAttributes, std::string& sValue) {
-    return SystemInformationGroups::readEntry(*this, sGroupType, iGroupId, sParameter, sAttributes, sValue);
+    return SystemInformationEntries::read(*this, {sGroupType, iGroupId}, sParameter, sAttributes, sValue);
 }
 
 int VantrelXML::iEdit_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                        std::string sValue) {
-    return SystemInformationGroups::editEntry(*this, sGroupType, iGroupId, sParameter, std::move(sValue));
+    return SystemInformationEntries::edit(*this, {sGroupType, iGroupId}, sParameter, std::move(sValue));
 }
 
-int VantrelXML::iDelete_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId,
-                                                         std::string sParameter) {
-    return SystemInformationGroups::deleteEntry(*this, sGroupType, iGroupId, sParameter);
+int VantrelXML::iDelete_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter) {
+    return SystemInformationEntries::remove(*this, {sGroupType, iGroupId}, sParameter);
 }
 
 int VantrelXML::iAdd_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sAttributes,
                                                       std::string sValue) {
-    return SystemInformationGroups::addEntry(*this, sGroupType, iGroupId, std::move(sAttributes), std::move(sValue));
+    return SystemInformationEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), std::move(sValue));
 }
 
 // --- Program information groups ---------------------------------------------
@@ -65,27 +67,27 @@ int VantrelXML::iDelete_ProgramInformationGroup(std::string sGroupType, int iGro
 }
 
 int VantrelXML::iNumberOf_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId) {
-    return ProgramInformationGroups::countEntries(*this, sGroupType, iGroupId);
+    return ProgramInformationEntries::count(*this, {sGroupType, iGroupId});
 }
 
 int VantrelXML::iRead_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                         std::string& sAttributes, std::string& sValue) {
-    return ProgramInformationGroups::readEntry(*this, sGroupType, iGroupId, sParameter, sAttributes, sValue);
+    return ProgramInformationEntries::read(*this, {sGroupType, iGroupId}, sParameter, sAttributes, sValue);
 }
 
 int VantrelXML::iEdit_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                         std::string sValue) {
-    return ProgramInformationGroups::editEntry(*this, sGroupType, iGroupId, sParameter, std::move(sValue));
+    return ProgramInformationEntries::edit(*this, {sGroupType, iGroupId}, sParameter, std::move(sValue));
 }
 
 int VantrelXML::iDelete_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId,
                                                           std::string sParameter) {
-    return ProgramInformationGroups::deleteEntry(*this, sGroupType, iGroupId, sParameter);
+    return ProgramInformationEntries::remove(*this, {sGroupType, iGroupId}, sParameter);
 }
 
 int VantrelXML::iAdd_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sAttributes,
                                                        std::string sValue) {
-    return ProgramInformationGroups::addEntry(*this, sGroupType, iGroupId, std::move(sAttributes), std::move(sValue));
+    return ProgramInformationEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), std::move(sValue));
 }
 
 // --- Global parameter groups ------------------------------------------------
@@ -106,47 +108,47 @@ int VantrelXML::iDelete_GlobalParameterGroup(std::string sGroupType, int iGroupI
 }
 
 int VantrelXML::iNumberOf_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId) {
-    return GlobalParameterGroups::countEntries(*this, sGroupType, iGroupId);
+    return GlobalParameterEntries::count(*this, {sGroupType, iGroupId});
 }
 
 int VantrelXML::iNumberOf_GlobalParameterGroup_Parameter(std::string sGroupType) {
-    return GlobalParameterGroups::countEntries(*this, sGroupType, 0);
+    return GlobalParameterEntries::count(*this, {sGroupType, 0});
 }
 
 int VantrelXML::iRead_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                      std::string& sAttributes, std::string& sValue) {
-    return GlobalParameterGroups::readEntry(*this, sGroupType, iGroupId, sParameter, sAttributes, sValue);
+    return GlobalParameterEntries::read(*this, {sGroupType, iGroupId}, sParameter, sAttributes, sValue);
 }
 
 int VantrelXML::iRead_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sParameter,
                                                      std::string& sAttributes, std::string& sValue) {
-    return GlobalParameterGroups::readEntry(*this, sGroupType, 0, sParameter, sAttributes, sValue);
+    return GlobalParameterEntries::read(*this, {sGroupType, 0}, sParameter, sAttributes, sValue);
 }
 
 int VantrelXML::iEdit_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                      std::string sValue) {
-    return GlobalParameterGroups::editEntry(*this, sGroupType, iGroupId, sParameter, std::move(sValue));
+    return GlobalParameterEntries::edit(*this, {sGroupType, iGroupId}, sParameter, std::move(sValue));
 }
 
 int VantrelXML::iEdit_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sParameter,
                                                      std::string sValue) {
-    return GlobalParameterGroups::editEntry(*this, sGroupType, 0, sParameter, std::move(sValue));
+    return GlobalParameterEntries::edit(*this, {sGroupType, 0}, sParameter, std::move(sValue));
 }
 
 int VantrelXML::iDelete_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter) {
-    return GlobalParameterGroups::deleteEntry(*this, sGroupType, iGroupId, sParameter);
+    return GlobalParameterEntries::remove(*this, {sGroupType, iGroupId}, sParameter);
 }
 
 int VantrelXML::iDelete_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sParameter) {
-    return GlobalParameterGroups::deleteEntry(*this, sGroupType, 0, sParameter);
+    return GlobalParameterEntries::remove(*this, {sGroupType, 0}, sParameter);
 }
 
 int VantrelXML::iAdd_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sAttributes,
                                                     std::string sValue) {
-    return GlobalParameterGroups::addEntry(*this, sGroupType, iGroupId, std::move(sAttributes), std::move(sValue));
+    return GlobalParameterEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), std::move(sValue));
 }
 
 int VantrelXML::iAdd_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sAttributes,
                                                     std::string sValue) {
-    return GlobalParameterGroups::addEntry(*this, sGroupType, 0, std::move(sAttributes), std::move(sValue));
+    return GlobalParameterEntries::add(*this, {sGroupType, 0}, std::move(sAttributes), std::move(sValue));
 }

@@ -11,13 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "../document/MethodPattern.h"
+#include "../document/ElementList.h"
+#include "../parameters/EntryDispatch.h"
+#include "../parameters/GroupEntries.h"
 
 namespace vx {
-
-// What a group add reports when the holder is not valid afterwards: -10000
-// in both cases, with or without the text "NOT_VALID:".
-enum class FailedAddText { Unchanged, NotValid };
 
 // How many groups a delete removes: every group that matches (the count
 // left is returned, also when nothing matched), or the first one only
@@ -31,7 +29,7 @@ struct SystemInformationKind {
     static std::vector<Group>& groups(const Holder& h) { return h.getSystemInformationGroupVector(); }
     static void setGroups(Holder& h, const std::vector<Group>& list) { h.setSystemInformationGroupVector(list); }
     static constexpr IdRule idRule = IdRule::Exact;
-    static constexpr FailedAddText failedAdd = FailedAddText::Unchanged;
+    static constexpr AddFailureText invalidAfterAddText = AddFailureText::Unchanged;
     static constexpr GroupDelete deletion = GroupDelete::EveryMatch;
 };
 
@@ -42,7 +40,7 @@ struct ProgramInformationKind {
     static std::vector<Group>& groups(const Holder& h) { return h.getProgramInformationGroupVector(); }
     static void setGroups(Holder& h, const std::vector<Group>& list) { h.setProgramInformationGroupVector(list); }
     static constexpr IdRule idRule = IdRule::Exact;
-    static constexpr FailedAddText failedAdd = FailedAddText::Unchanged;
+    static constexpr AddFailureText invalidAfterAddText = AddFailureText::Unchanged;
     static constexpr GroupDelete deletion = GroupDelete::EveryMatch;
 };
 
@@ -54,7 +52,7 @@ struct GlobalParameterKind {
     static std::vector<Group>& groups(const Holder& h) { return h.getGlobalParameterGroupVector(); }
     static void setGroups(Holder& h, const std::vector<Group>& list) { h.setGlobalParameterGroupVector(list); }
     static constexpr IdRule idRule = IdRule::ZeroMatchesAny;
-    static constexpr FailedAddText failedAdd = FailedAddText::NotValid;
+    static constexpr AddFailureText invalidAfterAddText = AddFailureText::NotValid;
     static constexpr GroupDelete deletion = GroupDelete::FirstMatch;
 };
 
@@ -66,17 +64,17 @@ struct GroupList {
     static Holder holder(VantrelXML& x) { return Kind::holder(VantrelXMLAccess::root(x)); }
 
     static bool matches(const Group& group, const std::string& type, int id) {
-        return typeText(group) == type && idMatches(group.getId(), id, Kind::idRule);
+        return recordMatches(group, type, id, Kind::idRule);
     }
 
     static int count(VantrelXML& x) {
-        if (!VantrelXMLAccess::loaded(x)) return kNotLoaded;
+        if (!isLoaded(x)) return kNotLoaded;
         return static_cast<int>(Kind::groups(holder(x)).size());
     }
 
     // The Id goes to the out Id first, then the type to the out type.
     static int attributes(VantrelXML& x, int index, std::string& type, int& id) {
-        if (!VantrelXMLAccess::loaded(x)) return kNotLoaded;
+        if (!isLoaded(x)) return kNotLoaded;
         const Holder h = holder(x);
         const Group* group = at(Kind::groups(h), index);
         if (!group) return endWith(x, kNoElement);
@@ -88,24 +86,22 @@ struct GroupList {
     // Appends a new group with the default entry list. The group stays even
     // when the holder is not valid afterwards.
     static int add(VantrelXML& x, const std::string& type, int id) {
-        if (!VantrelXMLAccess::loaded(x)) return kNotLoaded;
+        if (!isLoaded(x)) return kNotLoaded;
         if (!isStorableText(type)) return refuseText(x);
         Holder h = holder(x);
         Group group;
         group.setTypeOfGroup(type);
         group.setId(idText(id));
-        group.setParameterVector(VantrelXMLAccess::defaultEntries(x));
+        group.setParameterVector(defaultEntries());
         Kind::setGroups(h, with(Kind::groups(h), group));
-        if (h.isValid()) return kSuccess;
-        if constexpr (Kind::failedAdd == FailedAddText::NotValid) return endWith(x, kNotValid, kNotValidText);
-        return kNotValid;
+        return h.isValid() ? kSuccess : endAdd(x, kNotValid, Kind::invalidAfterAddText);
     }
 
     // The list is written back only when a group was removed, so a delete
     // that finds nothing never makes a holder missing from the loaded
     // document appear in the saved one.
     static int remove(VantrelXML& x, const std::string& type, int id) {
-        if (!VantrelXMLAccess::loaded(x)) return kNotLoaded;
+        if (!isLoaded(x)) return kNotLoaded;
         Holder h = holder(x);
         const std::vector<Group>& list = Kind::groups(h);
         std::vector<Group> left;
@@ -125,40 +121,26 @@ struct GroupList {
         return static_cast<int>(left.size());
     }
 
-    // Runs one entry operation code on the first group matching (type, Id).
-    static int entries(VantrelXML& x, int code, const std::string& type, int id, const std::string& parameter,
-                       std::string& ref1, std::string& ref2) {
-        if (!VantrelXMLAccess::loaded(x)) return kNotLoaded;
+    // Runs one entry operation code on the first group matching (type, Id);
+    // GroupEntries adds the loaded-flag test of the public methods.
+    struct GroupAddress {
+        const std::string& type;
+        int id;
+    };
+    static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
+                       std::string& ref2) {
         const Holder h = holder(x);
-        return dispatchOnGroup(x, code, find(Kind::groups(h), type, id, Kind::idRule), EntryKeys::Selector, parameter,
-                               std::string(), ref1, ref2);
-    }
-
-    static int countEntries(VantrelXML& x, const std::string& type, int id) {
-        std::string unused1, unused2;
-        return entries(x, kCount, type, id, std::string(), unused1, unused2);
-    }
-    static int readEntry(VantrelXML& x, const std::string& type, int id, const std::string& parameter,
-                         std::string& attributes, std::string& value) {
-        return entries(x, kRead, type, id, parameter, attributes, value);
-    }
-    static int editEntry(VantrelXML& x, const std::string& type, int id, const std::string& parameter,
-                         std::string value) {
-        std::string unused;
-        return entries(x, kEdit, type, id, parameter, unused, value);
-    }
-    static int deleteEntry(VantrelXML& x, const std::string& type, int id, const std::string& parameter) {
-        std::string unused1, unused2;
-        return entries(x, kDelete, type, id, parameter, unused1, unused2);
-    }
-    static int addEntry(VantrelXML& x, const std::string& type, int id, std::string attributes, std::string value) {
-        return entries(x, kAdd, type, id, std::string(), attributes, value);
+        return dispatchOnGroup(x, code, find(Kind::groups(h), a.type, a.id, Kind::idRule), EntryKeys::Selector,
+                               parameter, std::string(), ref1, ref2);
     }
 };
 
 using SystemInformationGroups = GroupList<SystemInformationKind>;
 using ProgramInformationGroups = GroupList<ProgramInformationKind>;
 using GlobalParameterGroups = GroupList<GlobalParameterKind>;
+using SystemInformationEntries = GroupEntries<SystemInformationGroups>;
+using ProgramInformationEntries = GroupEntries<ProgramInformationGroups>;
+using GlobalParameterEntries = GroupEntries<GlobalParameterGroups>;
 
 }  // namespace vx
 

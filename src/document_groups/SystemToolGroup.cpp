@@ -5,7 +5,8 @@
 // without looking at it, since the document has only the one group.
 #include <string>
 
-#include "../document/MethodPattern.h"
+#include "../document/MethodEnding.h"
+#include "../parameters/EntryDispatch.h"
 
 namespace {
 
@@ -20,28 +21,28 @@ int typeMismatch(VantrelXML& x, const std::string& type) {
 }
 
 // Runs one entry operation code on the group's list and returns its result
-// as it stands; the error text is the entry operation's. A changed list is
+// with the entry operation's error text. A changed list is
 // stored back only when the operation succeeded: a failed edit or delete
 // has changed nothing, and storing back would make a tool group that is
 // missing from the loaded document appear in the saved one.
 int onEntries(VantrelXML& x, int code, const std::string& parameter, std::string& ref1, std::string& ref2) {
     Vantrel::SystemToolGroup group = toolGroup(x);
     Vantrel::ParameterVector& entries = group.getParameterVector();
-    const int result = vx::runEntryCode(x, code, entries, EntryKeys::Selector, parameter, std::string(), ref1, ref2);
+    const int result = vx::runEntryCode(code, entries, EntryKeys::Selector, parameter, std::string(), ref1, ref2);
     if (vx::changesEntries(code) && result >= 0) group.setParameterVector(entries);
-    return result;
+    return vx::endEntryOperation(x, result);
 }
 
 }  // namespace
 
 int VantrelXML::iGetAttribute_SystemToolGroup(std::string& sGroupType) {
-    if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isLoaded(*this)) return vx::kNotLoaded;
     sGroupType = toolGroup(*this).getTypeOfGroup();
     return vx::kSuccess;
 }
 
 int VantrelXML::iNumberOf_SystemToolGroup_Parameter(std::string sGroupType) {
-    if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isLoaded(*this)) return vx::kNotLoaded;
     if (!typeMatches(*this, sGroupType)) return typeMismatch(*this, sGroupType);
     std::string unused1, unused2;
     return onEntries(*this, vx::kCount, std::string(), unused1, unused2);
@@ -49,24 +50,24 @@ int VantrelXML::iNumberOf_SystemToolGroup_Parameter(std::string sGroupType) {
 
 int VantrelXML::iRead_SystemToolGroup_Parameter(std::string sGroupType, std::string sParameter,
                                                 std::string& sAttributes, std::string& sValue) {
-    if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isLoaded(*this)) return vx::kNotLoaded;
     if (!typeMatches(*this, sGroupType)) return typeMismatch(*this, sGroupType);
     return onEntries(*this, vx::kRead, sParameter, sAttributes, sValue);
 }
 
 int VantrelXML::iEdit_SystemToolGroup_Parameter(std::string, std::string sParameter, std::string sValue) {
-    if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isLoaded(*this)) return vx::kNotLoaded;
     std::string unused;
     return onEntries(*this, vx::kEdit, sParameter, unused, sValue);
 }
 
 int VantrelXML::iDelete_SystemToolGroup_Parameter(std::string, std::string sParameter) {
-    if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isLoaded(*this)) return vx::kNotLoaded;
     std::string unused1, unused2;
-    return vx::endWith(*this, onEntries(*this, vx::kDelete, sParameter, unused1, unused2));
+    return onEntries(*this, vx::kDelete, sParameter, unused1, unused2);
 }
 
 int VantrelXML::iAdd_SystemToolGroup_Parameter(std::string, std::string sAttributes, std::string sValue) {
-    if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isLoaded(*this)) return vx::kNotLoaded;
     return onEntries(*this, vx::kAdd, std::string(), sAttributes, sValue);
 }

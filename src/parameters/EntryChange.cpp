@@ -6,15 +6,15 @@
 // list is then unchanged.
 #include <iostream>
 
-#include "../document/MethodPattern.h"
 #include "../document/ResultCodes.h"
 #include "../platform/rwsf/Exception.h"
+#include "EntryOperations.h"
 #include "EntryText.h"
 
 namespace {
 
 // Position of the first entry the selector picks, or -1.
-std::ptrdiff_t firstMatch(const std::vector<std::string>& entries, const std::string& name1, const std::string& value1,
+std::ptrdiff_t firstMatch(const vx::EntryTexts& entries, const std::string& name1, const std::string& value1,
                           const std::string& name2, const std::string& value2, rwsf::XmlReader& reader) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         reader.reset(entries[i]);
@@ -24,97 +24,126 @@ std::ptrdiff_t firstMatch(const std::vector<std::string>& entries, const std::st
     return -1;
 }
 
-int refuse(VantrelXML& x) { return vx::endWith(x, vx::kNotValid, vx::kNotValidText); }
-
-// The ending of the selector-text forms: a selector that finds nothing sets
-// the text; a refused entry keeps its own.
-int endSelectorForm(VantrelXML& x, int result) { return result == vx::kNotValid ? result : vx::endWith(x, result); }
-
 }  // namespace
 
-int VantrelXML::iAdd_Parameter(std::vector<std::string>& vEntries, std::string sAttributes, std::string sValue) {
+namespace vx {
+
+int addEntry(EntryTexts& entries, std::string attributeText, const std::string& value) {
     rwsf::XmlAttributeSet attributes;
-    for (std::string item = vx::takeItem(sAttributes); !item.empty(); item = vx::takeItem(sAttributes)) {
+    for (std::string item = takeItem(attributeText); !item.empty(); item = takeItem(attributeText)) {
         // An item without "=" names an attribute with an empty value.
         const auto eq = item.find('=');
         if (eq == std::string::npos) attributes.add(rwsf::XmlName(item), std::string());
         else attributes.add(rwsf::XmlName(item.substr(0, eq)), item.substr(eq + 1));
     }
-    if (vx::repeatsAName(attributes) || !vx::isWritableEntry(attributes, sValue)) return refuse(*this);
-    std::string entry = vx::writeEntry(attributes, vx::interfaceToStored(sValue));
+    if (repeatsAName(attributes) || !isWritableEntry(attributes, value)) return kNotValid;
+    std::string entry = writeEntry(attributes, interfaceToStored(value));
 
     // Only the append is guarded: a failure is reported on standard output
     // and the number of entries is returned all the same.
     try {
-        vEntries.push_back(std::move(entry));
+        entries.push_back(std::move(entry));
     } catch (const rwsf::Exception& e) {
         std::cout << 6944 << " rwsf::Exception thrown " << e.why() << '\n';
     } catch (const std::exception& e) {
         std::cout << 6951 << " std::exception thrown " << e.what() << '\n';
-        std::cout << 6953 << " Max Vector " << vEntries.max_size() << '\n';
-        std::cout << 6955 << " Size Vector " << vEntries.size() << '\n';
-        std::cout << 6957 << " Capacity Vector " << vEntries.capacity() << '\n';
+        std::cout << 6953 << " Max Vector " << entries.max_size() << '\n';
+        std::cout << 6955 << " Size Vector " << entries.size() << '\n';
+        std::cout << 6957 << " Capacity Vector " << entries.capacity() << '\n';
     } catch (...) {
         std::cout << 6966 << " Unknown exception thrown " << '\n';
     }
-    return static_cast<int>(vEntries.size());
+    return static_cast<int>(entries.size());
 }
 
-int VantrelXML::iAdd_Parameter(std::vector<std::string>& vEntries, std::string sAttributeName,
-                               std::string sAttributeValue, std::string sValue) {
+int addEntry(EntryTexts& entries, const std::string& attributeName, const std::string& attributeValue,
+             const std::string& value) {
     rwsf::XmlAttributeSet attributes;
-    attributes.add(rwsf::XmlName(sAttributeName), sAttributeValue);
-    if (!vx::isWritableEntry(attributes, sValue)) return refuse(*this);
-    vEntries.push_back(vx::writeEntry(attributes, vx::interfaceToStored(sValue)));
-    return static_cast<int>(vEntries.size());
+    attributes.add(rwsf::XmlName(attributeName), attributeValue);
+    if (!isWritableEntry(attributes, value)) return kNotValid;
+    entries.push_back(writeEntry(attributes, interfaceToStored(value)));
+    return static_cast<int>(entries.size());
 }
 
-int VantrelXML::iEdit_Parameter(std::vector<std::string>& vEntries, std::string sName1, std::string sValue1,
-                                std::string sName2, std::string sValue2, std::string sNewValue) {
+int editEntry(EntryTexts& entries, const std::string& name1, const std::string& value1, const std::string& name2,
+              const std::string& value2, const std::string& newValue) {
     rwsf::XmlReader reader;
-    const std::ptrdiff_t at = firstMatch(vEntries, sName1, sValue1, sName2, sValue2, reader);
-    if (at < 0) return vx::endWith(*this, vx::kNoElement);
+    const std::ptrdiff_t at = firstMatch(entries, name1, value1, name2, value2, reader);
+    if (at < 0) return kNoElement;
     // The entry keeps all its attributes, in order, without a default
     // namespace declaration.
     rwsf::XmlAttributeSet attributes = reader.getLastAttributes();
     attributes.removeDefaultNamespaceAttribute();
-    if (!vx::isWritableEntry(attributes, sNewValue)) return refuse(*this);
-    vEntries[static_cast<std::size_t>(at)] = vx::writeEntry(attributes, vx::interfaceToStored(sNewValue));
+    if (!isWritableEntry(attributes, newValue)) return kNotValid;
+    entries[static_cast<std::size_t>(at)] = writeEntry(attributes, interfaceToStored(newValue));
     return static_cast<int>(at);
+}
+
+int editEntry(EntryTexts& entries, const std::string& selector, const std::string& newValue) {
+    Selector s;
+    if (!makeSelector(selector, false, s)) return kNoElement;
+    return editEntry(entries, s.name1, s.value1, s.name2, s.value2, newValue);
+}
+
+int deleteEntry(EntryTexts& entries, const std::string& name1, const std::string& value1, const std::string& name2,
+                const std::string& value2) {
+    rwsf::XmlReader reader;
+    const std::ptrdiff_t at = firstMatch(entries, name1, value1, name2, value2, reader);
+    if (at < 0) return kNoElement;
+    entries.erase(entries.begin() + at);
+    return static_cast<int>(entries.size());
+}
+
+int deleteEntry(EntryTexts& entries, const std::string& selector) {
+    Selector s;
+    if (!makeSelector(selector, false, s)) return kNoElement;
+    return deleteEntry(entries, s.name1, s.value1, s.name2, s.value2);
+}
+
+EntryTexts defaultEntries() {
+    EntryTexts entries;
+    addEntry(entries, "Name=Default", "0");
+    return entries;
+}
+
+}  // namespace vx
+
+// The protected members: each one the free function and the one ending.
+
+int VantrelXML::iAdd_Parameter(std::vector<std::string>& vEntries, std::string sAttributes, std::string sValue) {
+    return vx::endEntryOperation(*this, vx::addEntry(vEntries, std::move(sAttributes), sValue));
+}
+
+int VantrelXML::iAdd_Parameter(std::vector<std::string>& vEntries, std::string sAttributeName,
+                               std::string sAttributeValue, std::string sValue) {
+    return vx::endEntryOperation(*this, vx::addEntry(vEntries, sAttributeName, sAttributeValue, sValue));
+}
+
+int VantrelXML::iEdit_Parameter(std::vector<std::string>& vEntries, std::string sName1, std::string sValue1,
+                                std::string sName2, std::string sValue2, std::string sNewValue) {
+    return vx::endEntryOperation(*this, vx::editEntry(vEntries, sName1, sValue1, sName2, sValue2, sNewValue));
 }
 
 int VantrelXML::iEdit_Parameter(std::vector<std::string>& vEntries, std::string sName1, std::string sValue1,
                                 std::string sNewValue) {
-    return iEdit_Parameter(vEntries, sName1, sValue1, std::string(), std::string(), sNewValue);
+    return vx::endEntryOperation(*this, vx::editEntry(vEntries, sName1, sValue1, {}, {}, sNewValue));
 }
 
 int VantrelXML::iEdit_Parameter(std::vector<std::string>& vEntries, std::string sSelector, std::string sNewValue) {
-    vx::Selector s;
-    if (!vx::makeSelector(sSelector, false, s)) return vx::endWith(*this, vx::kNoElement);
-    return endSelectorForm(*this, iEdit_Parameter(vEntries, s.name1, s.value1, s.name2, s.value2, sNewValue));
+    return vx::endEntryOperation(*this, vx::editEntry(vEntries, sSelector, sNewValue));
 }
 
 int VantrelXML::iDelete_Parameter(std::vector<std::string>& vEntries, std::string sName1, std::string sValue1,
                                   std::string sName2, std::string sValue2) {
-    rwsf::XmlReader reader;
-    const std::ptrdiff_t at = firstMatch(vEntries, sName1, sValue1, sName2, sValue2, reader);
-    if (at < 0) return vx::endWith(*this, vx::kNoElement);
-    vEntries.erase(vEntries.begin() + at);
-    return static_cast<int>(vEntries.size());
+    return vx::endEntryOperation(*this, vx::deleteEntry(vEntries, sName1, sValue1, sName2, sValue2));
 }
 
 int VantrelXML::iDelete_Parameter(std::vector<std::string>& vEntries, std::string sName1, std::string sValue1) {
-    return iDelete_Parameter(vEntries, sName1, sValue1, std::string(), std::string());
+    return vx::endEntryOperation(*this, vx::deleteEntry(vEntries, sName1, sValue1, {}, {}));
 }
 
 int VantrelXML::iDelete_Parameter(std::vector<std::string>& vEntries, std::string sSelector) {
-    vx::Selector s;
-    if (!vx::makeSelector(sSelector, false, s)) return vx::endWith(*this, vx::kNoElement);
-    return vx::endWith(*this, iDelete_Parameter(vEntries, s.name1, s.value1, s.name2, s.value2));
+    return vx::endEntryOperation(*this, vx::deleteEntry(vEntries, sSelector));
 }
 
-std::vector<std::string> VantrelXML::Create_Default_ParameterVector() {
-    std::vector<std::string> entries;
-    iAdd_Parameter(entries, "Name=Default", "0");
-    return entries;
-}
+std::vector<std::string> VantrelXML::Create_Default_ParameterVector() { return vx::defaultEntries(); }

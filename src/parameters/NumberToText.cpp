@@ -5,7 +5,7 @@
 #include <locale>
 #include <sstream>
 
-#include "../document/MethodPattern.h"
+#include "../document/MethodEnding.h"
 #include "../document/ResultCodes.h"
 
 namespace {
@@ -17,7 +17,8 @@ bool isCutWhite(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 // Fixed decimals. A negative precision, or a text longer than the work
 // buffer holds, is refused and leaves the text as it was.
 int fixedDecimals(VantrelXML& x, double value, std::string& text, int precision) {
-    if (precision < 0 || precision >= static_cast<int>(kWorkBuffer)) return vx::endWith(x, vx::kUnexpected, vx::kUnexpectedText);
+    if (precision < 0 || precision >= static_cast<int>(kWorkBuffer))
+        return vx::endWith(x, vx::kUnexpected, vx::kUnexpectedText);
     char buffer[kWorkBuffer];
     const auto r = std::to_chars(buffer, buffer + kWorkBuffer - 1, value, std::chars_format::fixed, precision);
     if (r.ec != std::errc()) return vx::endWith(x, vx::kUnexpected, vx::kUnexpectedText);

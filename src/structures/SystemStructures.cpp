@@ -4,14 +4,26 @@
 // and the entry methods do; reading an Id by position, adding and deleting
 // work on whatever root the object holds, the empty one of a new object
 // included.
-#include <utility>
-
-#include "../document/MethodPattern.h"
+#include "../document/MethodEnding.h"
+#include "../parameters/EntryDispatch.h"
+#include "StructureLookup.h"
 
 using vx::endWith;
 
+namespace {
+
+int structureEntries(VantrelXML& x, int code, int structureId, const std::string& parameter, std::string& ref1,
+                     std::string& ref2) {
+    return vx::whenLoaded(x, [&] {
+        return vx::dispatchOnGroup(x, code, vx::findStructure(x, structureId), vx::EntryKeys::Selector, parameter,
+                                   std::string(), ref1, ref2);
+    });
+}
+
+}  // namespace
+
 int VantrelXML::iNumberOf_SystemStructure() {
-    if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isLoaded(*this)) return vx::kNotLoaded;
     const int count = m_document->root.exists(
         rwsf::XmlName("SystemStructure", rwsf::XmlNamespace("Vantrel", Vantrel::kNamespaceUri)));
     // A loaded document without any structure answers -10004, not 0.
@@ -48,44 +60,34 @@ int VantrelXML::iDelete_SystemStructure(int iStructureId) {
 }
 
 int VantrelXML::iCopy_SystemStructure(int iSourceId, int iNewId) {
-    if (!m_iLoaded) return vx::kNotLoaded;
-    std::string newId;
-    VantrelXMLAccess::numberToText(*this, iNewId, newId);  // an int always formats; the result is not needed
+    if (!vx::isLoaded(*this)) return vx::kNotLoaded;
     const Vantrel::SystemStructure* source = vx::findStructure(*this, iSourceId);
     if (!source) return endWith(*this, vx::kNoElement);
     // The one deep copy of the library: the new structure shares no element
     // with its source.
     Vantrel::SystemStructure copy = source->clone();
-    copy.setId(newId);
+    copy.setId(vx::idText(iNewId));
     Vantrel::SystemTool& root = m_document->root;
     root.setSystemStructureVector(vx::with(root.getSystemStructureVector(), copy));
     return vx::kSuccess;  // unlike the adds, a copy is not followed by a validity test
 }
 
+// The entries of one structure go through the group dispatcher: a missing
+// structure or a failed entry operation sets "NO_XML_STRUCTURE_ELEMENT:", a
+// value refused as unwritable "NOT_VALID:", and an edit stores the list back
+// whatever it returned.
+
 int VantrelXML::iNumberOf_SystemStructure_Parameter(int iStructureId) {
-    if (!m_iLoaded) return vx::kNotLoaded;
-    const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
-    if (!structure) return endWith(*this, vx::kNoElement);
-    return static_cast<int>(structure->getParameterVector().size());
+    std::string unused1, unused2;
+    return structureEntries(*this, vx::kCount, iStructureId, std::string(), unused1, unused2);
 }
 
 int VantrelXML::iRead_SystemStructure_Parameter(int iStructureId, std::string sParameter, std::string& sAttributes,
                                                 std::string& sValue) {
-    if (!m_iLoaded) return vx::kNotLoaded;
-    const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
-    if (!structure) return endWith(*this, vx::kNoElement);
-    // A failed read keeps its code but gets this method's text.
-    return endWith(*this, iRead_Parameter(structure->getParameterVector(), std::move(sParameter), sAttributes, sValue));
+    return structureEntries(*this, vx::kRead, iStructureId, sParameter, sAttributes, sValue);
 }
 
 int VantrelXML::iEdit_SystemStructure_Parameter(int iStructureId, std::string sParameter, std::string sValue) {
-    if (!m_iLoaded) return vx::kNotLoaded;
-    Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
-    if (!structure) return endWith(*this, vx::kNoElement);
-    Vantrel::ParameterVector& entries = structure->getParameterVector();
-    const int result = iEdit_Parameter(entries, std::move(sParameter), std::move(sValue));
-    structure->setParameterVector(entries);  // stored back whatever the edit returned
-    // A value refused as unwritable keeps its "NOT_VALID:", as in the group
-    // dispatchers; every other failure gets this method's text.
-    return vx::endEntryOperation(*this, result);
+    std::string unused;
+    return structureEntries(*this, vx::kEdit, iStructureId, sParameter, unused, sValue);
 }

@@ -1,0 +1,135 @@
+// The element kinds of a structure's system block, one traits struct each,
+// for ElementList (count, attributes, delete, add) and GroupEntries (the
+// entries of one group). Every quirk of a kind is one named line here:
+//
+//                    Id 0        index gives  add tests     add fails: no holder / not valid
+//   system group     exact       1            system block  text unchanged / "NOT_VALID:"
+//   component        exact       1            new record    text unchanged / "NOT_VALID:"
+//   component group  first any   1            component     element text / element text
+//
+// A new system or component group starts with the default entry, a new
+// component with no groups; a component group added with Id 0 gets no Id.
+#ifndef VANTRELXML_STRUCTURES_STRUCTUREKINDS_H
+#define VANTRELXML_STRUCTURES_STRUCTUREKINDS_H
+
+#include <optional>
+#include <string>
+
+#include "../document/ElementList.h"
+#include "../parameters/EntryDispatch.h"
+#include "../parameters/GroupEntries.h"
+#include "StructureLookup.h"
+
+namespace vx {
+
+inline std::optional<Vantrel::SystemBlock> systemBlockOf(VantrelXML& x, const StructureAddress& address) {
+    const Vantrel::SystemStructure* structure = findStructure(x, address.structureId);
+    if (!structure) return std::nullopt;
+    return structure->getSystemBlock();
+}
+
+struct SystemGroupKind {
+    using Address = StructureAddress;
+    using Holder = Vantrel::SystemBlock;
+    using Record = Vantrel::SystemGroup;
+    static constexpr IdRule idRule = IdRule::Exact;
+    static constexpr IndexResult indexResult = IndexResult::One;
+    static constexpr IndexSearch indexSearch = IndexSearch::FirstHolder;
+    static constexpr AddTest addTest = AddTest::Holder;
+    static constexpr AddFailureText missingHolderText = AddFailureText::Unchanged;
+    static constexpr AddFailureText invalidAfterAddText = AddFailureText::NotValid;
+
+    static std::optional<Holder> holder(VantrelXML& x, const Address& a) { return systemBlockOf(x, a); }
+    static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return systemBlockOf(x, a); }
+    static std::vector<Record>& list(const Holder& h) { return h.getSystemGroupVector(); }
+    static void setList(Holder& h, const std::vector<Record>& l) { h.setSystemGroupVector(l); }
+    static void append(Holder& h, const Record& r) { h.setSystemGroupVector(with(h.getSystemGroupVector(), r)); }
+    static Record newRecord(const std::string& type, int id) {
+        Record group;
+        group.setTypeOfGroup(type);
+        group.setId(idText(id));
+        group.setParameterVector(defaultEntries());
+        return group;
+    }
+
+    // The entries of one group, named by the caller's selector text.
+    using GroupAddress = ElementAddress;
+    static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
+                       std::string& ref2) {
+        return dispatchOnGroup(x, code, findSystemGroup(x, a.structureId, a.type, a.id), EntryKeys::Selector, parameter,
+                               std::string(), ref1, ref2);
+    }
+};
+
+struct ComponentKind {
+    using Address = StructureAddress;
+    using Holder = Vantrel::SystemBlock;
+    using Record = Vantrel::Component;
+    static constexpr IdRule idRule = IdRule::Exact;
+    static constexpr IndexResult indexResult = IndexResult::One;
+    static constexpr IndexSearch indexSearch = IndexSearch::FirstHolder;
+    static constexpr AddTest addTest = AddTest::NewRecord;
+    static constexpr AddFailureText missingHolderText = AddFailureText::Unchanged;
+    static constexpr AddFailureText invalidAfterAddText = AddFailureText::NotValid;
+
+    static std::optional<Holder> holder(VantrelXML& x, const Address& a) { return systemBlockOf(x, a); }
+    static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return systemBlockOf(x, a); }
+    static std::vector<Record>& list(const Holder& h) { return h.getComponentVector(); }
+    static void setList(Holder& h, const std::vector<Record>& l) { h.setComponentVector(l); }
+    static void append(Holder& h, const Record& r) { h.setComponentVector(with(h.getComponentVector(), r)); }
+    static Record newRecord(const std::string& type, int id) {
+        Record component;
+        component.setTypeOfComponent(type);
+        component.setId(idText(id));
+        return component;
+    }
+};
+
+struct ComponentGroupKind {
+    using Address = ElementAddress;
+    using Holder = Vantrel::Component;
+    using Record = Vantrel::ComponentGroup;
+    static constexpr IdRule idRule = IdRule::ZeroMatchesAny;
+    static constexpr IndexResult indexResult = IndexResult::One;
+    static constexpr IndexSearch indexSearch = IndexSearch::FirstHolder;
+    static constexpr AddTest addTest = AddTest::Holder;
+    static constexpr AddFailureText missingHolderText = AddFailureText::NoElement;
+    static constexpr AddFailureText invalidAfterAddText = AddFailureText::NoElement;
+
+    static std::optional<Holder> holder(VantrelXML& x, const Address& a) {
+        const Holder* component = findComponent(x, a.structureId, a.type, a.id);
+        return component ? std::optional<Holder>(*component) : std::nullopt;
+    }
+    static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
+    static std::vector<Record>& list(const Holder& h) { return h.getComponentGroupVector(); }
+    static void setList(Holder& h, const std::vector<Record>& l) { h.setComponentGroupVector(l); }
+    static void append(Holder& h, const Record& r) { h.setComponentGroupVector(with(h.getComponentGroupVector(), r)); }
+    static Record newRecord(const std::string& type, int id) {
+        Record group;
+        group.setTypeOfGroup(type);
+        // Group Id 0 writes no Id at all: such a group is reached only as
+        // the first of its type.
+        if (id != 0) group.setId(idText(id));
+        group.setParameterVector(defaultEntries());
+        return group;
+    }
+
+    // The entries of one group, named by the caller's selector text.
+    using GroupAddress = SubgroupAddress;
+    static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
+                       std::string& ref2) {
+        return dispatchOnGroup(x, code,
+                               findComponentGroup(x, a.structureId, a.elementType, a.elementId, a.groupType, a.groupId),
+                               EntryKeys::Selector, parameter, std::string(), ref1, ref2);
+    }
+};
+
+using SystemGroups = ElementList<SystemGroupKind>;
+using Components = ElementList<ComponentKind>;
+using ComponentGroups = ElementList<ComponentGroupKind>;
+using SystemGroupEntries = GroupEntries<SystemGroupKind>;
+using ComponentGroupEntries = GroupEntries<ComponentGroupKind>;
+
+}  // namespace vx
+
+#endif
