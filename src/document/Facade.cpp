@@ -1,5 +1,6 @@
 // The object itself: construction, version texts and the last error text.
 #include "Access.h"
+#include "FixedTexts.h"
 
 VantrelXML::VantrelXML() : m_iLoaded(0), m_document(std::make_unique<Document>()) {}
 
@@ -7,8 +8,6 @@ VantrelXML::~VantrelXML() = default;
 
 std::string VantrelXML::sGetLastErrormsg() { return m_sLastError; }
 
-std::string VantrelXML::sget_VantrelXML_Version() {
-    return std::string("VantrelXML ") + "1.45" + " depend on Vantrel.xsd " + "xxx";
-}
+std::string VantrelXML::sget_VantrelXML_Version() { return vx::kLibraryVersionText; }
 
-std::string VantrelXML::sget_XSD_Version() { return "xxx"; }
+std::string VantrelXML::sget_XSD_Version() { return vx::kSchemaVersionText; }

@@ -47,8 +47,8 @@ int failedParse(VantrelXML& x, Parsed outcome, const char* parseText, bool walkA
         error = parseText;
         if (walkAfterParseError) VantrelXMLAccess::walk(x);
         return kParseError;
-    case Parsed::ToolkitError: error = "VORK_EXCEPTION"; return kToolkitError;
-    default: error = "UNEXPECTED_ERROR"; return kUnexpected;
+    case Parsed::ToolkitError: error = vx::kToolkitErrorText; return kToolkitError;
+    default: error = vx::kParseUnexpectedText; return kUnexpected;
     }
 }
 
@@ -57,7 +57,7 @@ int failedParse(VantrelXML& x, Parsed outcome, const char* parseText, bool walkA
 int VantrelXML::iLoad_XML_File(std::string sDirectory, std::string sFileName) {
     const std::string path = vx::joinPath(sDirectory, sFileName);
     if (!vx::pathExists(path)) {
-        m_sLastError = "FILE_NOT_EXIST:" + path;
+        m_sLastError = vx::kFileNotExistText + path;
         return vx::kFileNotExist;
     }
     const Parsed outcome = parseInto(m_document->root, [&] {
@@ -66,14 +66,14 @@ int VantrelXML::iLoad_XML_File(std::string sDirectory, std::string sFileName) {
         if (zero != std::string::npos) text.resize(zero);
         return text;
     });
-    if (outcome != Parsed::Ok) return failedParse(*this, outcome, "PARSE_EXCEPTION", true);
+    if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, true);
     m_iLoaded = 1;
     return isvalid();
 }
 
 int VantrelXML::iLoad_XML_String(std::string sXML) {
     const Parsed outcome = parseInto(m_document->root, [&]() -> const std::string& { return sXML; });
-    if (outcome != Parsed::Ok) return failedParse(*this, outcome, "PARSE_EXCEPTIONssssss", true);
+    if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kStringParseErrorText, true);
     m_iLoaded = 1;
     return isvalid();
 }
@@ -81,18 +81,18 @@ int VantrelXML::iLoad_XML_String(std::string sXML) {
 int VantrelXML::iIsValid_XML_File(std::string sDirectory, std::string sFileName) {
     const std::string path = vx::joinPath(sDirectory, sFileName);
     if (!vx::pathExists(path)) {
-        m_sLastError = "FILE_NOT_EXIST" + path;
+        m_sLastError = vx::kTestedFileNotExistText + path;
         return vx::kFileNotExist;
     }
     // The tested document replaces the object's own; the loaded flag stays.
     const Parsed outcome = parseInto(m_document->root, [&] { return rwsf::rwsfReadFile(path); });
-    if (outcome != Parsed::Ok) return failedParse(*this, outcome, "PARSE_EXCEPTION", false);
+    if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, false);
     return isvalid();
 }
 
 int VantrelXML::iIsValid_XML_String(const std::string& sXML) {
     Vantrel::SystemTool tested;
     const Parsed outcome = parseInto(tested, [&]() -> const std::string& { return sXML; });
-    if (outcome != Parsed::Ok) return failedParse(*this, outcome, "PARSE_EXCEPTION", false);
+    if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, false);
     return vx::validityWalk(tested, m_sLastError);
 }

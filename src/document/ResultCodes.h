@@ -1,6 +1,8 @@
-// Result codes and the fixed error texts of the library.
+// Result codes of the library; their texts are in FixedTexts.h.
 #ifndef VANTRELXML_DOCUMENT_RESULTCODES_H
 #define VANTRELXML_DOCUMENT_RESULTCODES_H
+
+#include "FixedTexts.h"
 
 namespace vx {
 
@@ -15,11 +17,6 @@ constexpr int kNoElement = -10004;
 constexpr int kParseError = -10005;
 constexpr int kNoHeaderGroup = -10006;
 constexpr int kNoDataGroup = -10007;
-
-constexpr const char* kNoElementText = "NO_XML_STRUCTURE_ELEMENT:";
-constexpr const char* kNotValidText = "NOT_VALID:";
-constexpr const char* kUnexpectedText = "UNEXPECTED_ERROR:";
-constexpr const char* kNoPermissionsText = "NO_PERMISSIONS:";
 
 }  // namespace vx
 

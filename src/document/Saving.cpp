@@ -32,7 +32,7 @@ int VantrelXML::iSave_XML_File(std::string sDirectory, std::string sFileName) {
 
 int VantrelXML::iGet_XML_String(std::string& sXML) {
     if (!vx::isLoaded(*this)) {
-        m_sLastError = "NO_XML_STRUCTURE_AVAILABLE";
+        m_sLastError = vx::kNoDocumentText;
         return vx::kNotLoaded;
     }
     sXML = m_document->root.marshal(false, Vantrel::SystemTool::DefaultElementName, false);

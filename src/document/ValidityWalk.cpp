@@ -9,7 +9,7 @@
 namespace vx {
 namespace {
 
-const char* verdict(bool valid) { return valid ? "VALID" : "NOT VALID"; }
+const char* verdict(bool valid) { return valid ? kReportValid : kReportNotValid; }
 
 void line(std::string& report, const char* label, bool valid) {
     report += label;
@@ -22,7 +22,7 @@ void failingLine(std::string& report, const std::string& type, const Record& r) 
     report += type;
     report += ':';
     report += r.getId();
-    report += ":NOT VALID\n";
+    report += kReportFailingRecordEnd;
 }
 
 }  // namespace
@@ -30,23 +30,23 @@ void failingLine(std::string& report, const std::string& type, const Record& r) 
 int validityWalk(const Vantrel::SystemTool& root, std::string& report) {
     if (root.isValid()) return kSuccess;
 
-    report = "\nSystemTool: NOT VALID !!!\n\n";
-    line(report, "SystemToolGroup:", root.getSystemToolGroup().isValid());
-    line(report, "GlobalParameter:", root.getGlobalParameter().isValid());
-    line(report, "ProgramInformation:", root.getProgramInformation().isValid());
-    line(report, "SystemInformation:", root.getSystemInformation().isValid());
+    report = kReportHeading;
+    line(report, kReportSystemToolGroup, root.getSystemToolGroup().isValid());
+    line(report, kReportGlobalParameter, root.getGlobalParameter().isValid());
+    line(report, kReportProgramInformation, root.getProgramInformation().isValid());
+    line(report, kReportSystemInformation, root.getSystemInformation().isValid());
 
     const auto& structures = root.getSystemStructureVector();
     for (std::size_t i = 0; i < structures.size(); ++i) {
         const Vantrel::SystemStructure& s = structures[i];
         const bool valid = s.isValid();
-        line(report, "SystemStructure:", valid);
+        line(report, kReportSystemStructure, valid);
         if (valid) continue;
-        line(report, "ControlBlock:", s.getControlBlock().isValid());
-        line(report, "ResultBlock:", s.getResultBlock().isValid());
+        line(report, kReportControlBlock, s.getControlBlock().isValid());
+        line(report, kReportResultBlock, s.getResultBlock().isValid());
         const Vantrel::SystemBlock block = s.getSystemBlock();
         if (block.isValid()) continue;
-        line(report, "SystemBlock:", false);
+        line(report, kReportSystemBlock, false);
         for (const auto& c : block.getComponentVector())
             if (!c.isValid()) failingLine(report, c.getTypeOfComponent(), c);
         for (const auto& g : block.getSystemGroupVector())

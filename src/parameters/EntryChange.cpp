@@ -44,14 +44,14 @@ int addEntry(EntryTexts& entries, std::string attributeText, const std::string& 
     try {
         entries.push_back(std::move(entry));
     } catch (const rwsf::Exception& e) {
-        std::cout << 6944 << " rwsf::Exception thrown " << e.why() << '\n';
+        std::cout << kAppendToolkitFailure << kAppendToolkitFailureText << e.why() << '\n';
     } catch (const std::exception& e) {
-        std::cout << 6951 << " std::exception thrown " << e.what() << '\n';
-        std::cout << 6953 << " Max Vector " << entries.max_size() << '\n';
-        std::cout << 6955 << " Size Vector " << entries.size() << '\n';
-        std::cout << 6957 << " Capacity Vector " << entries.capacity() << '\n';
+        std::cout << kAppendStdFailure << kAppendStdFailureText << e.what() << '\n';
+        std::cout << kAppendMaxSize << kAppendMaxSizeText << entries.max_size() << '\n';
+        std::cout << kAppendSize << kAppendSizeText << entries.size() << '\n';
+        std::cout << kAppendCapacity << kAppendCapacityText << entries.capacity() << '\n';
     } catch (...) {
-        std::cout << 6966 << " Unknown exception thrown " << '\n';
+        std::cout << kAppendUnknownFailure << kAppendUnknownFailureText << '\n';
     }
     return static_cast<int>(entries.size());
 }
