@@ -22,25 +22,30 @@
 
 namespace vx {
 
-inline std::optional<Vantrel::SystemBlock> systemBlockOf(VantrelXML& x, const StructureAddress& address) {
-    const Vantrel::SystemStructure* structure = findStructure(x, address.structureId);
-    if (!structure) return std::nullopt;
-    return structure->getSystemBlock();
-}
-
-struct SystemGroupKind {
+// What system groups and components share: their list is in the system
+// block of the first structure with the Id, and an add to a missing
+// structure leaves the error text as it was.
+struct InSystemBlock {
     using Address = StructureAddress;
     using Holder = Vantrel::SystemBlock;
-    using Record = Vantrel::SystemGroup;
     static constexpr IdRule idRule = IdRule::Exact;
     static constexpr IndexResult indexResult = IndexResult::One;
     static constexpr IndexSearch indexSearch = IndexSearch::FirstHolder;
-    static constexpr AddTest addTest = AddTest::Holder;
     static constexpr AddFailureText missingHolderText = AddFailureText::Unchanged;
     static constexpr AddFailureText invalidAfterAddText = AddFailureText::NotValid;
 
-    static std::optional<Holder> holder(VantrelXML& x, const Address& a) { return systemBlockOf(x, a); }
-    static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return systemBlockOf(x, a); }
+    static std::optional<Holder> holder(VantrelXML& x, const Address& address) {
+        const Vantrel::SystemStructure* structure = findStructure(x, address.structureId);
+        if (!structure) return std::nullopt;
+        return structure->getSystemBlock();
+    }
+    static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& address) { return holder(x, address); }
+};
+
+struct SystemGroupKind : InSystemBlock {
+    using Record = Vantrel::SystemGroup;
+    static constexpr AddTest addTest = AddTest::Holder;
+
     static std::vector<Record>& list(const Holder& h) { return h.getSystemGroupVector(); }
     static void setList(Holder& h, const std::vector<Record>& l) { h.setSystemGroupVector(l); }
     static void append(Holder& h, const Record& r) { h.setSystemGroupVector(with(h.getSystemGroupVector(), r)); }
@@ -61,19 +66,10 @@ struct SystemGroupKind {
     }
 };
 
-struct ComponentKind {
-    using Address = StructureAddress;
-    using Holder = Vantrel::SystemBlock;
+struct ComponentKind : InSystemBlock {
     using Record = Vantrel::Component;
-    static constexpr IdRule idRule = IdRule::Exact;
-    static constexpr IndexResult indexResult = IndexResult::One;
-    static constexpr IndexSearch indexSearch = IndexSearch::FirstHolder;
     static constexpr AddTest addTest = AddTest::NewRecord;
-    static constexpr AddFailureText missingHolderText = AddFailureText::Unchanged;
-    static constexpr AddFailureText invalidAfterAddText = AddFailureText::NotValid;
 
-    static std::optional<Holder> holder(VantrelXML& x, const Address& a) { return systemBlockOf(x, a); }
-    static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return systemBlockOf(x, a); }
     static std::vector<Record>& list(const Holder& h) { return h.getComponentVector(); }
     static void setList(Holder& h, const std::vector<Record>& l) { h.setComponentVector(l); }
     static void append(Holder& h, const Record& r) { h.setComponentVector(with(h.getComponentVector(), r)); }
