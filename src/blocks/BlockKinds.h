@@ -28,7 +28,8 @@
 
 namespace vx {
 
-// Int results for the block kinds: every failure says the element text.
+// What every block kind shares: the index lookup returns the index, an add
+// tests the holder of the list, and every failed add sets the element text.
 struct BlockKindEndings {
     static constexpr IndexResult indexResult = IndexResult::Index;
     static constexpr AddTest addTest = AddTest::Holder;
@@ -159,6 +160,8 @@ struct ResultGroupKind : BlockKindEndings {
         return group;
     }
 
+    // The entries of one group, named by the caller's selector text; they
+    // live in the group's optional entry record (ResultGroups.cpp).
     using GroupAddress = SubgroupAddress;
     static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
                        std::string& ref2);
