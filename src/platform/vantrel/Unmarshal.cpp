@@ -16,6 +16,8 @@
 #include "../rwsf/TextEncoding.h"
 #include "../rwsf/XmlChars.h"
 #include "../rwsf/XmlEscape.h"
+#include "GeneralFormReader.h"
+#include "PlainFormReader.h"
 #include "Records.h"
 
 namespace Vantrel {
@@ -419,7 +421,7 @@ pugi::xml_node documentElement(const pugi::xml_document& doc) {
 
 }  // namespace
 
-void SystemTool::unmarshal(const std::string& text, const rwsf::XmlName&) {
+SystemTool readGeneralForm(const std::string& text) {
     if (rwsf::firstZeroCharacter(text) != std::string::npos)
         throw rwsf::XmlParseException("the text holds a zero character");
 
@@ -433,7 +435,16 @@ void SystemTool::unmarshal(const std::string& text, const rwsf::XmlName&) {
                                       line, column);
     }
     Loader loader(text);
-    SystemTool loaded = loader.load(documentElement(doc));
+    return loader.load(documentElement(doc));
+}
+
+void SystemTool::unmarshal(const std::string& text, const rwsf::XmlName&) {
+#ifndef VANTRELXML_GENERAL_LOADER_ONLY
+    // Documents in the plain form take the quick way; the reader gives up
+    // on anything else, and the general loader then decides.
+    if (readPlainForm(text, *this)) return;
+#endif
+    SystemTool loaded = readGeneralForm(text);
     m_node = loaded.nodePointer();
 }
 
