@@ -17,14 +17,6 @@ struct VantrelXMLAccess {
     static std::string& errorText(VantrelXML& x) { return x.m_sLastError; }
 
     // The entry operations, for the shared entry dispatcher.
-    static int read(VantrelXML& x, const Vantrel::ParameterVector& l, const std::string& sel, std::string& a,
-                    std::string& v) {
-        return x.iRead_Parameter(l, sel, a, v);
-    }
-    static int read(VantrelXML& x, const Vantrel::ParameterVector& l, const std::string& n1, const std::string& v1,
-                    const std::string& n2, const std::string& v2, std::string& a, std::string& v) {
-        return x.iRead_Parameter(l, n1, v1, n2, v2, a, v);
-    }
     static int add(VantrelXML& x, Vantrel::ParameterVector& l, const std::string& attributes, const std::string& v) {
         return x.iAdd_Parameter(l, attributes, v);
     }

@@ -53,8 +53,8 @@ Vantrel::Result* findResult(VantrelXML& x, int structureId, const std::string& t
     return results ? find(*results, type, id) : nullptr;
 }
 
-int runEntryCode(VantrelXML& x, int code, Vantrel::ParameterVector& entries, EntryKeys keys,
-                 const std::string& parameter, const std::string& secondKey, std::string& ref1, std::string& ref2) {
+int runEntryCode(VantrelXML& x, int code, Vantrel::EntryList& entries, EntryKeys keys, const std::string& parameter,
+                 const std::string& secondKey, std::string& ref1, std::string& ref2) {
     using A = VantrelXMLAccess;
     static const std::string kName = "Name";
     static const std::string kNumber = "Number";
@@ -63,18 +63,18 @@ int runEntryCode(VantrelXML& x, int code, Vantrel::ParameterVector& entries, Ent
     case kCount:
         return static_cast<int>(entries.size());
     case kRead:
-        if (keys == EntryKeys::Selector) return A::read(x, entries, parameter, ref1, ref2);
-        if (keys == EntryKeys::Name) return A::read(x, entries, kName, parameter, kEmpty, kEmpty, ref1, ref2);
-        return A::read(x, entries, kName, parameter, secondKey.empty() ? kEmpty : kNumber, secondKey, ref1, ref2);
+        if (keys == EntryKeys::Selector) return readEntries(x, entries, parameter, ref1, ref2);
+        if (keys == EntryKeys::Name) return readEntries(x, entries, kName, parameter, kEmpty, kEmpty, ref1, ref2);
+        return readEntries(x, entries, kName, parameter, secondKey.empty() ? kEmpty : kNumber, secondKey, ref1, ref2);
     case kEdit:
-        if (keys == EntryKeys::Selector) return A::edit(x, entries, parameter, ref2);
-        return A::edit(x, entries, kName, parameter, ref2);
+        if (keys == EntryKeys::Selector) return A::edit(x, entries.texts(), parameter, ref2);
+        return A::edit(x, entries.texts(), kName, parameter, ref2);
     case kDelete:
-        if (keys == EntryKeys::Selector) return A::erase(x, entries, parameter);
-        return A::erase(x, entries, kName, parameter);
+        if (keys == EntryKeys::Selector) return A::erase(x, entries.texts(), parameter);
+        return A::erase(x, entries.texts(), kName, parameter);
     case kAdd:
-        if (keys == EntryKeys::Name) return A::add(x, entries, kName, parameter, ref2);
-        return A::add(x, entries, ref1, ref2);
+        if (keys == EntryKeys::Name) return A::add(x, entries.texts(), kName, parameter, ref2);
+        return A::add(x, entries.texts(), ref1, ref2);
     default:
         return kNoElement;
     }

@@ -151,8 +151,15 @@ enum class EntryKeys { Selector, Name, NameAndNumber };
 // Runs one operation code on an entry list and returns its result; -10004
 // for a code outside 1 to 5. The caller stores the list back when
 // changesEntries(code).
-int runEntryCode(VantrelXML& x, int code, Vantrel::ParameterVector& entries, EntryKeys keys,
-                 const std::string& parameter, const std::string& secondKey, std::string& ref1, std::string& ref2);
+int runEntryCode(VantrelXML& x, int code, Vantrel::EntryList& entries, EntryKeys keys, const std::string& parameter,
+                 const std::string& secondKey, std::string& ref1, std::string& ref2);
+
+// The reads of iRead_Parameter on a record's own list, which may be views
+// of the loaded text: counting and reading never make entry texts.
+int readEntries(VantrelXML& x, const Vantrel::EntryList& entries, const std::string& name1, const std::string& value1,
+                const std::string& name2, const std::string& value2, std::string& attributes, std::string& value);
+int readEntries(VantrelXML& x, const Vantrel::EntryList& entries, const std::string& selector,
+                std::string& attributes, std::string& value);
 
 inline bool changesEntries(int code) { return code == kEdit || code == kDelete || code == kAdd; }
 
@@ -165,9 +172,9 @@ template <class Group>
 int dispatchOnGroup(VantrelXML& x, int code, Group* group, EntryKeys keys, const std::string& parameter,
                     const std::string& secondKey, std::string& ref1, std::string& ref2) {
     if (!group) return endWith(x, kNoElement);
-    Vantrel::ParameterVector& entries = group->getParameterVector();
+    Vantrel::EntryList& entries = group->node().parameters;
     const int result = runEntryCode(x, code, entries, keys, parameter, secondKey, ref1, ref2);
-    if (changesEntries(code)) group->setParameterVector(entries);
+    if (changesEntries(code)) group->setParameterVector(entries.texts());
     return endEntryOperation(x, result);
 }
 

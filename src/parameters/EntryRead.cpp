@@ -1,5 +1,9 @@
 // Reading entries from an entry list: the first entry a selector picks, or
-// every entry at once with the wildcard "*".
+// every entry at once with the wildcard "*". The same reading serves the
+// caller's lists of texts and the records' own lists, which may be views of
+// the loaded text.
+#include <string_view>
+
 #include "../document/MethodPattern.h"
 #include "../document/ResultCodes.h"
 #include "EntryText.h"
@@ -8,11 +12,12 @@ namespace {
 
 // Every entry, joined by ";" in both out texts. A ";" goes in only where the
 // out text already holds something.
-int readAll(const std::vector<std::string>& entries, std::string& attributes, std::string& value) {
+template <class List>
+int readAll(const List& entries, std::string& attributes, std::string& value) {
     rwsf::XmlReader reader;
     std::string converted;
-    for (const auto& entry : entries) {
-        reader.reset(entry);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        reader.reset(std::string_view(entries[i]));
         reader.readElementStart();
         reader.readElementEnd();
         if (!attributes.empty()) attributes += ';';
@@ -24,27 +29,56 @@ int readAll(const std::vector<std::string>& entries, std::string& attributes, st
     return static_cast<int>(entries.size());
 }
 
+template <class List>
+int readByKeys(VantrelXML& x, const List& entries, const std::string& name1, const std::string& value1,
+               const std::string& name2, const std::string& value2, std::string& attributes, std::string& value) {
+    if (name1 == "*") {
+        if (entries.empty()) return vx::endWith(x, vx::kNoElement);
+        return readAll(entries, attributes, value);
+    }
+    rwsf::XmlReader reader;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // Only the start tag is read until the selector matches.
+        reader.reset(std::string_view(entries[i]));
+        reader.readElementStart();
+        if (!vx::matches(reader, name1, value1, name2, value2)) continue;
+        vx::appendAttributeText(reader, attributes);
+        reader.readElementEnd();
+        vx::storedToInterface(reader.getLastContent(), value);
+        return static_cast<int>(i);
+    }
+    return vx::endWith(x, vx::kNoElement);
+}
+
+template <class List>
+int readBySelector(VantrelXML& x, const List& entries, const std::string& selector, std::string& attributes,
+                   std::string& value) {
+    vx::Selector s;
+    if (!vx::makeSelector(selector, true, s)) return vx::endWith(x, vx::kNoElement);
+    const int result = readByKeys(x, entries, s.name1, s.value1, s.name2, s.value2, attributes, value);
+    return vx::endWith(x, result);
+}
+
 }  // namespace
+
+namespace vx {
+
+int readEntries(VantrelXML& x, const Vantrel::EntryList& entries, const std::string& name1, const std::string& value1,
+                const std::string& name2, const std::string& value2, std::string& attributes, std::string& value) {
+    return readByKeys(x, entries, name1, value1, name2, value2, attributes, value);
+}
+
+int readEntries(VantrelXML& x, const Vantrel::EntryList& entries, const std::string& selector,
+                std::string& attributes, std::string& value) {
+    return readBySelector(x, entries, selector, attributes, value);
+}
+
+}  // namespace vx
 
 int VantrelXML::iRead_Parameter(const std::vector<std::string>& vEntries, std::string sName1, std::string sValue1,
                                 std::string sName2, std::string sValue2, std::string& sAttributes,
                                 std::string& sValue) {
-    if (sName1 == "*") {
-        if (vEntries.empty()) return vx::endWith(*this, vx::kNoElement);
-        return readAll(vEntries, sAttributes, sValue);
-    }
-    rwsf::XmlReader reader;
-    for (std::size_t i = 0; i < vEntries.size(); ++i) {
-        // Only the start tag is read until the selector matches.
-        reader.reset(vEntries[i]);
-        reader.readElementStart();
-        if (!vx::matches(reader, sName1, sValue1, sName2, sValue2)) continue;
-        vx::appendAttributeText(reader, sAttributes);
-        reader.readElementEnd();
-        vx::storedToInterface(reader.getLastContent(), sValue);
-        return static_cast<int>(i);
-    }
-    return vx::endWith(*this, vx::kNoElement);
+    return readByKeys(*this, vEntries, sName1, sValue1, sName2, sValue2, sAttributes, sValue);
 }
 
 int VantrelXML::iRead_Parameter(const std::vector<std::string>& vEntries, std::string sName1, std::string sValue1,
@@ -54,8 +88,5 @@ int VantrelXML::iRead_Parameter(const std::vector<std::string>& vEntries, std::s
 
 int VantrelXML::iRead_Parameter(const std::vector<std::string>& vEntries, std::string sSelector,
                                 std::string& sAttributes, std::string& sValue) {
-    vx::Selector s;
-    if (!vx::makeSelector(sSelector, true, s)) return vx::endWith(*this, vx::kNoElement);
-    const int result = iRead_Parameter(vEntries, s.name1, s.value1, s.name2, s.value2, sAttributes, sValue);
-    return vx::endWith(*this, result);
+    return readBySelector(*this, vEntries, sSelector, sAttributes, sValue);
 }

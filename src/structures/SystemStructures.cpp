@@ -66,7 +66,7 @@ int VantrelXML::iNumberOf_SystemStructure_Parameter(int iStructureId) {
     if (!m_iLoaded) return vx::kNotLoaded;
     const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
     if (!structure) return endWith(*this, vx::kNoElement);
-    return static_cast<int>(structure->getParameterVector().size());
+    return static_cast<int>(structure->getEntryList().size());
 }
 
 int VantrelXML::iRead_SystemStructure_Parameter(int iStructureId, std::string sParameter, std::string& sAttributes,
@@ -75,7 +75,7 @@ int VantrelXML::iRead_SystemStructure_Parameter(int iStructureId, std::string sP
     const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
     if (!structure) return endWith(*this, vx::kNoElement);
     // A failed read keeps its code but gets this method's text.
-    return endWith(*this, iRead_Parameter(structure->getParameterVector(), std::move(sParameter), sAttributes, sValue));
+    return endWith(*this, vx::readEntries(*this, structure->getEntryList(), sParameter, sAttributes, sValue));
 }
 
 int VantrelXML::iEdit_SystemStructure_Parameter(int iStructureId, std::string sParameter, std::string sValue) {

@@ -33,11 +33,11 @@ public:
 
     void raw(const char* text) { m_out += text; }
 
-    void entries(const ParameterVector& entries, int depth) {
-        for (const auto& e : entries) {
+    void entries(const EntryList& entries, int depth) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
             closeStartTag();
             indent(depth);
-            m_out += e;
+            m_out += entries[i];
         }
     }
 

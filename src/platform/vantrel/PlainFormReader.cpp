@@ -4,9 +4,9 @@
 #include "PlainFormReader.h"
 
 #include <initializer_list>
+#include <limits>
 
 #include "../rwsf/XmlEscape.h"
-#include "EntryStore.h"
 
 namespace Vantrel {
 namespace {
@@ -52,7 +52,7 @@ struct Slot {
 
 class PlainReader {
 public:
-    explicit PlainReader(std::string_view text) : m_text(text) {}
+    explicit PlainReader(const SourceText& text) : m_source(text), m_text(*text) {}
 
     SystemTool read();
 
@@ -110,7 +110,7 @@ private:
         seen = true;
     }
 
-    void readEntry(ParameterVector& entries);
+    void readEntry(EntryList& entries);
     template <class Group>
     void readIdGroup(std::string_view name, Group& g);
     template <class Group>
@@ -122,6 +122,7 @@ private:
     void readResultBlock(ResultBlock& b);
     SystemStructure readStructure();
 
+    const SourceText& m_source;
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
@@ -194,7 +195,7 @@ std::string_view PlainReader::nextChild(std::string_view parent) {
     return std::string_view();
 }
 
-void PlainReader::readEntry(ParameterVector& entries) {
+void PlainReader::readEntry(EntryList& entries) {
     // The cursor is after "<Vantrel:Parameter"; the entry is kept only when
     // its bytes are exactly what the entry writer would make of it.
     const std::size_t start = m_pos - kParameterStart.size();
@@ -220,7 +221,7 @@ void PlainReader::readEntry(ParameterVector& entries) {
         m_pos += rwsf::escapedAttributePrefix(m_text.substr(m_pos));
         expect("\"");
     }
-    appendStoredEntry(entries, m_text.substr(start, m_pos - start));
+    entries.appendView(m_source, m_text.substr(start, m_pos - start));
 }
 
 template <class Group>
@@ -385,7 +386,9 @@ SystemTool PlainReader::read() {
 
 }  // namespace
 
-bool readPlainForm(std::string_view text, SystemTool& out) {
+bool readPlainForm(const SourceText& text, SystemTool& out) {
+    // Views hold 32-bit offsets; a larger text goes the general way.
+    if (text->size() > std::numeric_limits<std::uint32_t>::max()) return false;
     try {
         out = PlainReader(text).read();
         return true;

@@ -18,15 +18,14 @@
 #ifndef VANTRELXML_VANTREL_PLAINFORMREADER_H
 #define VANTRELXML_VANTREL_PLAINFORMREADER_H
 
-#include <string_view>
-
 #include "Records.h"
 
 namespace Vantrel {
 
 // Builds the records of `text` into `out` when the text is in the plain
 // form and returns true; returns false, with `out` untouched, otherwise.
-bool readPlainForm(std::string_view text, SystemTool& out);
+// The entries are views of the text, which they keep alive.
+bool readPlainForm(const SourceText& text, SystemTool& out);
 
 }  // namespace Vantrel
 

@@ -17,3 +17,29 @@ int SystemTool::exists(const rwsf::XmlName& name) const {
 }
 
 }  // namespace Vantrel
+
+namespace Vantrel {
+
+ParameterVector& EntryList::texts() {
+    if (m_source) {
+        ParameterVector texts;
+        texts.reserve(m_views.size());
+        for (std::size_t i = 0; i < m_views.size(); ++i) texts.emplace_back((*this)[i]);
+        m_texts = std::move(texts);
+        m_views = std::vector<View>();
+        m_source.reset();
+    }
+    return m_texts;
+}
+
+void EntryList::appendView(const SourceText& source, std::string_view entry) {
+    if (m_source != source && (m_source || !m_texts.empty())) {
+        texts().emplace_back(entry);  // a list holds views of one text only
+        return;
+    }
+    m_source = source;
+    m_views.push_back(View{static_cast<std::uint32_t>(entry.data() - source->data()),
+                           static_cast<std::uint32_t>(entry.size())});
+}
+
+}  // namespace Vantrel

@@ -12,8 +12,11 @@
 #ifndef VANTRELXML_VANTREL_RECORDS_H
 #define VANTRELXML_VANTREL_RECORDS_H
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../rwsf/XmlBindingHandle.h"
@@ -22,6 +25,49 @@
 namespace Vantrel {
 
 using ParameterVector = std::vector<std::string>;
+
+// The text a document was loaded from, held by every entry list that views
+// it. It never changes, so any number of lists and copies may share it.
+using SourceText = std::shared_ptr<const std::string>;
+
+// The entries of one record. A loaded list is a row of views into the
+// loaded text (whose bytes are already the entry texts); the texts are made
+// only when something takes the list to change it, and from then on the
+// list is those texts. Counting, reading, saving and copying work on the
+// views.
+class EntryList {
+public:
+    EntryList() = default;
+    EntryList(const ParameterVector& texts) : m_texts(texts) {}  // NOLINT: lists of texts convert
+    EntryList& operator=(const ParameterVector& texts) {
+        m_source.reset(), m_views.clear(), m_texts = texts;
+        return *this;
+    }
+
+    std::size_t size() const { return m_source ? m_views.size() : m_texts.size(); }
+    bool empty() const { return size() == 0; }
+    std::string_view operator[](std::size_t i) const {
+        if (!m_source) return m_texts[i];
+        return std::string_view(m_source->data() + m_views[i].offset, m_views[i].length);
+    }
+
+    // The entries as texts of their own, for a change.
+    ParameterVector& texts();
+
+    // Appends a view of `entry`, which lies inside `source`. The loaded text
+    // holds at most 4 GiB (the loader sees to it).
+    void appendView(const SourceText& source, std::string_view entry);
+    void push_back(std::string entry) { texts().push_back(std::move(entry)); }
+
+private:
+    struct View {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    ParameterVector m_texts;
+    SourceText m_source;  // set while the list is views
+    std::vector<View> m_views;
+};
 
 extern const char* const kNamespaceUri;     // http://vantrel.org/Vantrel
 extern const char* const kNamespacePrefix;  // Vantrel
@@ -42,13 +88,13 @@ struct OptionalText {
 struct TypedGroupNode {
     bool present = true;
     OptionalText type;
-    ParameterVector parameters;
+    EntryList parameters;
 };
 
 struct IdGroupNode {
     OptionalText id;
     OptionalText type;
-    ParameterVector parameters;
+    EntryList parameters;
 };
 
 template <class Item>
@@ -67,9 +113,10 @@ public:
     const std::string& getTypeOfGroup() const { return node().type.text; }
     bool isTypeOfGroupSet() const { return node().type.set; }
     void setTypeOfGroup(const std::string& type) { node().type.assign(type), node().present = true; }
-    ParameterVector& getParameterVector() const { return node().parameters; }
+    ParameterVector& getParameterVector() const { return node().parameters.texts(); }
+    const EntryList& getEntryList() const { return node().parameters; }
     void setParameterVector(const ParameterVector& entries) {
-        if (&entries != &node().parameters) node().parameters = entries;
+        if (&entries != &node().parameters.texts()) node().parameters = entries;
         node().present = true;
     }
     bool isPresent() const { return node().present; }
@@ -90,9 +137,10 @@ public:
     const std::string& getTypeOfGroup() const { return node().type.text; }
     bool isTypeOfGroupSet() const { return node().type.set; }
     void setTypeOfGroup(const std::string& type) { node().type.assign(type); }
-    ParameterVector& getParameterVector() const { return node().parameters; }
+    ParameterVector& getParameterVector() const { return node().parameters.texts(); }
+    const EntryList& getEntryList() const { return node().parameters; }
     void setParameterVector(const ParameterVector& entries) {
-        if (&entries != &node().parameters) node().parameters = entries;
+        if (&entries != &node().parameters.texts()) node().parameters = entries;
     }
     bool isValid() const;
 };
@@ -217,15 +265,16 @@ public:
 // Result block: results, result groups and the optional sequence records.
 
 struct ResultGroupSequenceTypeNode {
-    ParameterVector parameters;
+    EntryList parameters;
 };
 
 class ResultGroupSequenceType : public rwsf::XmlBindingHandle<ResultGroupSequenceTypeNode> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    ParameterVector& getParameterVector() const { return node().parameters; }
+    ParameterVector& getParameterVector() const { return node().parameters.texts(); }
+    const EntryList& getEntryList() const { return node().parameters; }
     void setParameterVector(const ParameterVector& entries) {
-        if (&entries != &node().parameters) node().parameters = entries;
+        if (&entries != &node().parameters.texts()) node().parameters = entries;
     }
     bool isValid() const { return true; }
 };
@@ -317,7 +366,7 @@ public:
 
 struct SystemStructureNode {
     OptionalText id;
-    ParameterVector parameters;
+    EntryList parameters;
     SystemBlock systemBlock;
     ControlBlock controlBlock;
     ResultBlock resultBlock;
@@ -329,9 +378,10 @@ public:
     const std::string& getId() const { return node().id.text; }
     bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
-    ParameterVector& getParameterVector() const { return node().parameters; }
+    ParameterVector& getParameterVector() const { return node().parameters.texts(); }
+    const EntryList& getEntryList() const { return node().parameters; }
     void setParameterVector(const ParameterVector& entries) {
-        if (&entries != &node().parameters) node().parameters = entries;
+        if (&entries != &node().parameters.texts()) node().parameters = entries;
     }
     SystemBlock getSystemBlock() const { return node().systemBlock; }
     void setSystemBlock(const SystemBlock& block) { node().systemBlock = block; }
@@ -379,6 +429,8 @@ public:
     // Throws rwsf::XmlParseException for text that is not well-formed and
     // rwsf::Exception for well-formed text the model cannot hold.
     void unmarshal(const std::string& text, const rwsf::XmlName& name);
+    // The same for a text the records may keep: loaded entries view it.
+    void unmarshal(const SourceText& text);
     // The document as XML text, UTF-8, indented.
     std::string marshal(bool declareNamespaces, const rwsf::XmlName& name, bool typeInfo) const;
 

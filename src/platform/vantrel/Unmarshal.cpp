@@ -144,7 +144,7 @@ private:
     }
 
     // --- elements ---
-    void appendEntry(pugi::xml_node p, ParameterVector& entries);
+    void appendEntry(pugi::xml_node p, EntryList& entries);
     template <class Group>
     void readIdGroup(pugi::xml_node n, Group& g, const char* entryParent);
     template <class Group>
@@ -192,7 +192,7 @@ void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlo
     }
 }
 
-void Loader::appendEntry(pugi::xml_node p, ParameterVector& entries) {
+void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
     static constexpr std::string_view kStart = "<Vantrel:Parameter";
     static constexpr std::string_view kEnd = "</Vantrel:Parameter>";
 
@@ -421,7 +421,7 @@ pugi::xml_node documentElement(const pugi::xml_document& doc) {
 
 }  // namespace
 
-SystemTool readGeneralForm(const std::string& text) {
+SystemTool readGeneralForm(std::string_view text) {
     if (rwsf::firstZeroCharacter(text) != std::string::npos)
         throw rwsf::XmlParseException("the text holds a zero character");
 
@@ -439,12 +439,16 @@ SystemTool readGeneralForm(const std::string& text) {
 }
 
 void SystemTool::unmarshal(const std::string& text, const rwsf::XmlName&) {
+    unmarshal(std::make_shared<const std::string>(text));
+}
+
+void SystemTool::unmarshal(const SourceText& text) {
 #ifndef VANTRELXML_GENERAL_LOADER_ONLY
     // Documents in the plain form take the quick way; the reader gives up
     // on anything else, and the general loader then decides.
     if (readPlainForm(text, *this)) return;
 #endif
-    SystemTool loaded = readGeneralForm(text);
+    SystemTool loaded = readGeneralForm(*text);
     m_node = loaded.nodePointer();
 }
 
