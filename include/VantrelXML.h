@@ -28,7 +28,11 @@
 #include <string>
 #include <vector>
 
-#if defined(_WIN32) || defined(__CYGWIN__)
+// VANTRELXML_API marks what the library exports. A static library
+// (VANTRELXML_STATIC, set by its CMake target) exports nothing.
+#if defined(VANTRELXML_STATIC)
+#  define VANTRELXML_API
+#elif defined(_WIN32) || defined(__CYGWIN__)
 #  if defined(VANTRELXML_BUILDING)
 #    define VANTRELXML_API __declspec(dllexport)
 #  else

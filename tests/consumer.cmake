@@ -9,6 +9,7 @@ add_test(NAME installed_consumer
     -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/consumer
     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consumer-work
     -DCXX_FLAGS=${_consumer_flags}
+    -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
     -DEXAMPLES_DIR=${CMAKE_SOURCE_DIR}/examples
     -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run.cmake)
 set_tests_properties(installed_consumer PROPERTIES TIMEOUT 600)

@@ -3,7 +3,6 @@
 foreach(stem load entries number loaders)
   set(_replay fuzz_replay_${stem})
   add_executable(${_replay} ${PROJECT_SOURCE_DIR}/fuzz/${stem}_fuzzer.cpp ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
-  target_compile_options(${_replay} PRIVATE -Wall -Wextra)
   target_include_directories(${_replay} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz ${CMAKE_CURRENT_SOURCE_DIR}/unit
     ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${_replay} PRIVATE vantrelxml_objects)

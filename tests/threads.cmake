@@ -3,7 +3,6 @@
 find_package(Threads REQUIRED)
 add_executable(vantrelxml_threads_test ${CMAKE_CURRENT_SOURCE_DIR}/threads/threads_test.cpp
                                        ${CMAKE_CURRENT_SOURCE_DIR}/unit/TestSupport.cpp)
-target_compile_options(vantrelxml_threads_test PRIVATE -Wall -Wextra)
 target_include_directories(vantrelxml_threads_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/unit)
 target_compile_definitions(vantrelxml_threads_test PRIVATE
   VANTRELXML_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"

@@ -8,29 +8,11 @@
 #include "Document.h"
 #include "Failure.h"
 #include "Latin1.h"
+#include "NewDocument.h"
 #include "Text.h"
 #include "VantrelXML.h"
 
 namespace cli {
-namespace {
-
-// The text with the characters that XML attribute values cannot hold as
-// they stand written as references.
-std::string xmlAttribute(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 int runVersion() {
     VantrelXML doc;
@@ -69,23 +51,7 @@ int runNew(const std::string& file, bool force, const std::string& toolType) {
     std::error_code error;
     if (!force && std::filesystem::exists(std::filesystem::symlink_status(file, error)))
         throw Failure(kFileError, file + " exists (use --force to replace it)");
-    // The smallest valid document: the tool group, the three empty lists of
-    // document-level groups and one empty structure.
-    const std::string text =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<Vantrel:SystemTool xmlns:Vantrel=\"http://vantrel.org/Vantrel\">\n"
-        "  <Vantrel:SystemToolGroup TypeOfGroup=\"" +
-        xmlAttribute(toolType) +
-        "\"/>\n"
-        "  <Vantrel:GlobalParameter/>\n"
-        "  <Vantrel:ProgramInformation/>\n"
-        "  <Vantrel:SystemInformation/>\n"
-        "  <Vantrel:SystemStructure Id=\"1\">\n"
-        "    <Vantrel:SystemBlock/>\n"
-        "    <Vantrel:ControlBlock/>\n"
-        "    <Vantrel:ResultBlock/>\n"
-        "  </Vantrel:SystemStructure>\n"
-        "</Vantrel:SystemTool>\n";
+    const std::string text = vantrelxml_new::newDocumentText(toolType);
     VantrelXML doc;
     const int code = doc.iLoad_XML_String(text);
     if (code != 1) throw Failure(kFileError, "cannot make a new document: " + meaning(code));

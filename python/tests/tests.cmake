@@ -43,7 +43,6 @@ endif()
 # Prints the document text after a fixed list of edits made through the C++
 # API; the Python tests make the same edits and compare the texts.
 add_executable(vantrelxml_py_same_edits ${CMAKE_CURRENT_SOURCE_DIR}/tests/same_edits.cpp)
-target_compile_options(vantrelxml_py_same_edits PRIVATE -Wall -Wextra)
 target_link_libraries(vantrelxml_py_same_edits PRIVATE vantrelxml)
 
 set(VANTRELXML_PY_TEST_ENV

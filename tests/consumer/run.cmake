@@ -1,6 +1,6 @@
 # Installs the build tree into a fresh prefix, then builds and runs the
 # consumer project against that prefix alone, and checks the pkg-config file.
-foreach(var BUILD_DIR SOURCE_DIR WORK_DIR CXX_FLAGS EXAMPLES_DIR)
+foreach(var BUILD_DIR SOURCE_DIR WORK_DIR CXX_FLAGS EXAMPLES_DIR CXX_COMPILER)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} not set")
   endif()
@@ -37,10 +37,71 @@ if(NOT rc EQUAL 0 OR NOT out STREQUAL "Name=Max,Unit=bar = 12.5\n" OR NOT EXISTS
   message(FATAL_ERROR "edit-entry example (${rc}): ${out}${err}")
 endif()
 
-# The header alone, with nothing but the installed include directory.
-file(WRITE ${WORK_DIR}/header_only.cpp "#include <VantrelXML.h>\nint main() { return 0; }\n")
-run(c++ -std=c++17 -fsyntax-only -nostdinc++ -isystem /usr/include/c++/12 -isystem /usr/include/x86_64-linux-gnu/c++/12
-    -I${prefix}/include ${WORK_DIR}/header_only.cpp)
+# The header alone: copied by itself into an empty include directory, it must
+# compile with only that directory and the standard library, and open no
+# header but itself and the standard library's. What the standard library
+# opens is learnt from a program that includes all of it, so no compiler path
+# is written down here.
+function(headers_opened source result)
+  execute_process(COMMAND ${CXX_COMPILER} -std=c++17 -fsyntax-only -M -MF ${source}.d ${ARGN} ${source}
+    RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "does not compile (${rc}): ${source}\n${err}")
+  endif()
+  file(READ ${source}.d rule)
+  string(REPLACE "\\\n" " " rule "${rule}")
+  string(REGEX REPLACE "^[^:]*: *" "" rule "${rule}")
+  string(REGEX REPLACE "[ \t\r\n]+" ";" rule "${rule}")
+  set(headers "")
+  foreach(path ${rule})
+    if(path AND NOT path STREQUAL source)
+      file(REAL_PATH ${path} real)
+      list(APPEND headers ${real})
+    endif()
+  endforeach()
+  set(${result} ${headers} PARENT_SCOPE)
+endfunction()
+
+set(standard_headers
+  algorithm any array atomic bitset cassert cctype cerrno cfenv cfloat charconv chrono cinttypes climits
+  clocale cmath complex condition_variable csetjmp csignal cstdarg cstddef cstdint cstdio cstdlib cstring
+  ctime cwchar cwctype deque exception filesystem forward_list fstream functional future initializer_list
+  iomanip ios iosfwd iostream istream iterator limits list locale map memory memory_resource mutex new
+  numeric optional ostream queue random ratio regex scoped_allocator set shared_mutex sstream stack
+  stdexcept streambuf string string_view system_error thread tuple type_traits typeindex typeinfo
+  unordered_map unordered_set utility valarray variant vector)
+set(standard_source ${WORK_DIR}/standard_library.cpp)
+file(WRITE ${standard_source} "")
+foreach(header ${standard_headers})
+  file(APPEND ${standard_source} "#include <${header}>\n")
+endforeach()
+headers_opened(${standard_source} standard_library)
+
+# Lists in `result` the headers that `header`, alone in an include directory,
+# opens beyond itself and the standard library.
+function(foreign_headers header result)
+  get_filename_component(name ${header} NAME)
+  get_filename_component(stem ${header} NAME_WE)
+  set(dir ${WORK_DIR}/header-alone-${stem})
+  file(REMOVE_RECURSE ${dir})
+  file(COPY ${header} DESTINATION ${dir}/include)
+  file(WRITE ${dir}/main.cpp "#include <${name}>\nint main() { return 0; }\n")
+  headers_opened(${dir}/main.cpp opened -I${dir}/include)
+  file(REAL_PATH ${dir}/include/${name} itself)
+  list(REMOVE_ITEM opened ${itself} ${standard_library})
+  set(${result} ${opened} PARENT_SCOPE)
+endfunction()
+
+foreign_headers(${prefix}/include/VantrelXML.h foreign)
+if(foreign)
+  message(FATAL_ERROR "the installed VantrelXML.h opens headers of its own:\n${foreign}")
+endif()
+# The check itself: a header that reaches the XML layer's header must be caught.
+file(WRITE ${WORK_DIR}/planted/ReachesPugixml.h "#include <string>\n#include <pugixml.hpp>\n")
+foreign_headers(${WORK_DIR}/planted/ReachesPugixml.h planted)
+if(NOT planted MATCHES "pugixml.hpp")
+  message(FATAL_ERROR "a header that opens pugixml.hpp went unnoticed (found: ${planted})")
+endif()
 
 find_program(PKG_CONFIG pkg-config)
 if(PKG_CONFIG)
