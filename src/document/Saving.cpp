@@ -17,7 +17,10 @@ int VantrelXML::iSave_XML_File(std::string sDirectory, std::string sFileName) {
         m_sLastError = vx::kNoPermissionsText + path;
         return vx::kNoPermissions;
     }
-    const std::string text = m_document->root.marshal(false, Vantrel::SystemTool::DefaultElementName, false);
+    // The document is written piece by piece; the file writer takes the
+    // whole text, so the pieces are gathered for it here.
+    std::string text;
+    m_document->root.marshal([&text](const char* piece, std::size_t size) { text.append(piece, size); });
     if (!vx::replaceFileAtomically(path, text)) {
         m_sLastError = vx::kNoPermissionsText + path;
         return vx::kNoPermissions;

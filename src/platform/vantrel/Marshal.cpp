@@ -2,19 +2,34 @@
 // root with the one namespace declaration, every element in the model's
 // order, two blanks of indentation per level. Parameter entries are written
 // as they are stored; they are complete elements already.
+//
+// The text goes out in pieces of about a megabyte, so that a save can hand
+// each to the file while the next is made, and never holds the whole text.
 #include "../rwsf/XmlEscape.h"
 #include "Records.h"
 
 namespace Vantrel {
 namespace {
 
+// Pieces are handed on once they reach this size.
+constexpr std::size_t kChunkSize = std::size_t(1) << 20;
+
 class DocumentWriter {
 public:
-    explicit DocumentWriter(std::string& out) : m_out(out) {}
+    // Writes into `out`; with `emit`, hands `out` on and empties it whenever
+    // it has grown to a piece.
+    DocumentWriter(std::string& out, const SystemTool::TextSink* emit) : m_out(out), m_emit(emit) {}
+
+    // Hands on what is left.
+    void finish() {
+        if (m_emit && !m_out.empty()) (*m_emit)(m_out.data(), m_out.size());
+        if (m_emit) m_out.clear();
+    }
 
     // Opens an element; attributes follow with attribute(), then either
     // children (each of which closes the start tag first) or close().
     void open(const char* name, int depth) {
+        handOnFullPiece();
         closeStartTag();
         indent(depth);
         m_out += "<Vantrel:";
@@ -35,6 +50,7 @@ public:
 
     void entries(const EntryList& entries, int depth) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
+            handOnFullPiece();
             closeStartTag();
             indent(depth);
             m_out += entries[i];
@@ -54,6 +70,11 @@ public:
     }
 
 private:
+    void handOnFullPiece() {
+        if (!m_emit || m_out.size() < kChunkSize) return;
+        (*m_emit)(m_out.data(), m_out.size());
+        m_out.clear();
+    }
     void closeStartTag() {
         if (m_startTagOpen) {
             m_out += '>';
@@ -66,6 +87,7 @@ private:
     }
 
     std::string& m_out;
+    const SystemTool::TextSink* m_emit;
     bool m_startTagOpen = false;
 };
 
@@ -154,14 +176,9 @@ void writeStructure(DocumentWriter& w, const SystemStructure& s, int depth) {
     w.close("SystemStructure", depth);
 }
 
-}  // namespace
 
-std::string SystemTool::marshal(bool, const rwsf::XmlName&, bool) const {
-    std::string out;
-    out.reserve(4096);
+void writeDocument(DocumentWriter& w, std::string& out, const SystemToolNode& n) {
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-    DocumentWriter w(out);
-    const auto& n = node();
     w.open("SystemTool", 0);
     w.raw(" xmlns:Vantrel=\"http://vantrel.org/Vantrel\"");
     if (n.toolGroup.node().present) writeTypedGroup(w, "SystemToolGroup", n.toolGroup, 1);
@@ -171,7 +188,24 @@ std::string SystemTool::marshal(bool, const rwsf::XmlName&, bool) const {
     for (const auto& s : n.structures) writeStructure(w, s, 1);
     w.close("SystemTool", 0);
     out += '\n';
+    w.finish();
+}
+
+}  // namespace
+
+std::string SystemTool::marshal(bool, const rwsf::XmlName&, bool) const {
+    std::string out;
+    out.reserve(4096);
+    DocumentWriter w(out, nullptr);
+    writeDocument(w, out, node());
     return out;
+}
+
+void SystemTool::marshal(const TextSink& emit) const {
+    std::string piece;
+    piece.reserve(kChunkSize + 4096);
+    DocumentWriter w(piece, &emit);
+    writeDocument(w, piece, node());
 }
 
 }  // namespace Vantrel

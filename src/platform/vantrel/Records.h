@@ -13,6 +13,7 @@
 #define VANTRELXML_VANTREL_RECORDS_H
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -433,6 +434,11 @@ public:
     void unmarshal(const SourceText& text);
     // The document as XML text, UTF-8, indented.
     std::string marshal(bool declareNamespaces, const rwsf::XmlName& name, bool typeInfo) const;
+    // The same text handed to `emit` in consecutive pieces of about a
+    // megabyte. An exception from `emit` ends the writing and reaches the
+    // caller.
+    using TextSink = std::function<void(const char*, std::size_t)>;
+    void marshal(const TextSink& emit) const;
 
     bool isValid() const;
 };
