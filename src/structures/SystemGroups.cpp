@@ -47,7 +47,7 @@ int VantrelXML::iAdd_SystemGroup(int iStructureId, std::string sGroupType, int i
     group.setId(vx::idText(iGroupId));
     group.setParameterVector(VantrelXMLAccess::defaultEntries(*this));
     Vantrel::SystemBlock block = structure->getSystemBlock();
-    block.setSystemGroupVector(vx::with(block.getSystemGroupVector(), group));
+    block.appendSystemGroup(group);
     // The structure's whole system block is tested, and a failure says
     // "NOT_VALID:". The group stays added either way.
     return block.isValid() ? vx::kSuccess : endWith(*this, vx::kNotValid, vx::kNotValidText);

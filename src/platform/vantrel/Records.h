@@ -215,13 +215,24 @@ struct SystemBlockNode {
     bool present = true;
     std::vector<SystemGroup> groups;
     std::vector<Component> components;
+    // How many leading groups are known valid. A group's validity is fixed
+    // when it is made (its Id and type), so appends keep the count and only
+    // a hand-out or replacement of the list starts it again.
+    std::size_t knownValidGroups = 0;
 };
 
 class SystemBlock : public rwsf::XmlBindingHandle<SystemBlockNode> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<SystemGroup>& getSystemGroupVector() const { return node().groups; }
-    void setSystemGroupVector(const std::vector<SystemGroup>& groups) { node().groups = groups, node().present = true; }
+    std::vector<SystemGroup>& getSystemGroupVector() const {
+        node().knownValidGroups = 0;  // the caller may change the list
+        return node().groups;
+    }
+    void setSystemGroupVector(const std::vector<SystemGroup>& groups) {
+        node().groups = groups, node().present = true, node().knownValidGroups = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendSystemGroup(const SystemGroup& group) { node().groups.push_back(group), node().present = true; }
     std::vector<Component>& getComponentVector() const { return node().components; }
     void setComponentVector(const std::vector<Component>& components) {
         node().components = components, node().present = true;
@@ -402,6 +413,10 @@ struct SystemToolNode {
     ProgramInformation programInformation;
     SystemInformation systemInformation;
     std::vector<SystemStructure> structures;
+    // How many leading structures are known valid. A structure changes only
+    // through a hand-out of the list, which starts the count again; appends
+    // keep it.
+    std::size_t knownValidStructures = 0;
 };
 
 class SystemTool : public rwsf::XmlBindingHandle<SystemToolNode> {
@@ -418,8 +433,15 @@ public:
     void setProgramInformation(const ProgramInformation& holder) { node().programInformation = holder; }
     SystemInformation getSystemInformation() const { return node().systemInformation; }
     void setSystemInformation(const SystemInformation& holder) { node().systemInformation = holder; }
-    std::vector<SystemStructure>& getSystemStructureVector() const { return node().structures; }
-    void setSystemStructureVector(const std::vector<SystemStructure>& structures) { node().structures = structures; }
+    std::vector<SystemStructure>& getSystemStructureVector() const {
+        node().knownValidStructures = 0;  // the caller may change the list or a structure in it
+        return node().structures;
+    }
+    void setSystemStructureVector(const std::vector<SystemStructure>& structures) {
+        node().structures = structures, node().knownValidStructures = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendSystemStructure(const SystemStructure& structure) { node().structures.push_back(structure); }
 
     // Number of child elements of that name: SystemStructure in the
     // document's namespace is the one name asked for.

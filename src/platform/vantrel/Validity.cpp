@@ -29,6 +29,16 @@ bool allValid(const List& list) {
     return std::all_of(list.begin(), list.end(), [](const auto& r) { return r.isValid(); });
 }
 
+// allValid for a list whose first `known` records are known valid; moves
+// `known` on over every further record found valid.
+template <class List>
+bool allValidFrom(const List& list, std::size_t& known) {
+    if (known > list.size()) known = 0;
+    for (; known < list.size(); ++known)
+        if (!list[known].isValid()) return false;
+    return true;
+}
+
 }  // namespace
 
 template <class Tag>
@@ -57,7 +67,7 @@ bool Component::isValid() const {
 }
 
 bool SystemBlock::isValid() const {
-    return node().present && allValid(node().groups) && allValid(node().components);
+    return node().present && allValidFrom(node().groups, node().knownValidGroups) && allValid(node().components);
 }
 
 bool Control::isValid() const { return requiredId(node().id) && typeText(node().type) && allValid(node().groups); }
@@ -82,9 +92,10 @@ bool SystemStructure::isValid() const {
 }
 
 bool SystemTool::isValid() const {
-    const auto& n = node();
+    auto& n = node();
     return n.toolGroup.isValid() && n.globalParameter.isValid() && n.programInformation.isValid() &&
-           n.systemInformation.isValid() && !n.structures.empty() && allValid(n.structures);
+           n.systemInformation.isValid() && !n.structures.empty() &&
+           allValidFrom(n.structures, n.knownValidStructures);
 }
 
 }  // namespace Vantrel
