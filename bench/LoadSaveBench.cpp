@@ -71,10 +71,11 @@ std::vector<Comparison> registerLoadSave(Workload& w) {
 
     const std::string size = formatMegabytes(static_cast<double>(large.bytes));
     return {
-        {"load " + size + " (iLoad_XML_File)", "load/vantrel", {"load/pugixml"}, 1.0, "pugixml load_file", 1.5},
-        {"save " + size + " (iSave_XML_File)", "save/vantrel", {"save/pugixml"}, 1.0, "pugixml save_file", 1.5},
+        {"load " + size + " (iLoad_XML_File), loading again and again", "load/vantrel", {"load/pugixml"}, 1.0,
+         "pugixml load_file", 0.8},
+        {"save " + size + " (iSave_XML_File)", "save/vantrel", {"save/pugixml"}, 1.0, "pugixml save_file", 0.6},
         {"save " + size + ", like for like", "save/vantrel", {"save/pugixml+fsync"}, 1.0,
-         "pugixml save_file + fsync", 1.5},
+         "pugixml save_file + fsync", 0.6},
     };
 }
 

@@ -23,6 +23,7 @@ struct Sizes {
     std::vector<int> listLengths;    // entry lists of the keyed reads
     int changeListLength = 0;        // the list edited and deleted in
     double wholeDocumentMinTime = 0; // seconds each load or save benchmark runs at least
+    int addCount = 0;                // adds of one kind in the longer run (a tenth in the shorter)
 
     static Sizes full();
     static Sizes quick();  // a smoke run in seconds
