@@ -17,10 +17,9 @@ int VantrelXML::iSave_XML_File(std::string sDirectory, std::string sFileName) {
         m_sLastError = vx::kNoPermissionsText + path;
         return vx::kNoPermissions;
     }
-    // The document is written piece by piece; the file writer takes the
-    // whole text, so the pieces are gathered for it here.
-    std::string text;
-    m_document->root.marshal([&text](const char* piece, std::size_t size) { text.append(piece, size); });
+    // The file writer takes the whole text: it gets the text made at its
+    // final size in one string, which is faster than gathering the pieces.
+    const std::string text = m_document->root.marshal(false, Vantrel::SystemTool::DefaultElementName, false);
     if (!vx::replaceFileAtomically(path, text)) {
         m_sLastError = vx::kNoPermissionsText + path;
         return vx::kNoPermissions;

@@ -194,8 +194,14 @@ void writeDocument(DocumentWriter& w, std::string& out, const SystemToolNode& n)
 }  // namespace
 
 std::string SystemTool::marshal(bool, const rwsf::XmlName&, bool) const {
+    // Measuring the text first in pieces (which cost no memory) and then
+    // writing it into a string of its final size is faster than letting
+    // the string grow: growing a text of many megabytes copies it again
+    // and again, into pages the system must hand out each time.
+    std::size_t length = 0;
+    marshal([&length](const char*, std::size_t size) { length += size; });
     std::string out;
-    out.reserve(4096);
+    out.reserve(length);
     DocumentWriter w(out, nullptr);
     writeDocument(w, out, node());
     return out;
