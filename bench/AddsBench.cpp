@@ -1,6 +1,8 @@
 // Building a document one add at a time: n adds of system groups to one
 // structure, and n adds of structures to one document, at n and at n / 10.
 // The per-add cost at 10x the records shows whether adds grow with the list.
+#include <malloc.h>
+
 #include <optional>
 #include <string>
 
@@ -20,9 +22,13 @@ void addMany(benchmark::State& state, int count, Add add) {
     std::optional<VantrelXML> x;
     for (auto _ : state) {
         // Releasing the previous object and loading the start document are
-        // not the adds' cost.
+        // not the adds' cost. The heap gives its free memory back first, so
+        // that the adds at either count take their memory from fresh pages:
+        // otherwise the shorter run would live in memory left over from
+        // earlier benchmarks and the longer one would not.
         state.PauseTiming();
         x.reset();
+        ::malloc_trim(0);
         x.emplace();
         if (x->iLoad_XML_String(kStart) != 1) state.SkipWithError("the start document does not load");
         state.ResumeTiming();
