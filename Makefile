@@ -3,7 +3,7 @@
 # CMakePresets.json (`cmake --preset test` and so on work without make too).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps run test bench fuzz tsan clean
+.PHONY: deps run test bench fuzz tsan docs tidy format-check format clean
 
 deps:
 	bash scripts/install-deps
@@ -38,6 +38,27 @@ tsan: deps
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan
+
+# The HTML reference of the public header, build/docs/html/index.html; any
+# Doxygen warning (an undocumented method, a broken command) fails it.
+docs: deps
+	mkdir -p build/docs
+	doxygen docs/api/Doxyfile
+
+# clang-tidy (.clang-tidy) over the test build's files; builds it first so
+# generated sources exist.
+tidy: deps
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	bash scripts/tidy build/test
+
+# Whether every C++ file is formatted as .clang-format says; `make format`
+# formats them.
+format-check: deps
+	bash scripts/format-check
+
+format: deps
+	bash scripts/format-check --fix
 
 clean:
 	rm -rf build

@@ -7,7 +7,9 @@
 #   vantrelxml_sanitizers  AddressSanitizer + UBSan (VANTRELXML_SANITIZE) or
 #                          ThreadSanitizer (VANTRELXML_TSAN), compile and link
 # vantrelxml_apply_build_flags() attaches both to every target defined under
-# this project's source tree, so a new target cannot be left out.
+# this project's source tree, so a new target cannot be left out; it runs by
+# itself at the end of the top directory (a deferred call, see the bottom of
+# this file), after every add_subdirectory wherever it stands.
 
 if(VANTRELXML_SANITIZE AND VANTRELXML_TSAN)
   message(FATAL_ERROR "VANTRELXML_SANITIZE and VANTRELXML_TSAN cannot be combined: "
@@ -82,3 +84,6 @@ function(vantrelxml_apply_build_flags directory)
     endif()
   endforeach()
 endfunction()
+
+# Once the directory that included this file is done, every target exists.
+cmake_language(DEFER CALL vantrelxml_apply_build_flags ${CMAKE_CURRENT_SOURCE_DIR})

@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::vector<std::string> scratch = entries;
             const std::string value = input.text();
             const int r = ops.iAdd_Parameter(scratch, first, second, value);
-            if (r >= 0) checkAppended(ops, scratch, first + "=" + second, value);
+            if (r >= 0) checkAppended(ops, scratch, std::string(first).append("=").append(second), value);
             else check(scratch == entries, "a refused add changed the list");
             continue;
         }

@@ -51,11 +51,16 @@ void checkItems(const std::string& text, const std::string& what, std::size_t ma
     if (items.empty()) throw Failure(kUsage, what + " is empty");
     if (items.size() > maxItems)
         throw Failure(kUsage, what + " '" + text + "' has more than " + std::to_string(maxItems) + " NAME=VALUE items");
+    // Each message below is built once, just before the throw that ends the
+    // loop, so joining it with + costs nothing worth a longer spelling.
     for (const std::string& item : items) {
         const std::size_t eq = item.find('=');
+        // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
         if (item.empty()) throw Failure(kUsage, what + " '" + text + "' has an empty item");
+        // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
         if (eq == std::string::npos) throw Failure(kUsage, what + " '" + text + "': item '" + item + "' has no '='");
         if (!isPlainName(item.substr(0, eq)))
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
             throw Failure(kUsage, what + " '" + text + "': '" + item.substr(0, eq) + "' is not an attribute name");
     }
     if (!isUtf8(text)) throw Failure(kUsage, what + " is not valid UTF-8");
@@ -85,7 +90,7 @@ std::string selectorText(const std::string& argument, bool allowAll) {
         if (!allowAll) throw Failure(kUsage, "the selector '*' only reads; name one entry by NAME=VALUE");
         return argument;
     }
-    const std::string text = argument.find('=') == std::string::npos ? "Name=" + argument : argument;
+    std::string text = argument.find('=') == std::string::npos ? "Name=" + argument : argument;
     // The library reads at most two items; a third would be ignored silently.
     checkItems(text, "selector", 2);
     return text;

@@ -44,7 +44,7 @@ Item pick(std::vector<Segment>& path, std::size_t at, const std::vector<Item>& i
         if (at > 0) message += " in " + pathText(path, at);
         throw Failure(kNotFound, message);
     }
-    const Item item = items[*found];
+    Item item = items[*found];
     // Control groups have no Id; everything else shows the one it has.
     if (!(at == 2 && path[1].kind == Kind::Control)) seg.id = item.id;
     return item;

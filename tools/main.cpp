@@ -49,6 +49,10 @@ void addOutput(CLI::App* sub, cli::EntryCommand& c) {
 
 }  // namespace
 
+// Setting up the command line, before the try below, throws only on a fault
+// in that set-up (CLI::ConstructionError) or on exhausted memory; both may
+// end the program.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     CLI::App app{"Reads, checks and changes tool set-up documents.", "vantrelxml"};
     app.footer(kStatusFooter);

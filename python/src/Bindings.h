@@ -16,6 +16,7 @@ void bindNumberText(PyVantrelXML& cls);      // number to text, white characters
 void bindStructures(PyVantrelXML& cls);      // structures, system groups, components, component groups
 void bindBlocks(PyVantrelXML& cls);          // controls, results, result tables
 void bindDocumentGroups(PyVantrelXML& cls);  // tool group, information and global parameter groups
+void bindModuleHelpers(pybind11::module_& module);  // new-document text, load diagnosis, version
 
 }  // namespace vxpy
 

@@ -17,4 +17,5 @@ PYBIND11_MODULE(_vantrelxml, module) {
     vxpy::bindStructures(cls);
     vxpy::bindBlocks(cls);
     vxpy::bindDocumentGroups(cls);
+    vxpy::bindModuleHelpers(module);
 }

@@ -1,5 +1,6 @@
 #include "Texts.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace py = pybind11;
@@ -14,6 +15,36 @@ std::string shownText(py::handle text) {
     constexpr std::size_t kLongest = 60;
     if (shown.size() > kLongest) shown = shown.substr(0, kLongest) + "...";
     return shown;
+}
+
+bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The encoding name that the XML declaration at the start of the text
+// declares, or "" when there is no declaration or it names no encoding.
+std::string declaredEncoding(const std::string& text) {
+    std::size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    if (text.compare(at, 5, "<?xml") != 0 || at + 5 >= text.size() || !isXmlSpace(text[at + 5])) return "";
+    const std::size_t end = text.find("?>", at);
+    const std::string declaration = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    for (std::size_t key = declaration.find("encoding"); key != std::string::npos;
+         key = declaration.find("encoding", key + 1)) {
+        if (!isXmlSpace(declaration[key - 1])) continue;
+        std::size_t i = key + 8;
+        while (i < declaration.size() && isXmlSpace(declaration[i])) ++i;
+        if (i >= declaration.size() || declaration[i] != '=') continue;
+        ++i;
+        while (i < declaration.size() && isXmlSpace(declaration[i])) ++i;
+        if (i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\'')) continue;
+        const std::size_t close = declaration.find(declaration[i], i + 1);
+        if (close == std::string::npos) return "";
+        return declaration.substr(i + 1, close - i - 1);
+    }
+    return "";
+}
+
+bool namesUtf8(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name == "UTF-8" || name == "UTF8";
 }
 
 }  // namespace
@@ -61,6 +92,14 @@ bool loadXmlText(py::handle source, std::string& bytes) {
     }
     bytes.assign(PyBytes_AS_STRING(encoded), static_cast<std::size_t>(PyBytes_GET_SIZE(encoded)));
     Py_DECREF(encoded);
+    // A str is handed over as UTF-8. A declaration that names another
+    // encoding would make the parser read those UTF-8 bytes as that encoding
+    // and change every character outside ASCII, so such a str is refused.
+    const std::string encoding = declaredEncoding(bytes);
+    if (!encoding.empty() && !namesUtf8(encoding))
+        throw py::value_error("the document str declares the encoding '" + encoding +
+                              "', but a str has no encoding: pass the document as bytes, or "
+                              "declare UTF-8 (or nothing)");
     return true;
 }
 

@@ -7,7 +7,9 @@
 //               from it on the way out. A str holding a character above
 //               U+00FF is refused with ValueError before anything is called.
 //   XmlText     a whole document: str travels as UTF-8 (the encoding of the
-//               documents the library writes); bytes are passed unchanged so
+//               documents the library writes; a str whose declaration names
+//               another encoding is refused with ValueError, since the parser
+//               would misread it); bytes are passed unchanged so
 //               that a file read in binary keeps its own declared encoding.
 //   PathText    a file-system path: str, bytes or os.PathLike, turned into
 //               bytes with os.fsencode. A path holding a zero byte is refused,

@@ -48,3 +48,18 @@ def same_edits_helper():
 @pytest.fixture
 def public_header():
     return _from_environment("VANTRELXML_HEADER")
+
+
+EXAMPLE = HERE.parent.parent / "examples" / "pump-station.xml"
+
+
+@pytest.fixture
+def example():
+    """The shipped example document, loaded."""
+    return vantrelxml.load(EXAMPLE)
+
+
+@pytest.fixture
+def tool():
+    """The command-line tool."""
+    return _from_environment("VANTRELXML_TOOL")

@@ -31,7 +31,7 @@ def test_get_all_results_writes_the_text_table(raw, tmp_path):
 
 
 def test_document_layer_table_is_a_list_of_rows(document):
-    table = document.structure(1).result("Run", 1).table("Data", 1)
+    table = document.structure(1).result("Run", 1).table("Data", 1, strict=False)
     assert isinstance(table, list)
     assert table == STATION_ROWS
     assert table.shape == (3, 2)
@@ -39,7 +39,7 @@ def test_document_layer_table_is_a_list_of_rows(document):
 
 def test_table_as_numpy_when_numpy_is_there(document):
     numpy = pytest.importorskip("numpy")
-    array = document.structure(1).result("Run", 1).table().as_numpy()
+    array = document.structure(1).result("Run", 1).table(strict=False).as_numpy()
     assert array.dtype == numpy.float64
     assert array.shape == (3, 2)
     assert array.tolist() == STATION_ROWS
@@ -47,7 +47,7 @@ def test_table_as_numpy_when_numpy_is_there(document):
 
 def test_table_as_numpy_without_numpy_says_so(document, monkeypatch):
     monkeypatch.setitem(sys.modules, "numpy", None)  # makes "import numpy" fail
-    table = document.structure(1).result("Run", 1).table()
+    table = document.structure(1).result("Run", 1).table(strict=False)
     with pytest.raises(ImportError, match="needs NumPy"):
         table.as_numpy()
     assert table == STATION_ROWS  # the rows themselves need nothing

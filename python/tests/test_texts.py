@@ -57,7 +57,11 @@ def test_latin1_type_text_survives_text_round_trip(raw):
     assert other.iLoad_XML_String(text) == 1
     assert other.iGet_XML_String()[1] == text
     assert other.iNumberOf_SystemGroup_Parameter(1, "Druck-ä", 5) == 1
-    group = vantrelxml.Document(other).structure(1).system_group("Druck-ä", 5)
+    # The document layer shows that byte (not UTF-8) as a surrogate escape,
+    # and takes the text it shows back to the same group.
+    listed = vantrelxml.Document(other).structure(1).system_groups[1]
+    assert listed.type == "Druck-\udce4"
+    group = vantrelxml.Document(other).structure(1).system_group(listed.type, 5)
     assert group.entries() == [({"Name": "Default"}, "0")]
 
 

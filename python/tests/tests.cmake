@@ -49,7 +49,9 @@ set(VANTRELXML_PY_TEST_ENV
   "PYTHONPATH=${CMAKE_CURRENT_BINARY_DIR}"
   "PYTHONDONTWRITEBYTECODE=1"
   "VANTRELXML_SAME_EDITS=$<TARGET_FILE:vantrelxml_py_same_edits>"
-  "VANTRELXML_HEADER=${PROJECT_SOURCE_DIR}/include/VantrelXML.h")
+  "VANTRELXML_HEADER=${PROJECT_SOURCE_DIR}/include/VantrelXML.h"
+  "VANTRELXML_TOOL=$<TARGET_FILE:vantrelxml_cli>"
+  "VANTRELXML_PROJECT_VERSION=${PROJECT_VERSION}")
 
 if(VANTRELXML_SANITIZE)
   # python3 itself is not built with the sanitizers: their runtime must be
@@ -67,3 +69,22 @@ add_test(NAME python_module
   COMMAND ${VANTRELXML_PYTEST_PYTHON} -m pytest -q -p no:cacheprovider ${CMAKE_CURRENT_SOURCE_DIR}/tests
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(python_module PROPERTIES ENVIRONMENT "${VANTRELXML_PY_TEST_ENV}" TIMEOUT 300)
+
+# pip install . and pip wheel . of the source tree (no index, so no network),
+# then a round trip with the installed copy alone.
+add_test(NAME python_package
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/package_check.py
+          ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/examples/pump-station.xml)
+set_tests_properties(python_package PROPERTIES TIMEOUT 900)
+
+# mypy (Debian: mypy) on the package and on the examples of docs/python.md;
+# without mypy the stubs are only compiled.
+find_program(VANTRELXML_MYPY mypy)
+set(mypy_command "${VANTRELXML_MYPY}")
+if(NOT VANTRELXML_MYPY)
+  set(mypy_command "")
+endif()
+add_test(NAME python_types
+  COMMAND ${VANTRELXML_PYTEST_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/tests/types_check.py
+          "${mypy_command}" ${CMAKE_CURRENT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/docs/python.md)
+set_tests_properties(python_types PROPERTIES TIMEOUT 300)

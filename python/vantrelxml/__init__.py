@@ -4,23 +4,23 @@ Two levels:
 
 * ``VantrelXML``: the C++ class itself, every public method under its own
   name, results as int codes; out-arguments come back as a tuple
-  ``(result, out values...)``.
-* ``load()`` / ``loads()``: a ``Document`` whose failing calls raise
-  ``Error`` (attributes ``code`` and ``text``), with structures,
-  components, controls, results and groups to iterate over.
-
-Texts cross the library in ISO-8859-1: a str that Latin-1 cannot hold raises
-ValueError before anything is called. Document texts travel as UTF-8 and
-paths as ``os.fsencode`` bytes.
+  ``(result, out values...)``. Its texts cross in ISO-8859-1: a str that
+  Latin-1 cannot hold raises ValueError before anything is called.
+* ``load()`` / ``loads()`` / ``new()``: a ``Document`` whose failing calls
+  raise ``Error`` (attributes ``code``, ``text``, and for a document that
+  does not load ``reason``, ``lineno`` and ``position``), with structures,
+  components, controls, results and groups to iterate over, add and
+  remove. Its names and type texts are the document's own characters, and
+  values may be str, int, float or bool.
 """
 
-from ._vantrelxml import VantrelXML
+from ._vantrelxml import VantrelXML, __version__
 from ._errors import Error, ResultCode
 from ._table import Table
 from ._entries import EntryList, Group
-from ._document import Component, Control, Document, Result, Structure, load, loads
+from ._document import Component, Control, Document, Result, Structure, load, loads, new
 
 __all__ = [
     "VantrelXML", "Error", "ResultCode", "Table", "EntryList", "Group",
-    "Component", "Control", "Document", "Result", "Structure", "load", "loads",
+    "Component", "Control", "Document", "Result", "Structure", "load", "loads", "new", "__version__",
 ]

@@ -1,292 +1,533 @@
 """The document layer: a loaded document whose failing calls raise Error."""
 
-import os
+from __future__ import annotations
 
-from ._entries import EntryList, Group, children
-from ._errors import Error, ResultCode, checked
-from ._table import Table
+import os
+import stat
+import xml.etree.ElementTree as ElementTree
+from typing import Any, BinaryIO, Callable, List, Optional, Protocol, Sequence, Set, Tuple, Type, TypeVar, Union
+
+from . import _vantrelxml
+from ._entries import Entry, EntryList, Group, children
+from ._errors import Error, ResultCode, checked, counted
+from ._table import Table, column_title, strict_rows
+from ._texts import from_library, to_library
 from ._vantrelxml import VantrelXML
 
 
-def _position(raw, count, attribute, prefix, wanted_type, wanted_id, zero_any=False):
-    """Position of the first element (type, Id) in a list, as the library picks it.
+#: (type in the library's form, Id or None) of one record of a list.
+Item = Tuple[str, Optional[int]]
+#: A file-system path.
+PathType = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
 
-    ``attribute`` gives (rc, type, id) or (rc, type); an Id of None compares
-    types alone, and with ``zero_any`` the Id 0 takes any Id."""
-    for index in range(checked(raw, count, *prefix)):
-        found = checked(raw, attribute, *prefix, index)
-        found_type, found_id = (found, None) if isinstance(found, str) else found
-        if found_type != wanted_type:
-            continue
-        if wanted_id is None or found_id == wanted_id or (zero_any and wanted_id == 0):
+
+class _Typed(Protocol):
+    type: str
+    id: Optional[int]
+
+
+_Picked = TypeVar("_Picked", bound=_Typed)
+_Node = TypeVar("_Node", bound="_Element")
+
+
+def _listing(raw: Any, family: str, prefix: Sequence[Any], exists: Callable[[], bool]) -> List[Item]:
+    """(type in the library's form, Id or None) of every record of a list, in order."""
+    items = []
+    for index in range(counted(raw, f"iNumberOf_{family}", prefix, exists)):
+        found = checked(raw, f"iGetAttribute_{family}", *prefix, index)
+        items.append((found, None) if isinstance(found, str) else found)
+    return items
+
+
+def _position(items: List[Item], wanted_type: str, wanted_id: Optional[int], zero_any: bool = False) -> int:
+    """Position of the record that the library picks for (type, Id) in a listing."""
+    for index, (found_type, found_id) in enumerate(items):
+        if found_type == wanted_type and (wanted_id is None or found_id == wanted_id
+                                          or (zero_any and wanted_id == 0)):
             return index
-    raise Error(ResultCode.NO_ELEMENT, f"no {attribute.partition('_')[2]} {wanted_type!r} {wanted_id}", attribute)
+    raise Error(ResultCode.NO_ELEMENT, f"no record {from_library(wanted_type)!r} {wanted_id}")
+
+
+def _shown(item_type: str, item_id: Optional[int]) -> str:
+    return f"{item_type}:{item_id}" if item_id is not None else item_type
+
+
+def _pick(items: Sequence[_Picked], kind: str, wanted_type: str, wanted_id: Optional[int], where: str) -> _Picked:
+    """The first item with the type (and, unless None, the Id)."""
+    for item in items:
+        if item.type == wanted_type and (wanted_id is None or item.id == wanted_id):
+            return item
+    raise Error(ResultCode.NO_ELEMENT, f"no {kind} {_shown(wanted_type, wanted_id)} in {where}")
+
+
+def _added(raw: Any, operation: str, *args: Any) -> int:
+    """Calls an add; Error when it fails. An add the document's validity test
+    refuses (NOT_VALID) has still added its record, as the library does."""
+    result = int(getattr(raw, operation)(*args))
+    if result < 0:
+        text = raw.sGetLastErrormsg()
+        if result == ResultCode.NOT_VALID:
+            text = f"the record was added, but the document is now not valid: {text}"
+        raise Error(result, text, operation)
+    return result
 
 
 class Structure:
-    """A system structure, addressed by its Id."""
+    """A system structure, addressed by its Id.
 
-    def __init__(self, document, structure_id):
+    ``parameters`` holds the structure's own entries; the blocks' records are
+    in ``system_groups``, ``components``, ``controls`` and ``results``."""
+
+    def __init__(self, document: Document, structure_id: int) -> None:
         self._document = document
         self.id = structure_id
-        self.parameters = _StructureEntries(self)
+        self.parameters = EntryList(document, "SystemStructure", (structure_id,), self._exists, self._element)
 
-    def __repr__(self):
+    def __repr__(self) -> str:
         return f"<Structure id={self.id}>"
 
-    def entries(self):
+    def _exists(self) -> bool:
+        return self.id in self._document._structure_ids()
+
+    def entries(self) -> List[Entry]:
         """The structure's own entries, as a list of (attributes dict, value)."""
         return self.parameters.entries()
 
-    def _element(self, root):
-        raw = self._document.raw
-        position = None
-        for index in range(checked(raw, "iNumberOf_SystemStructure")):
-            if checked(raw, "iGetAttribute_SystemStructure", index) == self.id:
-                position = index
-                break
-        if position is None:
-            raise Error(ResultCode.NO_ELEMENT, f"no structure with Id {self.id}", "iGetAttribute_SystemStructure")
+    def _element(self, root: ElementTree.Element) -> ElementTree.Element:
+        position = self._document._structure_ids().index(self.id)
         return children(root, "SystemStructure")[position]
 
-    def _block(self, root, name):
+    def _block(self, root: ElementTree.Element, name: str) -> ElementTree.Element:
         return children(self._element(root), name)[0]
 
+    def remove(self) -> None:
+        """Removes the structure from the document."""
+        checked(self._document.raw, "iDelete_SystemStructure", self.id)
+
+    # -- system groups ----------------------------------------------------
+
     @property
-    def system_groups(self):
+    def system_groups(self) -> List[Group]:
         """The structure's system groups (Group), in document order."""
         raw, sid = self._document.raw, self.id
-        groups = []
-        for index in range(checked(raw, "iNumberOf_SystemGroup", sid)):
-            group_type, group_id = checked(raw, "iGetAttribute_SystemGroup", sid, index)
+        return [self._system_group(group_type, group_id)
+                for group_type, group_id in _listing(raw, "SystemGroup", (sid,), self._exists)]
 
-            def locate(root, group_type=group_type, group_id=group_id):
-                position = _position(raw, "iNumberOf_SystemGroup", "iGetAttribute_SystemGroup", (sid,),
-                                     group_type, group_id)
-                return children(self._block(root, "SystemBlock"), "SystemGroup")[position]
-
-            groups.append(Group(self._document, "SystemGroup", (sid, group_type, group_id), group_type, group_id,
-                                locate))
-        return groups
-
-    def system_group(self, group_type, group_id):
-        """The first system group with the type and Id."""
-        return _pick(self.system_groups, group_type, group_id)
-
-    @property
-    def components(self):
-        """The structure's components (Component), in document order."""
-        return self._nodes(Component, "Component")
-
-    @property
-    def controls(self):
-        """The structure's controls (Control), in document order."""
-        return self._nodes(Control, "Control")
-
-    @property
-    def results(self):
-        """The structure's results (Result), in document order."""
-        return self._nodes(Result, "Result")
-
-    def component(self, component_type, component_id):
-        """The first component with the type and Id."""
-        return _pick(self.components, component_type, component_id)
-
-    def control(self, control_type, control_id):
-        """The first control with the type and Id."""
-        return _pick(self.controls, control_type, control_id)
-
-    def result(self, result_type, result_id):
-        """The first result with the type and Id."""
-        return _pick(self.results, result_type, result_id)
-
-    def _nodes(self, cls, kind):
+    def _system_group(self, group_type: str, group_id: Optional[int]) -> Group:
         raw, sid = self._document.raw, self.id
-        nodes = []
-        for index in range(checked(raw, f"iNumberOf_{kind}", sid)):
-            node_type, node_id = checked(raw, f"iGetAttribute_{kind}", sid, index)
-            nodes.append(cls(self, node_type, node_id))
-        return nodes
 
-    def _node_element(self, root, kind, block, node_type, node_id):
-        position = _position(self._document.raw, f"iNumberOf_{kind}", f"iGetAttribute_{kind}", (self.id,),
-                             node_type, node_id)
-        return children(self._block(root, block), kind)[position]
+        def listing() -> List[Item]:
+            return _listing(raw, "SystemGroup", (sid,), self._exists)
 
+        def locate(root: ElementTree.Element) -> ElementTree.Element:
+            position = _position(listing(), group_type, group_id)
+            return children(self._block(root, "SystemBlock"), "SystemGroup")[position]
 
-class _StructureEntries(EntryList):
-    def __init__(self, structure):
-        super().__init__(structure._document, "SystemStructure", (structure.id,))
-        self._structure = structure
+        return Group(self._document, "SystemGroup", (sid, group_type, group_id), group_type, group_id,
+                     lambda: (group_type, group_id) in listing(), locate,
+                     ("iDelete_SystemGroup", (sid, group_type, group_id)))
 
-    def _element(self, root):
-        return self._structure._element(root)
+    def system_group(self, group_type: str, group_id: Optional[int] = None) -> Group:
+        """The first system group with the type (and, when given, the Id)."""
+        return _pick(self.system_groups, "system group", group_type, group_id, f"structure {self.id}")
+
+    def add_system_group(self, group_type: str, group_id: int) -> Group:
+        """Adds a system group (with the default entry list) and returns it."""
+        _added(self._document.raw, "iAdd_SystemGroup", self.id, to_library(group_type), group_id)
+        return self.system_group(group_type, group_id)
+
+    def remove_system_group(self, group_type: str, group_id: Optional[int] = None) -> None:
+        """Removes the first system group with the type (and Id)."""
+        self.system_group(group_type, group_id).remove()
+
+    # -- components, controls, results -------------------------------------
+
+    @property
+    def components(self) -> List[Component]:
+        """The structure's components (Component), in document order."""
+        return self._nodes(Component)
+
+    @property
+    def controls(self) -> List[Control]:
+        """The structure's controls (Control), in document order."""
+        return self._nodes(Control)
+
+    @property
+    def results(self) -> List[Result]:
+        """The structure's results (Result), in document order; [] for an empty result block."""
+        return self._nodes(Result)
+
+    def component(self, component_type: str, component_id: Optional[int] = None) -> Component:
+        """The first component with the type (and, when given, the Id)."""
+        return _pick(self.components, "component", component_type, component_id, f"structure {self.id}")
+
+    def control(self, control_type: str, control_id: Optional[int] = None) -> Control:
+        """The first control with the type (and, when given, the Id)."""
+        return _pick(self.controls, "control", control_type, control_id, f"structure {self.id}")
+
+    def result(self, result_type: str, result_id: Optional[int] = None) -> Result:
+        """The first result with the type (and, when given, the Id)."""
+        return _pick(self.results, "result", result_type, result_id, f"structure {self.id}")
+
+    def add_component(self, component_type: str, component_id: int) -> Component:
+        """Adds a component and returns it."""
+        return self._add_node(Component, component_type, component_id)
+
+    def add_control(self, control_type: str, control_id: int) -> Control:
+        """Adds a control and returns it."""
+        return self._add_node(Control, control_type, control_id)
+
+    def add_result(self, result_type: str, result_id: int) -> Result:
+        """Adds a result and returns it."""
+        return self._add_node(Result, result_type, result_id)
+
+    def remove_component(self, component_type: str, component_id: Optional[int] = None) -> None:
+        """Removes the first component with the type (and Id)."""
+        self.component(component_type, component_id).remove()
+
+    def remove_control(self, control_type: str, control_id: Optional[int] = None) -> None:
+        """Removes the first control with the type (and Id)."""
+        self.control(control_type, control_id).remove()
+
+    def remove_result(self, result_type: str, result_id: Optional[int] = None) -> None:
+        """Removes the first result with the type (and Id)."""
+        self.result(result_type, result_id).remove()
+
+    def _node_listing(self, cls: Type[_Element]) -> List[Item]:
+        return _listing(self._document.raw, cls._kind, (self.id,), self._exists)
+
+    def _nodes(self, cls: Type[_Node]) -> List[_Node]:
+        return [cls(self, node_type, node_id or 0) for node_type, node_id in self._node_listing(cls)]
+
+    def _add_node(self, cls: Type[_Node], node_type: str, node_id: int) -> _Node:
+        _added(self._document.raw, f"iAdd_{cls._kind}", self.id, to_library(node_type), node_id)
+        return cls(self, to_library(node_type), node_id)
+
+    def _node_element(self, root: ElementTree.Element, cls: Type[_Element], node_type: str, node_id: Optional[int]) -> ElementTree.Element:
+        position = _position(self._node_listing(cls), node_type, node_id)
+        return children(self._block(root, cls._block), cls._kind)[position]
 
 
 class _Element:
     """A component, control or result of a structure: a type, an Id and groups."""
 
-    _kind = _block = _group_family = None
+    _kind = _block = _group_family = ""  # set by each kind
     _zero_any = False  # whether the group Id 0 takes any group of the type
-    _group_ids = True  # whether the groups carry Ids
 
-    def __init__(self, structure, element_type, element_id):
+    def __init__(self, structure: Structure, element_type: str, element_id: int) -> None:
         self._structure = structure
         self._document = structure._document
-        self.type = element_type
+        self._type = element_type  # the library's form
+        self.type = from_library(element_type)
         self.id = element_id
 
-    def __repr__(self):
-        return f"<{self._kind} type={self.type!r} id={self.id}>"
+    def __repr__(self) -> str:
+        return f"<{self._kind} type={self.type!r} id={self.id} structure={self._structure.id}>"
 
     @property
-    def _prefix(self):
-        return (self._structure.id, self.type, self.id)
+    def _prefix(self) -> Tuple[int, str, int]:
+        return (self._structure.id, self._type, self.id)
 
-    def _element(self, root):
-        return self._structure._node_element(root, self._kind, self._block, self.type, self.id)
+    def _exists(self) -> bool:
+        return (self._type, self.id) in self._structure._node_listing(type(self))
+
+    def _element(self, root: ElementTree.Element) -> ElementTree.Element:
+        return self._structure._node_element(root, type(self), self._type, self.id)
+
+    def remove(self) -> None:
+        """Removes this element from its structure."""
+        checked(self._document.raw, f"iDelete_{self._kind}", *self._prefix)
+
+    def _group_listing(self) -> List[Item]:
+        return _listing(self._document.raw, self._group_family, self._prefix, self._exists)
 
     @property
-    def groups(self):
+    def groups(self) -> List[Group]:
         """The element's groups (Group), in document order."""
-        raw, family, prefix = self._document.raw, self._group_family, self._prefix
-        groups = []
-        for index in range(checked(raw, f"iNumberOf_{family}", *prefix)):
-            found = checked(raw, f"iGetAttribute_{family}", *prefix, index)
-            group_type, group_id = (found, None) if isinstance(found, str) else found
+        return [self._group(group_type, group_id) for group_type, group_id in self._group_listing()]
 
-            def locate(root, group_type=group_type, group_id=group_id):
-                position = _position(raw, f"iNumberOf_{family}", f"iGetAttribute_{family}", prefix, group_type,
-                                     group_id, self._zero_any)
-                return children(self._element(root), family)[position]
+    def _group(self, group_type: str, group_id: Optional[int]) -> Group:
+        family, prefix = self._group_family, self._prefix
+        address = prefix + ((group_type,) if group_id is None else (group_type, group_id))
 
-            address = prefix + ((group_type,) if group_id is None else (group_type, group_id))
-            groups.append(Group(self._document, family, address, group_type, group_id, locate))
-        return groups
+        def locate(root: ElementTree.Element) -> ElementTree.Element:
+            position = _position(self._group_listing(), group_type, group_id, self._zero_any)
+            return children(self._element(root), family)[position]
 
-    def group(self, group_type, group_id=None):
+        return Group(self._document, family, address, group_type, group_id,
+                     lambda: (group_type, group_id) in self._group_listing(), locate,
+                     (f"iDelete_{family}", address))
+
+    def group(self, group_type: str, group_id: Optional[int] = None) -> Group:
         """The first group of the type (and, when given, the Id)."""
-        return _pick(self.groups, group_type, group_id)
+        return _pick(self.groups, "group", group_type, group_id, repr(self))
+
+    def remove_group(self, group_type: str, group_id: Optional[int] = None) -> None:
+        """Removes the first group of the type (and Id)."""
+        self.group(group_type, group_id).remove()
 
 
 class Component(_Element):
+    """A component of a structure's system block."""
+
     _kind, _block, _group_family, _zero_any = "Component", "SystemBlock", "ComponentGroup", True
+
+    def add_group(self, group_type: str, group_id: Optional[int] = None) -> Group:
+        """Adds a component group (without an Id when none is given) and returns it."""
+        args = (to_library(group_type),) if group_id is None else (to_library(group_type), group_id)
+        _added(self._document.raw, "iAdd_ComponentGroup", *self._prefix, *args)
+        return self._group(to_library(group_type), 0 if group_id is None else group_id)
 
 
 class Control(_Element):
+    """A control of a structure's control block; its groups have no Id."""
+
     _kind, _block, _group_family = "Control", "ControlBlock", "ControlGroup"
+
+    def add_group(self, group_type: str) -> Group:
+        """Adds a control group and returns it."""
+        _added(self._document.raw, "iAdd_ControlGroup", *self._prefix, to_library(group_type))
+        return self._group(to_library(group_type), None)
 
 
 class Result(_Element):
+    """A result of a structure's result block: "Header" groups (one per
+    column) and groups of cells."""
+
     _kind, _block, _group_family = "Result", "ResultBlock", "ResultGroup"
 
-    def table(self, group_type="Data", group_id=1):
-        """The cells of one result group as a Table (a list of rows of floats)."""
-        rows = checked(self._document.raw, "iGetAllResults", *self._prefix, group_type, group_id)
-        return Table(rows)
+    def add_group(self, group_type: str, group_id: int) -> Group:
+        """Adds a result group and returns it."""
+        _added(self._document.raw, "iAdd_ResultGroup", *self._prefix, to_library(group_type), group_id)
+        return self._group(to_library(group_type), group_id)
 
+    def columns(self) -> List[str]:
+        """The column titles, one per "Header" group, as Table.columns has them."""
+        titles: List[str] = []
+        seen: Set[Item] = set()
+        for group_type, group_id in self._group_listing():
+            if group_type != "Header":
+                continue
+            # The library reaches only the first group of a type and Id.
+            entries = self._group(group_type, group_id).entries() if (group_type, group_id) not in seen else []
+            seen.add((group_type, group_id))
+            titles.append(column_title(entries, len(titles) + 1))
+        return titles
 
-def _pick(items, wanted_type, wanted_id):
-    for item in items:
-        if item.type == wanted_type and (wanted_id is None or item.id == wanted_id):
-            return item
-    raise Error(ResultCode.NO_ELEMENT, f"no element {wanted_type!r} with Id {wanted_id}")
+    def table(self, group_type: str = "Data", group_id: int = 1, strict: bool = True) -> Table:
+        """The cells of one result group as a Table (a list of rows of floats).
+
+        By default every cell must be there and be a number: a cell that is
+        missing, not a number ("warm", "41,25") or named twice raises Error
+        naming each such cell (``Error.cells``). With strict=False the table
+        is what the library reads: such cells give 0 (or the number the text
+        starts with), and rows are entries divided by columns."""
+        rows = checked(self._document.raw, "iGetAllResults", *self._prefix, to_library(group_type), group_id)
+        columns = self.columns()
+        if strict:
+            group = self._group(to_library(group_type), group_id)
+            rows = strict_rows(group.entries(), len(columns),
+                               f"{self!r} group {_shown(group_type, group_id)}")
+        return Table(rows, columns)
 
 
 class Document:
     """One loaded document. Every failing call raises Error."""
 
-    def __init__(self, raw=None):
+    def __init__(self, raw: Optional[VantrelXML] = None) -> None:
         self.raw = raw if raw is not None else VantrelXML()
 
-    def __repr__(self):
+    def __repr__(self) -> str:
         count = self.raw.iNumberOf_SystemStructure()
         return f"<vantrelxml.Document structures={count}>" if count >= 0 else "<vantrelxml.Document (no document)>"
 
-    def _accept(self, operation, result, require_valid):
+    def _accept(self, operation: str, result: int, require_valid: bool,
+                text: Union[str, bytes, None] = None) -> bool:
         if result < 0 and (require_valid or result != ResultCode.NOT_VALID):
-            raise Error(result, self.raw.sGetLastErrormsg(), operation)
+            diagnosis = None
+            if text is not None and result not in (ResultCode.NOT_VALID, ResultCode.FILE_NOT_EXIST,
+                                                   ResultCode.NO_PERMISSIONS):
+                diagnosis = _vantrelxml._describe_load_failure(text) or None
+            raise Error(result, self.raw.sGetLastErrormsg(), operation, diagnosis)
         return result >= 0
 
-    def save(self, path, require_valid=True):
-        """Writes the document to ``path``. A document that is not valid is
-        written all the same; with require_valid it then raises Error."""
-        path = os.fspath(path)
-        self._accept("iSave_XML_File", self.raw.iSave_XML_File("", path), require_valid)
+    def save(self, target: Union[PathType, BinaryIO], require_valid: bool = True) -> None:
+        """Writes the document to ``target``: a path (str, bytes, os.PathLike)
+        or a binary file object. A document that is not valid is written all
+        the same; with require_valid it then raises Error."""
+        if hasattr(target, "write"):
+            result, text = self.raw.iGet_XML_String()
+            self._accept("iGet_XML_String", result, False)
+            target.write(text.encode("utf-8", "surrogateescape"))
+            self._accept("iGet_XML_String", result, require_valid)
+            return
+        self._accept("iSave_XML_File", self.raw.iSave_XML_File("", os.fspath(target)), require_valid)
 
-    def to_string(self, require_valid=True):
+    def to_string(self, require_valid: bool = True) -> str:
         """The document text (str)."""
         result, text = self.raw.iGet_XML_String()
         self._accept("iGet_XML_String", result, require_valid)
         return text
 
-    def is_valid(self):
+    def is_valid(self) -> bool:
         """Whether the document passes the validity test (the report is in ``raw.sGetLastErrormsg()``)."""
         return self._accept("isValid", self.raw.isValid(), False)
 
-    @property
-    def structures(self):
-        """The system structures (Structure), in document order."""
+    # -- structures ---------------------------------------------------------
+
+    def _structure_ids(self) -> List[int]:
         raw = self.raw
-        return [Structure(self, checked(raw, "iGetAttribute_SystemStructure", index))
-                for index in range(checked(raw, "iNumberOf_SystemStructure"))]
-
-    def structure(self, structure_id):
-        """The first structure with the Id."""
-        for structure in self.structures:
-            if structure.id == structure_id:
-                return structure
-        raise Error(ResultCode.NO_ELEMENT, f"no structure with Id {structure_id}")
+        return [checked(raw, "iGetAttribute_SystemStructure", index)
+                for index in range(counted(raw, "iNumberOf_SystemStructure", (), lambda: True))]
 
     @property
-    def tool_group(self):
+    def structures(self) -> List[Structure]:
+        """The system structures (Structure), in document order."""
+        return [Structure(self, structure_id) for structure_id in self._structure_ids()]
+
+    def structure(self, structure_id: int) -> Structure:
+        """The first structure with the Id."""
+        if structure_id not in self._structure_ids():
+            raise Error(ResultCode.NO_ELEMENT, f"no structure {structure_id} in the document")
+        return Structure(self, structure_id)
+
+    def add_structure(self, structure_id: int) -> Structure:
+        """Adds an empty structure and returns it."""
+        _added(self.raw, "iAdd_SystemStructure", structure_id)
+        return Structure(self, structure_id)
+
+    def copy_structure(self, source_id: int, new_id: int) -> Structure:
+        """Copies structure ``source_id`` with all it holds as a new structure ``new_id``; returns it."""
+        checked(self.raw, "iCopy_SystemStructure", source_id, new_id)
+        return Structure(self, new_id)
+
+    def remove_structure(self, structure_id: int) -> None:
+        """Removes the first structure with the Id."""
+        self.structure(structure_id).remove()
+
+    # -- document-level groups -------------------------------------------------
+
+    @property
+    def tool_group(self) -> Group:
         """The system tool group (Group)."""
         group_type = checked(self.raw, "iGetAttribute_SystemToolGroup")
-        return Group(self, "SystemToolGroup", (group_type,), group_type, None,
-                     lambda root: children(root, "SystemToolGroup")[0])
+        return Group(self, "SystemToolGroup", (group_type,), group_type, None, lambda: True,
+                     lambda root: children(root, "SystemToolGroup")[0], None)
 
     @property
-    def global_parameter_groups(self):
+    def global_parameter_groups(self) -> List[Group]:
         """The global parameter groups (Group), in document order."""
         return self._document_groups("GlobalParameterGroup", "GlobalParameter", True)
 
     @property
-    def program_information_groups(self):
+    def program_information_groups(self) -> List[Group]:
         """The program information groups (Group), in document order."""
         return self._document_groups("ProgramInformationGroup", "ProgramInformation", False)
 
     @property
-    def system_information_groups(self):
+    def system_information_groups(self) -> List[Group]:
         """The system information groups (Group), in document order."""
         return self._document_groups("SystemInformationGroup", "SystemInformation", False)
 
-    def _document_groups(self, family, holder, zero_any):
+    def global_parameter_group(self, group_type: str, group_id: Optional[int] = None) -> Group:
+        """The first global parameter group with the type (and Id)."""
+        return _pick(self.global_parameter_groups, "global parameter group", group_type, group_id, "the document")
+
+    def program_information_group(self, group_type: str, group_id: Optional[int] = None) -> Group:
+        """The first program information group with the type (and Id)."""
+        return _pick(self.program_information_groups, "program information group", group_type, group_id,
+                     "the document")
+
+    def system_information_group(self, group_type: str, group_id: Optional[int] = None) -> Group:
+        """The first system information group with the type (and Id)."""
+        return _pick(self.system_information_groups, "system information group", group_type, group_id,
+                     "the document")
+
+    def add_global_parameter_group(self, group_type: str, group_id: int) -> Group:
+        """Adds a global parameter group and returns it."""
+        return self._add_document_group("GlobalParameterGroup", group_type, group_id, self.global_parameter_group)
+
+    def add_program_information_group(self, group_type: str, group_id: int) -> Group:
+        """Adds a program information group and returns it."""
+        return self._add_document_group("ProgramInformationGroup", group_type, group_id,
+                                        self.program_information_group)
+
+    def add_system_information_group(self, group_type: str, group_id: int) -> Group:
+        """Adds a system information group and returns it."""
+        return self._add_document_group("SystemInformationGroup", group_type, group_id,
+                                        self.system_information_group)
+
+    def _add_document_group(self, family: str, group_type: str, group_id: int,
+                            pick: Callable[[str, Optional[int]], Group]) -> Group:
+        _added(self.raw, f"iAdd_{family}", to_library(group_type), group_id)
+        return pick(group_type, group_id)
+
+    def _document_groups(self, family: str, holder: str, zero_any: bool) -> List[Group]:
         raw = self.raw
-        groups = []
-        for index in range(checked(raw, f"iNumberOf_{family}")):
-            group_type, group_id = checked(raw, f"iGetAttribute_{family}", index)
 
-            def locate(root, group_type=group_type, group_id=group_id):
-                position = _position(raw, f"iNumberOf_{family}", f"iGetAttribute_{family}", (), group_type,
-                                     group_id, zero_any)
-                return children(children(root, holder)[0], family)[position]
+        def listing() -> List[Item]:
+            return _listing(raw, family, (), lambda: True)
 
-            groups.append(Group(self, family, (group_type, group_id), group_type, group_id, locate))
-        return groups
+        def group(group_type: str, group_id: Optional[int]) -> Group:
+            def locate(root: ElementTree.Element) -> ElementTree.Element:
+                return children(children(root, holder)[0], family)[_position(listing(), group_type, group_id,
+                                                                             zero_any)]
+
+            return Group(self, family, (group_type, group_id), group_type, group_id,
+                         lambda: (group_type, group_id) in listing(), locate,
+                         (f"iDelete_{family}", (group_type, group_id)))
+
+        return [group(group_type, group_id) for group_type, group_id in listing()]
 
 
-def load(path, require_valid=True):
-    """Loads the document file at ``path`` (str, bytes or path-like).
+def _regular_file_bytes(path: Union[str, bytes]) -> Optional[bytes]:
+    """The bytes of a regular file, or None (a FIFO or device is never read)."""
+    try:
+        with open(path, "rb") as file:
+            if not stat.S_ISREG(os.fstat(file.fileno()).st_mode):
+                return None
+            return file.read()
+    except OSError:
+        return None
+
+
+def load(source: Union[PathType, BinaryIO], require_valid: bool = True) -> Document:
+    """Loads a document from a path (str, bytes, os.PathLike) or a binary
+    file object.
 
     A document that parses but is not valid raises Error (code NOT_VALID)
-    unless require_valid is False."""
+    unless require_valid is False; one that does not load raises Error with
+    ``reason`` (and, where it is not well-formed, ``lineno`` and ``position``)."""
+    if hasattr(source, "read"):
+        return loads(source.read(), require_valid)
     document = Document()
-    document._accept("iLoad_XML_File", document.raw.iLoad_XML_File("", os.fspath(path)), require_valid)
+    path = os.fspath(source)
+    result = document.raw.iLoad_XML_File("", path)
+    if result < 0 and result not in (ResultCode.NOT_VALID, ResultCode.FILE_NOT_EXIST, ResultCode.NO_PERMISSIONS):
+        document._accept("iLoad_XML_File", result, require_valid, _regular_file_bytes(path))
+    document._accept("iLoad_XML_File", result, require_valid)
     return document
 
 
-def loads(text, require_valid=True):
-    """Loads a document from its text (str, or bytes in the encoding it declares)."""
+def loads(text: Union[str, bytes, bytearray, memoryview], require_valid: bool = True) -> Document:
+    """Loads a document from its text: bytes in the encoding they declare,
+    or a str (which must not declare an encoding other than UTF-8)."""
+    if isinstance(text, (bytearray, memoryview)):
+        text = bytes(text)
     document = Document()
-    document._accept("iLoad_XML_String", document.raw.iLoad_XML_String(text), require_valid)
+    document._accept("iLoad_XML_String", document.raw.iLoad_XML_String(text), require_valid, text)
     return document
+
+
+def new(tool_type: str = "ToolSetup") -> Document:
+    """A new document, as the command-line tool's ``new`` writes it: a system
+    tool group of the type, the three empty lists of document-level groups and
+    one empty structure with Id 1."""
+    if not isinstance(tool_type, str) or not tool_type:
+        raise ValueError("the tool group type is a non-empty str")
+    if any(ord(c) < 0x20 for c in tool_type):
+        raise ValueError(f"the tool group type {tool_type!r} holds a control character")
+    return loads(_vantrelxml._new_document_text(tool_type))
+
+
+__all__ = ["Component", "Control", "Document", "Result", "Structure", "load", "loads", "new"]

@@ -1,44 +1,135 @@
 """Entry lists: the parameter entries of one group or structure."""
 
+from __future__ import annotations
+
+import itertools
 import re
 import xml.etree.ElementTree as ElementTree
+from typing import Any, Callable, Dict, Iterator, List, Mapping, Optional, Sequence, Tuple, TypeVar, Union
 
-from ._errors import Error, ResultCode, checked
+from ._errors import Error, ResultCode, checked, counted
+from ._texts import Value, from_library, to_library, value_text
+
+#: One entry: its attributes (name to value) and its value.
+Entry = Tuple[Dict[str, str], str]
+#: What picks an entry: a dict of one or two attributes, an attribute text or a bare name.
+Selector = Union[str, Mapping[str, Value]]
+#: The attributes of a new entry: a dict or an attribute text.
+Attributes = Union[str, Mapping[str, Value]]
+#: Finds the holder's element in the document's ElementTree root.
+Locate = Callable[[ElementTree.Element], ElementTree.Element]
+_Default = TypeVar("_Default")
 
 _STRAY_BYTE = re.compile("[\udc80-\udcff]")
 
 
-def attribute_text(attributes):
-    """The library's attribute text ("Name=Mass,Unit=kg") of a dict or a text."""
+def attribute_text(raw: Any, attributes: Attributes) -> str:
+    """The library's attribute text ("Name=Mass,Unit=kg") of a dict or a text.
+
+    Dict values may be numbers or bools (written as value_text() writes
+    them). The result is in the library's form (see to_library)."""
     if isinstance(attributes, str):
-        return attributes
+        return to_library(attributes)
     items = []
     for name, value in attributes.items():
-        name, value = str(name), str(value)
+        name, value = str(name), value_text(raw, value)
         if not name or "=" in name or "," in name or "," in value:
             raise ValueError(
                 f"the attribute {name!r}={value!r} cannot be written as an attribute text: "
                 "names must be non-empty without '=' or ',', values without ','")
         items.append(f"{name}={value}")
-    return ",".join(items)
+    return to_library(",".join(items))
 
 
-def parse_attribute_text(text):
-    """A dict of one entry's attribute text, each item split at its first '='."""
-    attributes = {}
-    for item in text.split(",") if text else []:
-        name, _, value = item.partition("=")
-        attributes[name] = value
+def selector_items(raw: Any, selector: Selector) -> List[Tuple[str, str]]:
+    """The (name, value) items of a selector: a dict, a text
+    "NAME=VALUE[,NAME=VALUE...]", or a bare name meaning Name=name.
+
+    "*" (the library's join of all entries) and items the library would
+    skip or end the selector at (an empty item, one without "=") are
+    refused with ValueError."""
+    if isinstance(selector, str):
+        if selector == "*" or selector.startswith("*,"):
+            raise ValueError("the selector '*' would join all entries into one text; use entries()")
+        if "=" not in selector:
+            return [("Name", selector)]
+        items = [item.partition("=") for item in selector.split(",")]
+        if any(not name or not equals for name, equals, _ in items):
+            raise ValueError(f"the selector {selector!r} is not NAME=VALUE items joined by ','")
+        return [(name, value) for name, _, value in items]
+    if not isinstance(selector, Mapping):
+        raise TypeError(f"a selector is a str or a dict, not {type(selector).__name__}")
+    if not selector:
+        raise ValueError("a selector names at least one attribute")
+    pairs = [(str(name), value_text(raw, value)) for name, value in selector.items()]
+    for name, value in pairs:
+        if not name or "=" in name or "," in name or "," in value:
+            raise ValueError(f"the selector item {name!r}={value!r} cannot be written as a selector text: "
+                             "names must be non-empty without '=' or ',', values without ','")
+    return pairs
+
+
+def _items_text(items: Sequence[Tuple[str, str]]) -> str:
+    return to_library(",".join(f"{name}={value}" for name, value in items))
+
+
+def _first_holding(entries: Sequence[Entry], items: Sequence[Tuple[str, str]]) -> Optional[int]:
+    """Position of the first entry that holds every item, as the library
+    compares them (of a repeated name, the first attribute counts)."""
+    for position, (attributes, _) in enumerate(entries):
+        if all(attributes.get(name) == value for name, value in items):
+            return position
+    return None
+
+
+def parse_attribute_text(text: str) -> Dict[str, str]:
+    """A dict of the library's attribute text of one entry.
+
+    Items are split at their first '='; a piece without '=' is the rest of
+    the value before it, which held a ','. Of a repeated name the first
+    value is kept."""
+    attributes: Dict[str, str] = {}
+    name: Optional[str] = None
+    keep = False
+    for piece in text.split(",") if text else []:
+        if "=" not in piece and name is not None:
+            if keep:
+                attributes[name] += "," + from_library(piece)
+            continue
+        name, _, value = piece.partition("=")
+        name = from_library(name)
+        # A repeated name (an entry from a file may hold one): the library
+        # reads and compares the first, so the dict keeps that one.
+        keep = name not in attributes
+        if keep:
+            attributes[name] = from_library(value)
     return attributes
 
 
-def document_root(raw):
+def _split(joined: str) -> List[str]:
+    return joined.split(";") if joined else []
+
+
+def _selector_of(attributes: str) -> str:
+    """A selector text for an entry of the library's attribute text: its
+    first item and the next whose name has not come before (the library
+    compares the first attribute of a name)."""
+    items = attributes.split(",")
+    names = {items[0].partition("=")[0]}
+    for item in items[1:]:
+        if item.partition("=")[0] not in names:
+            return f"{items[0]},{item}"
+        names.add(item.partition("=")[0])
+    return items[0]
+
+
+def document_root(raw: Any) -> ElementTree.Element:
     """The document as an ElementTree element.
 
-    Type texts and attribute values reach the document as the caller's
-    ISO-8859-1 bytes, unconverted, so the text may hold bytes that are not
-    UTF-8; they come back from iGet_XML_String as surrogate escapes and are
-    read here as the Latin-1 characters they were written as."""
+    Type texts and attribute values reach the document as the bytes they
+    were given, so the text may hold bytes that are not UTF-8; they come back
+    from iGet_XML_String as surrogate escapes and are read here as the
+    Latin-1 characters they were written as."""
     result, text = raw.iGet_XML_String()
     if result < 0 and result != ResultCode.NOT_VALID:
         raise Error(result, raw.sGetLastErrormsg(), "iGet_XML_String")
@@ -46,11 +137,11 @@ def document_root(raw):
     return ElementTree.fromstring(text)
 
 
-def local_name(tag):
+def local_name(tag: str) -> str:
     return tag.rpartition("}")[2]
 
 
-def children(element, name):
+def children(element: ElementTree.Element, name: str) -> List[ElementTree.Element]:
     return [child for child in element if local_name(child.tag) == name]
 
 
@@ -59,68 +150,183 @@ class EntryList:
 
     ``family`` is the middle of the method names (``SystemGroup`` for
     ``iRead_SystemGroup_Parameter``), ``address`` the arguments before the
-    selector."""
+    selector, in the library's text form. Iterating gives (attributes dict,
+    value) pairs; ``holder["Max"]`` is the value of the entry named Max."""
 
-    def __init__(self, document, family, address):
+    def __init__(self, document: Any, family: str, address: Sequence[Any], exists: Callable[[], bool],
+                 locate: Locate) -> None:
         self._document = document
         self._family = family
         self._address = tuple(address)
+        self._exists = exists
+        self._locate = locate
 
-    def _call(self, verb, *args):
+    def _call(self, verb: str, *args: Any) -> Any:
         return checked(self._document.raw, f"i{verb}_{self._family}_Parameter", *self._address, *args)
 
-    def __len__(self):
-        return self._call("NumberOf")
+    def _read_raw(self, selector: str) -> Tuple[int, str, str]:
+        result, attributes, value = getattr(self._document.raw, f"iRead_{self._family}_Parameter")(
+            *self._address, selector)
+        return result, attributes, value
 
-    def read(self, selector):
-        """(attributes dict, value) of the first entry the selector picks.
+    def __len__(self) -> int:
+        return counted(self._document.raw, f"iNumberOf_{self._family}_Parameter", self._address, self._exists)
 
-        The selector is a text ("Name=Max", "Name=Head,Number=2") or a dict.
-        The library's wildcard "*" joins every entry into one text; use
-        entries() for that."""
-        selector = attribute_text(selector)
-        if selector.partition(",")[0] == "*":
-            raise ValueError("read('*') would join all entries into one text; use entries()")
-        attributes, value = self._call("Read", selector)
+    def __iter__(self) -> Iterator[Entry]:
+        return iter(self.entries())
+
+    def __getitem__(self, name: str) -> str:
+        try:
+            return self.read({"Name": name})[1]
+        except Error as failure:
+            if failure.code == ResultCode.NO_ELEMENT and self._exists():
+                raise KeyError(name) from None
+            raise
+
+    def __contains__(self, name: object) -> bool:
+        return isinstance(name, str) and self.get(name) is not None
+
+    def get(self, name: str, default: Optional[_Default] = None) -> Union[str, _Default, None]:
+        """The value of the first entry whose Name is ``name``, or ``default``."""
+        try:
+            return self[name]
+        except KeyError:
+            return default
+
+    def _selector(self, selector: Selector) -> str:
+        """The library's selector text that picks the first entry holding
+        every item of the selector.
+
+        The library compares the first two items of a selector only. One of
+        more items is matched here, against entries(); the entry found is
+        then named to the library by one or two of its own attributes that
+        pick it and no earlier entry, so no other entry is ever touched."""
+        items = selector_items(self._document.raw, selector)
+        if len(items) <= 2:
+            return _items_text(items)
+        entries = self.entries()
+        target = _first_holding(entries, items)
+        shown = ",".join(f"{name}={value}" for name, value in items)
+        if target is None:
+            raise Error(ResultCode.NO_ELEMENT, f"no entry {shown} in {self!r}", "select")
+        own = [(name, value) for name, value in entries[target][0].items() if "," not in value]
+        for size in (1, 2):
+            for candidate in itertools.combinations(own, size):
+                if _first_holding(entries, candidate) == target:
+                    return _items_text(candidate)
+        raise ValueError(f"the entry {shown} of {self!r} cannot be named to the library apart from earlier "
+                         "entries: each of its attributes and pairs of them picks an earlier one")
+
+    def read(self, selector: Selector) -> Entry:
+        """(attributes dict, value) of the first entry that holds every item
+        of the selector.
+
+        The selector is a dict of attributes, a text ("Name=Max",
+        "Name=Head,Number=2") or a bare name ("Max"); what entries() shows
+        works as one."""
+        attributes, value = self._call("Read", self._selector(selector))
         return parse_attribute_text(attributes), value
 
-    def get(self, name):
-        """The value of the first entry whose Name is ``name``."""
-        return self.read({"Name": name})[1]
+    def edit(self, selector: Selector, value: Value) -> int:
+        """Sets the value (str, int, float or bool) of the first entry the
+        selector picks; returns its position."""
+        raw = self._document.raw
+        return int(self._call("Edit", self._selector(selector), value_text(raw, value)))
 
-    def edit(self, selector, value):
-        """Sets the value of the first entry the selector picks; returns its position."""
-        return self._call("Edit", attribute_text(selector), value)
-
-    def entries(self):
+    def entries(self) -> List[Entry]:
         """Every entry in order, as a list of (attributes dict, value)."""
-        element = self._element(document_root(self._document.raw))
+        count = len(self)
+        if count == 0:
+            return []
+        attributes, values = self._call("Read", "*")
+        found = self._joined_entries(count, _split(attributes), values)
+        if found is None:
+            found = self._entries_one_by_one(count, _split(attributes))
+        if found is None:
+            return self._entries_from_document_text()
+        return [(parse_attribute_text(a), v) for a, v in found]
+
+    def _joined_entries(self, count: int, attributes: List[str], values: str) -> Optional[List[Tuple[str, str]]]:
+        """The entries from the library's joined read, or None where the
+        pieces cannot be told apart.
+
+        The read joins the entries' texts with ";", adding one only once the
+        text is not empty, and a text may hold ";" itself. One read of the
+        first entry settles it: when it is at position 0 with exactly the
+        first piece's attributes and value, no entry was left out at the
+        start, so as many pieces as entries means one piece per entry."""
+        if len(attributes) != count or not attributes[0]:
+            return None
+        position, first_attributes, first_value = self._read_raw(_selector_of(attributes[0]))
+        if position != 0 or first_attributes != attributes[0]:
+            return None
+        if not values:
+            return [(a, "") for a in attributes]
+        pieces = values.split(";")
+        if len(pieces) != count or first_value != pieces[0] or not first_value:
+            return None
+        return list(zip(attributes, pieces))
+
+    def _entries_one_by_one(self, count: int, attributes: List[str]) -> Optional[List[Tuple[str, str]]]:
+        """Each entry read on its own by its first two attributes, or None
+        where one cannot be reached that way (the library takes the first
+        entry that matches, and an entry without attributes leaves nothing
+        in the joined text)."""
+        if len(attributes) != count:
+            return None
+        found = []
+        for index, expected in enumerate(attributes):
+            if not expected:
+                return None
+            position, got, value = self._read_raw(_selector_of(expected))
+            if position != index or got != expected:
+                return None
+            found.append((expected, value))
+        return found
+
+    def _entries_from_document_text(self) -> List[Entry]:
+        """The entries read from the document text: the last resort for
+        entries the library's reads cannot tell apart."""
+        try:
+            element = self._locate(document_root(self._document.raw))
+        except ElementTree.ParseError as failure:
+            raise Error(ResultCode.UNEXPECTED, f"the entries of {self!r} cannot be told apart ({failure})",
+                        "entries") from None
         return [(dict(entry.attrib), entry.text or "") for entry in children(element, "Parameter")]
 
-    def _element(self, root):
-        raise NotImplementedError
+    def __repr__(self) -> str:
+        owner = self._family.replace("SystemStructure", "Structure")
+        return f"<entries of {owner} {', '.join(map(str, self._address))}>"
 
 
 class Group(EntryList):
     """A group: its type and Id, and its entries, which can also be added and deleted."""
 
-    def __init__(self, document, family, address, group_type, group_id, locate):
-        super().__init__(document, family, address)
-        self.type = group_type
+    def __init__(self, document: Any, family: str, address: Sequence[Any], group_type: str, group_id: Optional[int],
+                 exists: Callable[[], bool], locate: Locate,
+                 removal: Optional[Tuple[str, Sequence[Any]]]) -> None:
+        super().__init__(document, family, address, exists, locate)
+        self.type = from_library(group_type)
         self.id = group_id
-        self._locate = locate
+        self._removal = removal
 
-    def __repr__(self):
-        shown = f", id={self.id}" if self.id is not None else ""
+    def __repr__(self) -> str:
+        shown = f" id={self.id}" if self.id is not None else ""
         return f"<{self._family} type={self.type!r}{shown}>"
 
-    def add(self, attributes, value):
-        """Appends an entry (attributes as a dict or attribute text)."""
-        return self._call("Add", attribute_text(attributes), value)
+    def add(self, attributes: Attributes, value: Value) -> int:
+        """Appends an entry (attributes as a dict or attribute text; the
+        value a str, int, float or bool); returns the number of entries."""
+        raw = self._document.raw
+        return int(self._call("Add", attribute_text(raw, attributes), value_text(raw, value)))
 
-    def delete(self, selector):
+    def delete(self, selector: Selector) -> int:
         """Deletes the first entry the selector picks; returns the number of entries left."""
-        return self._call("Delete", attribute_text(selector))
+        return int(self._call("Delete", self._selector(selector)))
 
-    def _element(self, root):
-        return self._locate(root)
+    def remove(self) -> None:
+        """Removes the group from its owner."""
+        if self._removal is None:
+            raise TypeError(f"{self!r} cannot be removed")
+        operation, args = self._removal
+        checked(self._document.raw, operation, *args)

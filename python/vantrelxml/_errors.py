@@ -1,6 +1,10 @@
 """Result codes and the exception that the document layer raises."""
 
+from __future__ import annotations
+
 import enum
+import re
+from typing import Any, Callable, List, Optional, Sequence, Tuple
 
 
 class ResultCode(enum.IntEnum):
@@ -18,22 +22,57 @@ class ResultCode(enum.IntEnum):
     NO_DATA_GROUP = -10007
 
 
-class Error(Exception):
-    """A failing call: ``code`` is the negative result, ``text`` the library's error text."""
+_WHERE = re.compile(r"line (\d+), column (\d+): (.*)", re.DOTALL)
 
-    def __init__(self, code, text, operation=None):
+
+class Error(Exception):
+    """A failing call.
+
+    ``code`` is the negative result, ``text`` the library's error text (or
+    the document layer's own description), ``operation`` the method that
+    failed. For a document that does not load, ``reason`` says why and, when
+    the text is not well-formed XML, ``lineno`` and ``position`` (a tuple
+    (line, column), both 1-based) say where, as lxml's XMLSyntaxError does;
+    otherwise these three are None."""
+
+    code: int
+    text: str
+    operation: Optional[str]
+    lineno: Optional[int]
+    position: Optional[Tuple[int, int]]
+    reason: Optional[str]
+    cells: List[Tuple[Any, Any, Optional[str]]]
+
+    def __init__(self, code: int, text: str, operation: Optional[str] = None,
+                 diagnosis: Optional[str] = None) -> None:
         self.code = code
         self.text = text
         self.operation = operation
+        self.lineno = self.position = self.reason = None
+        self.cells = []
+        if diagnosis:
+            where = _WHERE.fullmatch(diagnosis)
+            if where:
+                self.lineno = int(where.group(1))
+                self.position = (self.lineno, int(where.group(2)))
+                self.reason = where.group(3)
+            else:
+                self.reason = diagnosis
         try:
             name = ResultCode(code).name
         except ValueError:
             name = "result"
-        where = f"{operation}: " if operation else ""
-        super().__init__(f"{where}{name} ({code}): {text}" if text else f"{where}{name} ({code})")
+        message = f"{operation}: " if operation else ""
+        message += f"{name} ({code}): {text}" if text else f"{name} ({code})"
+        if self.reason:
+            message += f" ({diagnosis})"
+        super().__init__(message)
+
+    def __repr__(self) -> str:
+        return f"vantrelxml.Error({self.code!r}, {self.text!r}, {self.operation!r})"
 
 
-def checked(raw, operation, *args):
+def checked(raw: Any, operation: str, *args: Any) -> Any:
     """Calls ``raw.<operation>(*args)``; raises Error on a negative result.
 
     Returns what the method returned: the result for a plain method, the
@@ -46,3 +85,15 @@ def checked(raw, operation, *args):
     if not isinstance(answer, tuple):
         return answer
     return answer[1] if len(answer) == 2 else answer[1:]
+
+
+def counted(raw: Any, operation: str, args: Sequence[Any], owner_exists: Callable[[], bool]) -> int:
+    """A count that the library answers with NO_ELEMENT where the owner's
+    list is empty (it has no record for it): 0 when ``owner_exists()``,
+    otherwise Error."""
+    result = int(getattr(raw, operation)(*args))
+    if result >= 0:
+        return result
+    if result == ResultCode.NO_ELEMENT and owner_exists():
+        return 0
+    raise Error(result, raw.sGetLastErrormsg(), operation)

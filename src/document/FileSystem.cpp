@@ -62,7 +62,8 @@ int createTemporaryBeside(const std::string& target, std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
-        name = dir + "." + base + suffix;
+        name = dir;
+        name.append(".").append(base).append(suffix);
         // 0666 lets the process's umask decide the bits of a new file.
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;

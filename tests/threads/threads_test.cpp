@@ -85,10 +85,12 @@ int main() {
         }
 
         std::vector<std::unique_ptr<TempDir>> dirs;
+        dirs.reserve(kThreads);
         for (int t = 0; t < kThreads; ++t) dirs.push_back(std::make_unique<TempDir>());
         std::vector<Outcome> actual(kThreads);
         StartLine start(kThreads);
         std::vector<std::thread> threads;
+        threads.reserve(kThreads);
         for (int t = 0; t < kThreads; ++t)
             threads.emplace_back([&, t] {
                 start.arriveAndWait();

@@ -135,7 +135,7 @@ TEST(Loading, BadInputTable) {
         const char* error;  // nullptr: the validity report
     };
     const std::string deep = repeat("<Vantrel:X>", 100000) + repeat("</Vantrel:X>", 100000);
-    const std::string huge(50 * 1000 * 1000, 'a');
+    const std::string huge(std::size_t{50} * 1000 * 1000, 'a');
     const Case cases[] = {
         {"empty text", "", -10005, nullptr},
         {"truncated", exampleDocument().substr(0, 500), -10005, nullptr},

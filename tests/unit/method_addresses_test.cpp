@@ -30,12 +30,12 @@ using T = TestableVantrelXML;
 struct Method {
     std::string name;
     std::type_index type;  // the exact member-function pointer type
-    bool taken;            // the address is not null
 };
 
 template <class Pointer>
 Method method(const char* name, Pointer pointer) {
-    return Method{name, std::type_index(typeid(Pointer)), pointer != nullptr};
+    static_cast<void>(pointer);  // naming the address is what needs the definition
+    return Method{name, std::type_index(typeid(Pointer))};
 }
 
 std::vector<Method> allMethods() {
@@ -287,13 +287,11 @@ std::map<std::string, int> declaredMethods() {
     return names;
 }
 
+// allMethods() names every address (the table test below builds it), so a
+// method without a definition already fails the link of this binary. The
+// constructor and the virtual destructor have no address to take; making
+// and destroying an object needs both.
 TEST(MethodAddresses, EveryMethodAndOverloadHasADefinition) {
-    for (const Method& m : allMethods()) {
-        SCOPED_TRACE(m.name);
-        EXPECT_TRUE(m.taken);
-    }
-    // the constructor and the virtual destructor have no address to take;
-    // making and destroying an object needs both
     auto object = std::make_unique<VantrelXML>();
     EXPECT_EQ(object->sGetLastErrormsg(), "");
     object.reset();

@@ -105,7 +105,7 @@ void loadBigDocument(VantrelXML& x) {
 std::string prepare(const SaveFaultCase& c, FaultyPlace& place) {
     switch (c.fault) {
     case Fault::FullFileSystem: {
-        const std::string why = place.mountTmpfs("64k");
+        std::string why = place.mountTmpfs("64k");
         if (!why.empty()) return why;
         if (c.oldFile) writeFile(place.file("doc.xml"), kOldText);
         return std::string();
