@@ -47,19 +47,25 @@ std::vector<Comparison> registerAdds(Workload& w) {
     const int few = many / 10;
     for (int count : {few, many}) {
         const std::string n = std::to_string(count);
-        benchmark::RegisterBenchmark(("adds/SystemGroup/" + n).c_str(), [count](benchmark::State& s) {
-            addMany(s, count, addSystemGroup);
-        })->Unit(benchmark::kMillisecond)->Iterations(1);
-        benchmark::RegisterBenchmark(("adds/SystemStructure/" + n).c_str(), [count](benchmark::State& s) {
-            addMany(s, count, addStructure);
-        })->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark(("adds/SystemGroup/" + n).c_str(),
+                                     [count](benchmark::State& s) { addMany(s, count, addSystemGroup); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("adds/SystemStructure/" + n).c_str(),
+                                     [count](benchmark::State& s) { addMany(s, count, addStructure); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
     const std::string manyText = std::to_string(many), fewText = std::to_string(few);
     std::vector<Comparison> out;
     for (const char* kind : {"SystemGroup", "SystemStructure"}) {
         const std::string prefix = std::string("adds/") + kind + "/";
-        out.push_back({"iAdd_" + std::string(kind) + ", per add at " + manyText + " vs " + fewText, prefix + manyText,
-                       {prefix + fewText}, 10.0, "per add at a tenth", 1.5});
+        out.push_back({"iAdd_" + std::string(kind) + ", per add at " + manyText + " vs " + fewText,
+                       prefix + manyText,
+                       {prefix + fewText},
+                       10.0,
+                       "per add at a tenth",
+                       1.5});
         Comparison total{manyText + " iAdd_" + kind + " calls", prefix + manyText, {}, 1.0, "one second", 0.5};
         total.fixedBaselineSeconds = 1.0;
         out.push_back(total);

@@ -12,11 +12,11 @@
 namespace bench {
 
 struct LoadMemory {
-    long beforeKb = 0;  // resident before the load
-    long peakKb = 0;    // peak resident during the load
-    long afterKb = 0;   // resident after it, document held
-    long heapKb = 0;    // growth of the heap in use, document held
-    double loadMs = 0;  // wall-clock time of that first load of the process
+    long beforeKb = 0;      // resident before the load
+    long peakKb = 0;        // peak resident during the load
+    long afterKb = 0;       // resident after it, document held
+    long heapKb = 0;        // growth of the heap in use, document held
+    double loadMs = 0;      // wall-clock time of that first load of the process
     long reloadPeakKb = 0;  // peak resident while a second load replaced the first document
     double reloadMs = 0;    // wall-clock time of that second load, on a warm heap
     long peakGrowthKb() const { return peakKb - beforeKb; }

@@ -67,8 +67,8 @@ int report(const Start& start, const FirstLoad& first, Clock::time_point reloadS
     bench::ResidentMemory after;
     if (!bench::readResidentMemory(after)) return 2;
     std::printf("before_kb=%ld peak_kb=%ld after_kb=%ld heap_kb=%ld load_ms=%.1f reload_peak_kb=%ld reload_ms=%.1f\n",
-                start.memory.currentKb, first.after.peakKb, first.after.currentKb, first.heapKb, first.ms,
-                after.peakKb, took.count());
+                start.memory.currentKb, first.after.peakKb, first.after.currentKb, first.heapKb, first.ms, after.peakKb,
+                took.count());
     return 0;
 }
 

@@ -201,15 +201,14 @@ int VantrelXML::i2dresult(std::vector<std::string>& vEntries, std::vector<std::v
 int VantrelXML::iGetAllResults(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
                                int iGroupId, std::vector<std::vector<double>>& vTable) {
     // The loaded flag is not tested: the tree is read in whatever state it is.
-    return forEachTableGroup(
-        *this, iStructureId, sResultType, iResultId, sGroupType, iGroupId, false,
-        [&](const Vantrel::EntryList& entries, std::size_t rows, std::size_t columns) {
-            // The caller's numbers stay in the cells that no entry names.
-            vTable.resize(rows);
-            for (std::vector<double>& row : vTable) row.resize(columns);
-            fillNumberCells(entries, vTable);
-            return vx::kSuccess;
-        });
+    return forEachTableGroup(*this, iStructureId, sResultType, iResultId, sGroupType, iGroupId, false,
+                             [&](const Vantrel::EntryList& entries, std::size_t rows, std::size_t columns) {
+                                 // The caller's numbers stay in the cells that no entry names.
+                                 vTable.resize(rows);
+                                 for (std::vector<double>& row : vTable) row.resize(columns);
+                                 fillNumberCells(entries, vTable);
+                                 return vx::kSuccess;
+                             });
 }
 
 int VantrelXML::iGetAllResults(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,

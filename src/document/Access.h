@@ -3,8 +3,8 @@
 #ifndef VANTRELXML_DOCUMENT_ACCESS_H
 #define VANTRELXML_DOCUMENT_ACCESS_H
 
-#include "VantrelXML.h"
 #include "../platform/vantrel/Records.h"
+#include "VantrelXML.h"
 
 struct VantrelXML::Document {
     Vantrel::SystemTool root;

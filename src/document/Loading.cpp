@@ -52,12 +52,8 @@ int failedParse(VantrelXML& x, Parsed outcome, const char* parseText, bool walkA
         error = parseText;
         if (walkAfterParseError) VantrelXMLAccess::walk(x);
         return kParseError;
-    case Parsed::ToolkitError:
-        error = "VORK_EXCEPTION";
-        return kToolkitError;
-    default:
-        error = "UNEXPECTED_ERROR";
-        return kUnexpected;
+    case Parsed::ToolkitError: error = "VORK_EXCEPTION"; return kToolkitError;
+    default: error = "UNEXPECTED_ERROR"; return kUnexpected;
     }
 }
 

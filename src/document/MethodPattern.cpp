@@ -60,8 +60,7 @@ int runEntryCode(VantrelXML& x, int code, Vantrel::EntryList& entries, EntryKeys
     static const std::string kNumber = "Number";
     static const std::string kEmpty;
     switch (code) {
-    case kCount:
-        return static_cast<int>(entries.size());
+    case kCount: return static_cast<int>(entries.size());
     case kRead:
         if (keys == EntryKeys::Selector) return readEntries(x, entries, parameter, ref1, ref2);
         if (keys == EntryKeys::Name) return readEntries(x, entries, kName, parameter, kEmpty, kEmpty, ref1, ref2);
@@ -75,8 +74,7 @@ int runEntryCode(VantrelXML& x, int code, Vantrel::EntryList& entries, EntryKeys
     case kAdd:
         if (keys == EntryKeys::Name) return A::add(x, entries.texts(), kName, parameter, ref2);
         return A::add(x, entries.texts(), ref1, ref2);
-    default:
-        return kNoElement;
+    default: return kNoElement;
     }
 }
 

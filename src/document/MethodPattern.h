@@ -73,13 +73,13 @@ std::ptrdiff_t findIndexByType(const std::vector<Record>& list, const std::strin
 template <class Record>
 Record* at(std::vector<Record>& list, std::ptrdiff_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
-                                                                        : nullptr;
+                                                                       : nullptr;
 }
 
 template <class Record>
 const Record* at(const std::vector<Record>& list, std::ptrdiff_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
-                                                                        : nullptr;
+                                                                       : nullptr;
 }
 
 template <class Record>
@@ -136,9 +136,7 @@ Vantrel::Result* findResult(VantrelXML& x, int structureId, const std::string& t
 // The ending of a group method that ran an entry operation: a negative
 // result sets "NO_XML_STRUCTURE_ELEMENT:", except that an entry refused as
 // unwritable (-10000) keeps its "NOT_VALID:" so the caller learns why.
-inline int endEntryOperation(VantrelXML& x, int result) {
-    return result == kNotValid ? result : endWith(x, result);
-}
+inline int endEntryOperation(VantrelXML& x, int result) { return result == kNotValid ? result : endWith(x, result); }
 
 // Operation codes of the entry dispatchers.
 enum EntryCode { kCount = 1, kRead = 2, kEdit = 3, kDelete = 4, kAdd = 5 };
@@ -158,8 +156,8 @@ int runEntryCode(VantrelXML& x, int code, Vantrel::EntryList& entries, EntryKeys
 // of the loaded text: counting and reading never make entry texts.
 int readEntries(VantrelXML& x, const Vantrel::EntryList& entries, const std::string& name1, const std::string& value1,
                 const std::string& name2, const std::string& value2, std::string& attributes, std::string& value);
-int readEntries(VantrelXML& x, const Vantrel::EntryList& entries, const std::string& selector,
-                std::string& attributes, std::string& value);
+int readEntries(VantrelXML& x, const Vantrel::EntryList& entries, const std::string& selector, std::string& attributes,
+                std::string& value);
 
 inline bool changesEntries(int code) { return code == kEdit || code == kDelete || code == kAdd; }
 

@@ -68,8 +68,8 @@ int readEntries(VantrelXML& x, const Vantrel::EntryList& entries, const std::str
     return readByKeys(x, entries, name1, value1, name2, value2, attributes, value);
 }
 
-int readEntries(VantrelXML& x, const Vantrel::EntryList& entries, const std::string& selector,
-                std::string& attributes, std::string& value) {
+int readEntries(VantrelXML& x, const Vantrel::EntryList& entries, const std::string& selector, std::string& attributes,
+                std::string& value) {
     return readBySelector(x, entries, selector, attributes, value);
 }
 

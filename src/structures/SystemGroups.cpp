@@ -88,8 +88,8 @@ int VantrelXML::iDelete_SystemGroup_Parameter(int iStructureId, std::string sGro
 int VantrelXML::iAdd_SystemGroup_Parameter(int iStructureId, std::string sGroupType, int iGroupId,
                                            std::string sAttributes, std::string sValue) {
     if (!m_iLoaded) return vx::kNotLoaded;
-    return iSystemGroup_Parameter(vx::kAdd, iStructureId, std::move(sGroupType), iGroupId, std::string(),
-                                  sAttributes, sValue);
+    return iSystemGroup_Parameter(vx::kAdd, iStructureId, std::move(sGroupType), iGroupId, std::string(), sAttributes,
+                                  sValue);
 }
 
 // The dispatchers test no loaded flag; the public methods above do.

@@ -75,31 +75,27 @@ TEST_P(AddValidity, EveryAddAnswersAsAFullTestOfTheDocument) {
         case Step::DeleteBadGroup:
             for (int id = 0; id < static_cast<int>(i); ++id) x.iDelete_SystemGroup(target, "", id);
             break;
-        case Step::AddBadComponent:
-            x.iAdd_Component(target, "", 99);
-            break;
-        case Step::DeleteBadComponent:
-            x.iDelete_Component(target, "", 99);
-            break;
+        case Step::AddBadComponent: x.iAdd_Component(target, "", 99); break;
+        case Step::DeleteBadComponent: x.iDelete_Component(target, "", 99); break;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, AddValidity,
-    testing::Values(
-        Sequence{"StructuresOnly", {Step::AddStructure, Step::AddStructure, Step::AddStructure}},
-        Sequence{"GroupsOnly", {Step::AddGroup, Step::AddGroup, Step::AddGroup}},
-        Sequence{"ABadGroupSpoilsLaterAdds", {Step::AddGroup, Step::AddBadGroup, Step::AddGroup, Step::AddStructure}},
-        Sequence{"DeletingTheBadGroupMendsTheBlock",
-                 {Step::AddGroup, Step::AddBadGroup, Step::AddGroup, Step::DeleteBadGroup, Step::AddGroup,
-                  Step::AddStructure}},
-        Sequence{"AStructureSpoiledBetweenStructureAdds",
-                 {Step::AddStructure, Step::AddStructure, Step::AddBadGroup, Step::AddStructure,
-                  Step::DeleteBadGroup, Step::AddStructure}},
-        Sequence{"ABadComponentBetweenGroupAdds",
-                 {Step::AddGroup, Step::AddBadComponent, Step::AddGroup, Step::AddStructure,
-                  Step::DeleteBadComponent, Step::AddGroup, Step::AddStructure}}));
+    testing::Values(Sequence{"StructuresOnly", {Step::AddStructure, Step::AddStructure, Step::AddStructure}},
+                    Sequence{"GroupsOnly", {Step::AddGroup, Step::AddGroup, Step::AddGroup}},
+                    Sequence{"ABadGroupSpoilsLaterAdds",
+                             {Step::AddGroup, Step::AddBadGroup, Step::AddGroup, Step::AddStructure}},
+                    Sequence{"DeletingTheBadGroupMendsTheBlock",
+                             {Step::AddGroup, Step::AddBadGroup, Step::AddGroup, Step::DeleteBadGroup, Step::AddGroup,
+                              Step::AddStructure}},
+                    Sequence{"AStructureSpoiledBetweenStructureAdds",
+                             {Step::AddStructure, Step::AddStructure, Step::AddBadGroup, Step::AddStructure,
+                              Step::DeleteBadGroup, Step::AddStructure}},
+                    Sequence{"ABadComponentBetweenGroupAdds",
+                             {Step::AddGroup, Step::AddBadComponent, Step::AddGroup, Step::AddStructure,
+                              Step::DeleteBadComponent, Step::AddGroup, Step::AddStructure}}));
 
 // The empty root of a new object is never valid, however many structures
 // go into it.

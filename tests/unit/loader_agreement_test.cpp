@@ -78,17 +78,19 @@ INSTANTIATE_TEST_SUITE_P(
                          "</Vantrel:Parameter>"),
              true},
         Case{"ChildrenOutOfOrderAndMissingParts",
-             kRootStart + "<Vantrel:SystemStructure><Vantrel:ResultBlock/><Vantrel:Parameter Name=\"late\">1"
-                          "</Vantrel:Parameter></Vantrel:SystemStructure><Vantrel:SystemInformation>"
-                          "<Vantrel:SystemInformationGroup Id=\" 0x1\"/></Vantrel:SystemInformation>" +
+             kRootStart +
+                 "<Vantrel:SystemStructure><Vantrel:ResultBlock/><Vantrel:Parameter Name=\"late\">1"
+                 "</Vantrel:Parameter></Vantrel:SystemStructure><Vantrel:SystemInformation>"
+                 "<Vantrel:SystemInformationGroup Id=\" 0x1\"/></Vantrel:SystemInformation>" +
                  kRootEnd,
              true},
         Case{"ResultTablesAndEmptyGroups", withStructure(kTable), true},
-        Case{"ControlsAndStructuralValuesWithMarkup",
-             withStructure("<Vantrel:SystemStructure Id=\"1\"><Vantrel:ControlBlock><Vantrel:Control Id=\"1\" "
-                           "TypeOfControl=\"a>b\"><Vantrel:ControlGroup TypeOfGroup='\"'><Vantrel:Parameter/>"
-                           "</Vantrel:ControlGroup></Vantrel:Control></Vantrel:ControlBlock></Vantrel:SystemStructure>"),
-             true}));
+        Case{
+            "ControlsAndStructuralValuesWithMarkup",
+            withStructure("<Vantrel:SystemStructure Id=\"1\"><Vantrel:ControlBlock><Vantrel:Control Id=\"1\" "
+                          "TypeOfControl=\"a>b\"><Vantrel:ControlGroup TypeOfGroup='\"'><Vantrel:Parameter/>"
+                          "</Vantrel:ControlGroup></Vantrel:Control></Vantrel:ControlBlock></Vantrel:SystemStructure>"),
+            true}));
 
 INSTANTIATE_TEST_SUITE_P(
     OtherForms, LoaderAgreementTable,
@@ -131,17 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RawControlCharacter", withEntries("<Vantrel:Parameter>\x01</Vantrel:Parameter>"), false},
         Case{"ZeroByte", withEntries(std::string("<Vantrel:Parameter>a\0b</Vantrel:Parameter>", 43)), false},
         Case{"BlankInEntryEndTag", withEntries("<Vantrel:Parameter>a</Vantrel:Parameter >"), false},
-        Case{"ChildElementInEntry", withEntries("<Vantrel:Parameter><Vantrel:Parameter/></Vantrel:Parameter>"),
-             false},
+        Case{"ChildElementInEntry", withEntries("<Vantrel:Parameter><Vantrel:Parameter/></Vantrel:Parameter>"), false},
         Case{"ReferenceInStructuralAttribute", withStructure("<Vantrel:SystemStructure Id=\"&#49;\"/>"), false},
         Case{"LineEndInStructuralAttribute", withStructure("<Vantrel:SystemStructure Id=\"1\n\"/>"), false},
-        Case{"UnknownElement", withStructure("<Vantrel:SystemStructure Id=\"1\"><Vantrel:Other/>"
-                                             "</Vantrel:SystemStructure>"),
+        Case{"UnknownElement",
+             withStructure("<Vantrel:SystemStructure Id=\"1\"><Vantrel:Other/>"
+                           "</Vantrel:SystemStructure>"),
              false},
         Case{"UnknownAttribute", withStructure("<Vantrel:SystemStructure Id=\"1\" Kind=\"x\"/>"), false},
         Case{"AttributeTwice", withStructure("<Vantrel:SystemStructure Id=\"1\" Id=\"2\"/>"), false},
-        Case{"BlockTwice", withStructure("<Vantrel:SystemStructure><Vantrel:SystemBlock/><Vantrel:SystemBlock/>"
-                                         "</Vantrel:SystemStructure>"),
+        Case{"BlockTwice",
+             withStructure("<Vantrel:SystemStructure><Vantrel:SystemBlock/><Vantrel:SystemBlock/>"
+                           "</Vantrel:SystemStructure>"),
              false},
         Case{"TextInStructure", withStructure("<Vantrel:SystemStructure>x</Vantrel:SystemStructure>"), false},
         Case{"AttributesNotParted", withStructure("<Vantrel:Control Id=\"1\"TypeOfControl=\"a\"/>"), false},
@@ -154,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The library's own output is the plain form: whatever it saves, the quick
 // loader takes, so saved files always load the quick way.
 TEST(LoaderAgreement, QuickLoaderTakesEverythingTheLibrarySaves) {
-    for (const char* fixture : {"structures/tool.xml", "blocks/results.xml", "blocks/tables.xml",
-                                "blocks/controls.xml", "document_groups/groups.xml", "structures/id-texts.xml"}) {
+    for (const char* fixture : {"structures/tool.xml", "blocks/results.xml", "blocks/tables.xml", "blocks/controls.xml",
+                                "document_groups/groups.xml", "structures/id-texts.xml"}) {
         VantrelXML x;
         x.iLoad_XML_File("", testing_support::fixturePath(fixture));
         std::string saved;

@@ -176,7 +176,6 @@ void writeStructure(DocumentWriter& w, const SystemStructure& s, int depth) {
     w.close("SystemStructure", depth);
 }
 
-
 void writeDocument(DocumentWriter& w, std::string& out, const SystemToolNode& n) {
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     w.open("SystemTool", 0);

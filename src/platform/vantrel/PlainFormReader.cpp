@@ -61,9 +61,7 @@ private:
 
     // The byte at the cursor plus `ahead`; a zero byte past the end, which
     // no rule accepts.
-    char peek(std::size_t ahead = 0) const {
-        return m_pos + ahead < m_text.size() ? m_text[m_pos + ahead] : '\0';
-    }
+    char peek(std::size_t ahead = 0) const { return m_pos + ahead < m_text.size() ? m_text[m_pos + ahead] : '\0'; }
     bool startsWith(std::string_view s) const { return m_text.compare(m_pos, s.size(), s) == 0; }
     void expect(std::string_view s) {
         if (!startsWith(s)) giveUp();

@@ -5,13 +5,11 @@ namespace Vantrel {
 const char* const kNamespaceUri = "http://vantrel.org/Vantrel";
 const char* const kNamespacePrefix = "Vantrel";
 
-const rwsf::XmlName SystemTool::DefaultElementName("SystemTool",
-                                                   rwsf::XmlNamespace(kNamespacePrefix, kNamespaceUri));
+const rwsf::XmlName SystemTool::DefaultElementName("SystemTool", rwsf::XmlNamespace(kNamespacePrefix, kNamespaceUri));
 
 int SystemTool::exists(const rwsf::XmlName& name) const {
-    const bool inOurNamespace =
-        name.getNamespace().getURI() == kNamespaceUri ||
-        (name.getNamespace().getURI().empty() && name.getPrefix() == kNamespacePrefix);
+    const bool inOurNamespace = name.getNamespace().getURI() == kNamespaceUri ||
+                                (name.getNamespace().getURI().empty() && name.getPrefix() == kNamespacePrefix);
     if (!inOurNamespace || name.getLocalName() != "SystemStructure") return 0;
     return static_cast<int>(node().structures.size());
 }
@@ -38,8 +36,8 @@ void EntryList::appendView(const SourceText& source, std::string_view entry) {
         return;
     }
     m_source = source;
-    m_views.push_back(View{static_cast<std::uint32_t>(entry.data() - source->data()),
-                           static_cast<std::uint32_t>(entry.size())});
+    m_views.push_back(
+        View{static_cast<std::uint32_t>(entry.data() - source->data()), static_cast<std::uint32_t>(entry.size())});
 }
 
 }  // namespace Vantrel

@@ -110,7 +110,8 @@ private:
         const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
         const std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
         std::string_view uri;
-        if (!resolve(prefix, uri)) wellFormednessError(n, "namespace prefix '" + std::string(prefix) + "' is not declared");
+        if (!resolve(prefix, uri))
+            wellFormednessError(n, "namespace prefix '" + std::string(prefix) + "' is not declared");
         return uri == kNamespaceUri ? local : std::string_view();
     }
 
@@ -158,7 +159,7 @@ private:
 
     std::string_view m_text;
     std::vector<std::pair<std::string_view, std::string_view>> m_bindings;
-    std::string m_content;  // work buffer for entry text content
+    std::string m_content;                                                    // work buffer for entry text content
     std::vector<std::pair<std::string_view, std::string_view>> m_attributes;  // of the entry being read
 };
 
@@ -409,10 +410,8 @@ pugi::xml_node documentElement(const pugi::xml_document& doc) {
         case pugi::node_pcdata:
             if (!rwsf::isBlank(c.value())) throw rwsf::XmlParseException("text outside the root element");
             break;
-        case pugi::node_cdata:
-            throw rwsf::XmlParseException("CDATA section outside the root element");
-        default:
-            break;
+        case pugi::node_cdata: throw rwsf::XmlParseException("CDATA section outside the root element");
+        default: break;
         }
     }
     if (!root) throw rwsf::XmlParseException("no root element");
@@ -430,9 +429,9 @@ SystemTool readGeneralForm(std::string_view text) {
     if (!parsed) {
         long line = 0, column = 0;
         rwsf::lineAndColumn(text, static_cast<std::size_t>(parsed.offset), line, column);
-        throw rwsf::XmlParseException("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-                                          parsed.description(),
-                                      line, column);
+        throw rwsf::XmlParseException(
+            "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + parsed.description(), line,
+            column);
     }
     Loader loader(text);
     return loader.load(documentElement(doc));

@@ -62,9 +62,7 @@ bool GlobalParameter::isValid() const { return node().present && allValid(node()
 bool ProgramInformation::isValid() const { return node().present && allValid(node().items); }
 bool SystemInformation::isValid() const { return node().present && allValid(node().items); }
 
-bool Component::isValid() const {
-    return requiredId(node().id) && typeText(node().type) && allValid(node().groups);
-}
+bool Component::isValid() const { return requiredId(node().id) && typeText(node().type) && allValid(node().groups); }
 
 bool SystemBlock::isValid() const {
     return node().present && allValidFrom(node().groups, node().knownValidGroups) && allValid(node().components);
@@ -94,8 +92,7 @@ bool SystemStructure::isValid() const {
 bool SystemTool::isValid() const {
     auto& n = node();
     return n.toolGroup.isValid() && n.globalParameter.isValid() && n.programInformation.isValid() &&
-           n.systemInformation.isValid() && !n.structures.empty() &&
-           allValidFrom(n.structures, n.knownValidStructures);
+           n.systemInformation.isValid() && !n.structures.empty() && allValidFrom(n.structures, n.knownValidStructures);
 }
 
 }  // namespace Vantrel
