@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RawCarriageReturnInContent", withEntries("<Vantrel:Parameter>a\r\nb</Vantrel:Parameter>"), false},
         Case{"RawTabInEntryAttribute", withEntries("<Vantrel:Parameter A=\"a\tb\"/>"), false},
         Case{"RawControlCharacter", withEntries("<Vantrel:Parameter>\x01</Vantrel:Parameter>"), false},
-        Case{"ZeroByte", withEntries(std::string("<Vantrel:Parameter>a\0b</Vantrel:Parameter>", 43)), false},
+        Case{"ZeroByte", withEntries(std::string("<Vantrel:Parameter>a") + '\0' + "b</Vantrel:Parameter>"), false},
         Case{"BlankInEntryEndTag", withEntries("<Vantrel:Parameter>a</Vantrel:Parameter >"), false},
         Case{"ChildElementInEntry", withEntries("<Vantrel:Parameter><Vantrel:Parameter/></Vantrel:Parameter>"), false},
         Case{"ReferenceInStructuralAttribute", withStructure("<Vantrel:SystemStructure Id=\"&#49;\"/>"), false},
