@@ -5,6 +5,9 @@
 //
 // The text goes out in pieces of about a megabyte, so that a save can hand
 // each to the file while the next is made, and never holds the whole text.
+#include <string_view>
+#include <type_traits>
+
 #include "../rwsf/XmlEscape.h"
 #include "Records.h"
 
@@ -14,16 +17,45 @@ namespace {
 // Pieces are handed on once they reach this size.
 constexpr std::size_t kChunkSize = std::size_t(1) << 20;
 
+// An output that only counts what would be written: the length of the text,
+// found by the same writer that writes it, so the two cannot disagree.
+class TextLength {
+public:
+    TextLength& operator+=(std::string_view text) {
+        m_length += text.size();
+        return *this;
+    }
+    TextLength& operator+=(char) {
+        ++m_length;
+        return *this;
+    }
+    void append(std::size_t count, char) { m_length += count; }
+    std::size_t size() const { return m_length; }
+
+private:
+    std::size_t m_length = 0;
+};
+
+void appendAttributeValue(std::string& out, const std::string& value) { rwsf::appendEscapedAttribute(out, value); }
+void appendAttributeValue(TextLength& out, const std::string& value) {
+    std::string escaped;
+    rwsf::appendEscapedAttribute(escaped, value);
+    out += escaped;
+}
+
+template <class Out>
 class DocumentWriter {
 public:
     // Writes into `out`; with `emit`, hands `out` on and empties it whenever
     // it has grown to a piece.
-    DocumentWriter(std::string& out, const SystemTool::TextSink* emit) : m_out(out), m_emit(emit) {}
+    DocumentWriter(Out& out, const SystemTool::TextSink* emit) : m_out(out), m_emit(emit) {}
 
     // Hands on what is left.
     void finish() {
-        if (m_emit && !m_out.empty()) (*m_emit)(m_out.data(), m_out.size());
-        if (m_emit) m_out.clear();
+        if constexpr (std::is_same_v<Out, std::string>) {
+            if (m_emit && !m_out.empty()) (*m_emit)(m_out.data(), m_out.size());
+            if (m_emit) m_out.clear();
+        }
     }
 
     // Opens an element; attributes follow with attribute(), then either
@@ -42,7 +74,7 @@ public:
         m_out += ' ';
         m_out += name;
         m_out += "=\"";
-        rwsf::appendEscapedAttribute(m_out, value.text);
+        appendAttributeValue(m_out, value.text);
         m_out += '"';
     }
 
@@ -71,9 +103,11 @@ public:
 
 private:
     void handOnFullPiece() {
-        if (!m_emit || m_out.size() < kChunkSize) return;
-        (*m_emit)(m_out.data(), m_out.size());
-        m_out.clear();
+        if constexpr (std::is_same_v<Out, std::string>) {
+            if (!m_emit || m_out.size() < kChunkSize) return;
+            (*m_emit)(m_out.data(), m_out.size());
+            m_out.clear();
+        }
     }
     void closeStartTag() {
         if (m_startTagOpen) {
@@ -86,13 +120,13 @@ private:
         m_out.append(static_cast<std::size_t>(depth) * 2, ' ');
     }
 
-    std::string& m_out;
+    Out& m_out;
     const SystemTool::TextSink* m_emit;
     bool m_startTagOpen = false;
 };
 
-template <class Group>
-void writeIdGroup(DocumentWriter& w, const char* name, const Group& g, int depth) {
+template <class Writer, class Group>
+void writeIdGroup(Writer& w, const char* name, const Group& g, int depth) {
     w.open(name, depth);
     w.attribute("Id", g.node().id);
     w.attribute("TypeOfGroup", g.node().type);
@@ -100,23 +134,24 @@ void writeIdGroup(DocumentWriter& w, const char* name, const Group& g, int depth
     w.close(name, depth);
 }
 
-template <class Group>
-void writeTypedGroup(DocumentWriter& w, const char* name, const Group& g, int depth) {
+template <class Writer, class Group>
+void writeTypedGroup(Writer& w, const char* name, const Group& g, int depth) {
     w.open(name, depth);
     w.attribute("TypeOfGroup", g.node().type);
     w.entries(g.node().parameters, depth + 1);
     w.close(name, depth);
 }
 
-template <class Holder>
-void writeHolder(DocumentWriter& w, const char* name, const char* groupName, const Holder& h, int depth) {
+template <class Writer, class Holder>
+void writeHolder(Writer& w, const char* name, const char* groupName, const Holder& h, int depth) {
     if (!h.node().present) return;
     w.open(name, depth);
     for (const auto& g : h.node().items) writeIdGroup(w, groupName, g, depth + 1);
     w.close(name, depth);
 }
 
-void writeSystemBlock(DocumentWriter& w, const SystemBlock& b, int depth) {
+template <class Writer>
+void writeSystemBlock(Writer& w, const SystemBlock& b, int depth) {
     if (!b.node().present) return;
     w.open("SystemBlock", depth);
     for (const auto& g : b.node().groups) writeIdGroup(w, "SystemGroup", g, depth + 1);
@@ -130,7 +165,8 @@ void writeSystemBlock(DocumentWriter& w, const SystemBlock& b, int depth) {
     w.close("SystemBlock", depth);
 }
 
-void writeControlBlock(DocumentWriter& w, const ControlBlock& b, int depth) {
+template <class Writer>
+void writeControlBlock(Writer& w, const ControlBlock& b, int depth) {
     if (!b.node().present) return;
     w.open("ControlBlock", depth);
     for (const auto& c : b.node().items) {
@@ -143,7 +179,8 @@ void writeControlBlock(DocumentWriter& w, const ControlBlock& b, int depth) {
     w.close("ControlBlock", depth);
 }
 
-void writeResultBlock(DocumentWriter& w, const ResultBlock& b, int depth) {
+template <class Writer>
+void writeResultBlock(Writer& w, const ResultBlock& b, int depth) {
     if (!b.node().present) return;
     w.open("ResultBlock", depth);
     if (b.node().sequence) {
@@ -166,7 +203,8 @@ void writeResultBlock(DocumentWriter& w, const ResultBlock& b, int depth) {
     w.close("ResultBlock", depth);
 }
 
-void writeStructure(DocumentWriter& w, const SystemStructure& s, int depth) {
+template <class Writer>
+void writeStructure(Writer& w, const SystemStructure& s, int depth) {
     w.open("SystemStructure", depth);
     w.attribute("Id", s.node().id);
     w.entries(s.node().parameters, depth + 1);
@@ -176,7 +214,8 @@ void writeStructure(DocumentWriter& w, const SystemStructure& s, int depth) {
     w.close("SystemStructure", depth);
 }
 
-void writeDocument(DocumentWriter& w, std::string& out, const SystemToolNode& n) {
+template <class Out>
+void writeDocument(DocumentWriter<Out>& w, Out& out, const SystemToolNode& n) {
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     w.open("SystemTool", 0);
     w.raw(" xmlns:Vantrel=\"http://vantrel.org/Vantrel\"");
@@ -193,15 +232,15 @@ void writeDocument(DocumentWriter& w, std::string& out, const SystemToolNode& n)
 }  // namespace
 
 std::string SystemTool::marshal(bool, const rwsf::XmlName&, bool) const {
-    // Measuring the text first in pieces (which cost no memory) and then
-    // writing it into a string of its final size is faster than letting
-    // the string grow: growing a text of many megabytes copies it again
-    // and again, into pages the system must hand out each time.
-    std::size_t length = 0;
-    marshal([&length](const char*, std::size_t size) { length += size; });
+    // The text is measured first and then written into a string reserved
+    // at its length: letting one string grow to tens of megabytes copies it
+    // again and again, into pages the system must hand out each time.
+    TextLength length;
+    DocumentWriter<TextLength> measure(length, nullptr);
+    writeDocument(measure, length, node());
     std::string out;
-    out.reserve(length);
-    DocumentWriter w(out, nullptr);
+    out.reserve(length.size());
+    DocumentWriter<std::string> w(out, nullptr);
     writeDocument(w, out, node());
     return out;
 }
@@ -209,7 +248,7 @@ std::string SystemTool::marshal(bool, const rwsf::XmlName&, bool) const {
 void SystemTool::marshal(const TextSink& emit) const {
     std::string piece;
     piece.reserve(kChunkSize + 4096);
-    DocumentWriter w(piece, &emit);
+    DocumentWriter<std::string> w(piece, &emit);
     writeDocument(w, piece, node());
 }
 
