@@ -13,8 +13,7 @@ int VantrelXML::iNumberOf_Component(int iStructureId) {
     return static_cast<int>(structure->getSystemBlock().getComponentVector().size());
 }
 
-int VantrelXML::iGetAttribute_Component(int iStructureId, int iIndex, std::string& sComponentType,
-                                        int& iComponentId) {
+int VantrelXML::iGetAttribute_Component(int iStructureId, int iIndex, std::string& sComponentType, int& iComponentId) {
     if (!m_iLoaded) return vx::kNotLoaded;
     const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
     if (!structure) return endWith(*this, vx::kNoElement);
@@ -46,7 +45,7 @@ int VantrelXML::iAdd_Component(int iStructureId, std::string sComponentType, int
     component.setTypeOfComponent(sComponentType);
     component.setId(vx::idText(iComponentId));
     Vantrel::SystemBlock block = structure->getSystemBlock();
-    block.setComponentVector(vx::with(block.getComponentVector(), component));
+    block.appendComponent(component);
     // Only the new component is tested, not the block around it; a failure
     // says "NOT_VALID:" and the component stays added.
     return component.isValid() ? vx::kSuccess : endWith(*this, vx::kNotValid, vx::kNotValidText);

@@ -237,6 +237,8 @@ public:
     void setComponentVector(const std::vector<Component>& components) {
         node().components = components, node().present = true;
     }
+    // Appends without copying the list.
+    void appendComponent(const Component& component) { node().components.push_back(component), node().present = true; }
     bool isPresent() const { return node().present; }
     bool isValid() const;
 };
