@@ -54,6 +54,8 @@ public:
 
     // The entries as texts of their own, for a change.
     ParameterVector& texts();
+    // Whether `list` is this list's own texts (handed out by texts()).
+    bool isTextsOf(const ParameterVector& list) const { return &list == &m_texts; }
 
     // Appends a view of `entry`, which lies inside `source`. The loaded text
     // holds at most 4 GiB (the loader sees to it).
@@ -117,7 +119,7 @@ public:
     ParameterVector& getParameterVector() const { return node().parameters.texts(); }
     const EntryList& getEntryList() const { return node().parameters; }
     void setParameterVector(const ParameterVector& entries) {
-        if (&entries != &node().parameters.texts()) node().parameters = entries;
+        if (!node().parameters.isTextsOf(entries)) node().parameters = entries;
         node().present = true;
     }
     bool isPresent() const { return node().present; }
@@ -141,7 +143,7 @@ public:
     ParameterVector& getParameterVector() const { return node().parameters.texts(); }
     const EntryList& getEntryList() const { return node().parameters; }
     void setParameterVector(const ParameterVector& entries) {
-        if (&entries != &node().parameters.texts()) node().parameters = entries;
+        if (!node().parameters.isTextsOf(entries)) node().parameters = entries;
     }
     bool isValid() const;
 };
@@ -288,7 +290,7 @@ public:
     ParameterVector& getParameterVector() const { return node().parameters.texts(); }
     const EntryList& getEntryList() const { return node().parameters; }
     void setParameterVector(const ParameterVector& entries) {
-        if (&entries != &node().parameters.texts()) node().parameters = entries;
+        if (!node().parameters.isTextsOf(entries)) node().parameters = entries;
     }
     bool isValid() const { return true; }
 };
@@ -395,7 +397,7 @@ public:
     ParameterVector& getParameterVector() const { return node().parameters.texts(); }
     const EntryList& getEntryList() const { return node().parameters; }
     void setParameterVector(const ParameterVector& entries) {
-        if (&entries != &node().parameters.texts()) node().parameters = entries;
+        if (!node().parameters.isTextsOf(entries)) node().parameters = entries;
     }
     SystemBlock getSystemBlock() const { return node().systemBlock; }
     void setSystemBlock(const SystemBlock& block) { node().systemBlock = block; }
