@@ -32,8 +32,7 @@ int VantrelXML::iDelete_ControlGroup(int iStructureId, std::string sControlType,
                                        [&](const auto& rest) { control->setControlGroupVector(rest); }));
 }
 
-int VantrelXML::iAdd_ControlGroup(int iStructureId, std::string sControlType, int iControlId,
-                                  std::string sGroupType) {
+int VantrelXML::iAdd_ControlGroup(int iStructureId, std::string sControlType, int iControlId, std::string sGroupType) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     Vantrel::Control* control = vx::findControl(*this, iStructureId, sControlType, iControlId);
     if (!control) return endWith(*this, vx::kNoElement);
@@ -41,7 +40,7 @@ int VantrelXML::iAdd_ControlGroup(int iStructureId, std::string sControlType, in
     Vantrel::ControlGroup group;
     group.setTypeOfGroup(sGroupType);
     group.setParameterVector(Create_Default_ParameterVector());
-    control->setControlGroupVector(vx::with(control->getControlGroupVector(), group));
+    control->appendControlGroup(group);
     // The group stays even when the control is then not valid; that failure
     // is reported with the element text, not "NOT_VALID:".
     return endWith(*this, control->isValid() ? vx::kSuccess : vx::kNotValid);
@@ -50,23 +49,22 @@ int VantrelXML::iAdd_ControlGroup(int iStructureId, std::string sControlType, in
 int VantrelXML::iControlGroup_Parameter(int iCode, int iStructureId, std::string sControlType, int iControlId,
                                         std::string sGroupType, std::string sParameter, std::string& sRef1,
                                         std::string& sRef2) {
-    Vantrel::ControlGroup* group = vx::blocks::findControlGroup(*this, iStructureId, sControlType, iControlId,
-                                                                sGroupType);
-    return vx::dispatchOnGroup(*this, iCode, group, vx::EntryKeys::Selector, sParameter, std::string(), sRef1,
-                               sRef2);
+    Vantrel::ControlGroup* group =
+        vx::blocks::findControlGroup(*this, iStructureId, sControlType, iControlId, sGroupType);
+    return vx::dispatchOnGroup(*this, iCode, group, vx::EntryKeys::Selector, sParameter, std::string(), sRef1, sRef2);
 }
 
 int VantrelXML::iNumberOf_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
                                                  std::string sGroupType) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     std::string ref1, ref2;
-    return iControlGroup_Parameter(vx::kCount, iStructureId, sControlType, iControlId, sGroupType, std::string(),
-                                   ref1, ref2);
+    return iControlGroup_Parameter(vx::kCount, iStructureId, sControlType, iControlId, sGroupType, std::string(), ref1,
+                                   ref2);
 }
 
 int VantrelXML::iRead_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
-                                             std::string sGroupType, std::string sParameter,
-                                             std::string& sAttributes, std::string& sValue) {
+                                             std::string sGroupType, std::string sParameter, std::string& sAttributes,
+                                             std::string& sValue) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     return iControlGroup_Parameter(vx::kRead, iStructureId, sControlType, iControlId, sGroupType, sParameter,
                                    sAttributes, sValue);
@@ -84,8 +82,8 @@ int VantrelXML::iDelete_ControlGroup_Parameter(int iStructureId, std::string sCo
                                                std::string sGroupType, std::string sParameter) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     std::string ref1, ref2;
-    return iControlGroup_Parameter(vx::kDelete, iStructureId, sControlType, iControlId, sGroupType, sParameter,
-                                   ref1, ref2);
+    return iControlGroup_Parameter(vx::kDelete, iStructureId, sControlType, iControlId, sGroupType, sParameter, ref1,
+                                   ref2);
 }
 
 int VantrelXML::iAdd_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,

@@ -20,9 +20,8 @@ int VantrelXML::iNumberOf_Control(int iStructureId, std::string sControlType) {
     const std::vector<Vantrel::Control>& controls = structure->getControlBlock().getControlVector();
     // An empty type text counts every control.
     if (sControlType.empty()) return static_cast<int>(controls.size());
-    return static_cast<int>(std::count_if(controls.begin(), controls.end(), [&](const Vantrel::Control& c) {
-        return vx::typeText(c) == sControlType;
-    }));
+    return static_cast<int>(std::count_if(controls.begin(), controls.end(),
+                                          [&](const Vantrel::Control& c) { return vx::typeText(c) == sControlType; }));
 }
 
 int VantrelXML::iGetAttribute_Control(int iStructureId, int iIndex, std::string& sControlType, int& iControlId) {
@@ -59,7 +58,7 @@ int VantrelXML::iAdd_Control(int iStructureId, std::string sControlType, int iCo
     control.setTypeOfControl(sControlType);
     control.setId(vx::idText(iControlId));
     Vantrel::ControlBlock block = structure->getControlBlock();
-    block.setControlVector(vx::with(block.getControlVector(), control));
+    block.appendControl(control);
     // The control stays even when the block is then not valid; that failure
     // is reported with the element text, not "NOT_VALID:".
     return endWith(*this, block.isValid() ? vx::kSuccess : vx::kNotValid);

@@ -26,8 +26,8 @@ int VantrelXML::iGetAttribute_ResultGroup(int iStructureId, std::string sResultT
     return iIndex;
 }
 
-int VantrelXML::iDelete_ResultGroup(int iStructureId, std::string sResultType, int iResultId,
-                                    std::string sGroupType, int iGroupId) {
+int VantrelXML::iDelete_ResultGroup(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
+                                    int iGroupId) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     Vantrel::ResultSequenceType sequence;
     if (!vx::blocks::findResultGroupSequence(*this, iStructureId, sResultType, iResultId, sequence))
@@ -57,15 +57,15 @@ int VantrelXML::iAdd_ResultGroup(int iStructureId, std::string sResultType, int 
     group.setResultGroupSequenceType(entries);
     group.setTypeOfGroup(sGroupType);
     group.setId(vx::idText(iGroupId));
-    sequence.setResultGroupVector(vx::with(sequence.getResultGroupVector(), group));
+    sequence.appendResultGroup(group);
     // The group stays even when the record is then not valid; that failure is
     // reported with the element text, not "NOT_VALID:".
     return endWith(*this, sequence.isValid() ? vx::kSuccess : vx::kNotValid);
 }
 
 int VantrelXML::iResultGroup_Parameter(int iCode, int iStructureId, std::string sResultType, int iResultId,
-                                       std::string sGroupType, int iGroupId, std::string sParameter,
-                                       std::string& sRef1, std::string& sRef2) {
+                                       std::string sGroupType, int iGroupId, std::string sParameter, std::string& sRef1,
+                                       std::string& sRef2) {
     Vantrel::ResultGroup* group =
         vx::blocks::findResultGroup(*this, iStructureId, sResultType, iResultId, sGroupType, iGroupId);
     // A group read from a document without entries has no entry record.
@@ -86,16 +86,16 @@ int VantrelXML::iNumberOf_ResultGroup_Parameter(int iStructureId, std::string sR
                                                 std::string sGroupType, int iGroupId) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     std::string ref1, ref2;
-    return iResultGroup_Parameter(vx::kCount, iStructureId, sResultType, iResultId, sGroupType, iGroupId,
-                                  std::string(), ref1, ref2);
+    return iResultGroup_Parameter(vx::kCount, iStructureId, sResultType, iResultId, sGroupType, iGroupId, std::string(),
+                                  ref1, ref2);
 }
 
 int VantrelXML::iRead_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
                                             std::string sGroupType, int iGroupId, std::string sParameter,
                                             std::string& sAttributes, std::string& sValue) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
-    return iResultGroup_Parameter(vx::kRead, iStructureId, sResultType, iResultId, sGroupType, iGroupId,
-                                  sParameter, sAttributes, sValue);
+    return iResultGroup_Parameter(vx::kRead, iStructureId, sResultType, iResultId, sGroupType, iGroupId, sParameter,
+                                  sAttributes, sValue);
 }
 
 int VantrelXML::iEdit_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
@@ -103,22 +103,22 @@ int VantrelXML::iEdit_ResultGroup_Parameter(int iStructureId, std::string sResul
                                             std::string sValue) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     std::string ref1;
-    return iResultGroup_Parameter(vx::kEdit, iStructureId, sResultType, iResultId, sGroupType, iGroupId,
-                                  sParameter, ref1, sValue);
+    return iResultGroup_Parameter(vx::kEdit, iStructureId, sResultType, iResultId, sGroupType, iGroupId, sParameter,
+                                  ref1, sValue);
 }
 
 int VantrelXML::iDelete_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
                                               std::string sGroupType, int iGroupId, std::string sParameter) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
     std::string ref1, ref2;
-    return iResultGroup_Parameter(vx::kDelete, iStructureId, sResultType, iResultId, sGroupType, iGroupId,
-                                  sParameter, ref1, ref2);
+    return iResultGroup_Parameter(vx::kDelete, iStructureId, sResultType, iResultId, sGroupType, iGroupId, sParameter,
+                                  ref1, ref2);
 }
 
 int VantrelXML::iAdd_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
                                            std::string sGroupType, int iGroupId, std::string sAttributes,
                                            std::string sValue) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
-    return iResultGroup_Parameter(vx::kAdd, iStructureId, sResultType, iResultId, sGroupType, iGroupId,
-                                  std::string(), sAttributes, sValue);
+    return iResultGroup_Parameter(vx::kAdd, iStructureId, sResultType, iResultId, sGroupType, iGroupId, std::string(),
+                                  sAttributes, sValue);
 }

@@ -56,7 +56,7 @@ int VantrelXML::iAdd_Result(int iStructureId, std::string sResultType, int iResu
     Vantrel::Result result;
     result.setTypeOfResult(sResultType);
     result.setId(vx::idText(iResultId));
-    sequence.setResultVector(vx::with(sequence.getResultVector(), result));
+    sequence.appendResult(result);
     // The result (and a record made above) stays even when the record is then
     // not valid; that failure is reported with the element text, not
     // "NOT_VALID:".

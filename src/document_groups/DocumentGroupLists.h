@@ -94,7 +94,7 @@ struct GroupList {
         group.setTypeOfGroup(type);
         group.setId(idText(id));
         group.setParameterVector(VantrelXMLAccess::defaultEntries(x));
-        Kind::setGroups(h, with(Kind::groups(h), group));
+        h.appendGroup(group);
         if (h.isValid()) return kSuccess;
         if constexpr (Kind::failedAdd == FailedAddText::NotValid) return endWith(x, kNotValid, kNotValidText);
         return kNotValid;

@@ -16,8 +16,8 @@ int VantrelXML::iNumberOf_ComponentGroup(int iStructureId, std::string sComponen
     return static_cast<int>(component->getComponentGroupVector().size());
 }
 
-int VantrelXML::iGetAttribute_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId,
-                                             int iIndex, std::string& sGroupType, int& iGroupId) {
+int VantrelXML::iGetAttribute_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId, int iIndex,
+                                             std::string& sGroupType, int& iGroupId) {
     if (!m_iLoaded) return vx::kNotLoaded;
     const Vantrel::Component* component = vx::findComponent(*this, iStructureId, sComponentType, iComponentId);
     if (!component) return endWith(*this, vx::kNoElement);
@@ -28,8 +28,8 @@ int VantrelXML::iGetAttribute_ComponentGroup(int iStructureId, std::string sComp
     return vx::kSuccess;
 }
 
-int VantrelXML::iGetAttribute_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId,
-                                             int iIndex, std::string& sGroupType) {
+int VantrelXML::iGetAttribute_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId, int iIndex,
+                                             std::string& sGroupType) {
     if (!m_iLoaded) return vx::kNotLoaded;
     int droppedId = 0;
     return iGetAttribute_ComponentGroup(iStructureId, std::move(sComponentType), iComponentId, iIndex, sGroupType,
@@ -67,7 +67,7 @@ int VantrelXML::iAdd_ComponentGroup(int iStructureId, std::string sComponentType
     // first of its type.
     if (iGroupId != 0) group.setId(idText);
     group.setParameterVector(VantrelXMLAccess::defaultEntries(*this));
-    component->setComponentGroupVector(vx::with(component->getComponentGroupVector(), group));
+    component->appendComponentGroup(group);
     // The component around the group is tested; its failure is reported
     // with -10000 but the text "NO_XML_STRUCTURE_ELEMENT:". The group stays.
     return component->isValid() ? vx::kSuccess : endWith(*this, vx::kNotValid);

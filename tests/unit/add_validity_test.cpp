@@ -105,3 +105,51 @@ TEST(AddValidityOfTheEmptyRoot, EveryStructureAddAnswersNotValid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Controls and results change validity when groups are added to or deleted
+// from them; the next add of a control or result must see that.
+TEST(AddValidityOfChangingRecords, AControlSpoiledOrMendedBetweenControlAdds) {
+    VantrelXML x;
+    ASSERT_EQ(x.iLoad_XML_String(kDocument), 1);
+    EXPECT_EQ(x.iAdd_Control(1, "C", 1), vx::kSuccess);
+    EXPECT_EQ(x.iAdd_Control(1, "C", 2), vx::kSuccess);
+    x.iAdd_ControlGroup(1, "C", 1, "");  // control 1 now has a group without type
+    EXPECT_EQ(x.iAdd_Control(1, "C", 3), vx::kNotValid);
+    x.iDelete_ControlGroup(1, "C", 1, "");
+    EXPECT_EQ(x.iAdd_Control(1, "C", 4), vx::kSuccess);
+}
+
+TEST(AddValidityOfChangingRecords, AResultSpoiledOrMendedBetweenResultAdds) {
+    VantrelXML x;
+    ASSERT_EQ(x.iLoad_XML_String(kDocument), 1);
+    EXPECT_EQ(x.iAdd_Result(1, "R", 1), vx::kSuccess);
+    EXPECT_EQ(x.iAdd_Result(1, "R", 2), vx::kSuccess);
+    x.iAdd_ResultGroup(1, "R", 1, "", 1);  // result 1 now has a group without type
+    EXPECT_EQ(x.iAdd_Result(1, "R", 3), vx::kNotValid);
+    x.iDelete_ResultGroup(1, "R", 1, "", 1);
+    EXPECT_EQ(x.iAdd_Result(1, "R", 4), vx::kSuccess);
+}
+
+TEST(AddValidityOfChangingRecords, GroupAddsOfControlsComponentsAndHoldersSeeEveryEarlierGroup) {
+    VantrelXML x;
+    ASSERT_EQ(x.iLoad_XML_String(kDocument), 1);
+    ASSERT_EQ(x.iAdd_Control(1, "C", 1), vx::kSuccess);
+    EXPECT_EQ(x.iAdd_ControlGroup(1, "C", 1, "G"), vx::kSuccess);
+    EXPECT_NE(x.iAdd_ControlGroup(1, "C", 1, ""), vx::kSuccess);
+    EXPECT_NE(x.iAdd_ControlGroup(1, "C", 1, "G"), vx::kSuccess);
+
+    ASSERT_EQ(x.iAdd_Component(1, "V", 1), vx::kSuccess);
+    EXPECT_EQ(x.iAdd_ComponentGroup(1, "V", 1, "G", 1), vx::kSuccess);
+    EXPECT_NE(x.iAdd_ComponentGroup(1, "V", 1, "", 2), vx::kSuccess);
+    EXPECT_NE(x.iAdd_ComponentGroup(1, "V", 1, "G", 3), vx::kSuccess);
+    x.iDelete_ComponentGroup(1, "V", 1, "", 2);
+    EXPECT_EQ(x.iAdd_ComponentGroup(1, "V", 1, "G", 4), vx::kSuccess);
+
+    EXPECT_EQ(x.iAdd_GlobalParameterGroup("U", 1), vx::kSuccess);
+    EXPECT_NE(x.iAdd_GlobalParameterGroup("", 2), vx::kSuccess);
+    EXPECT_NE(x.iAdd_GlobalParameterGroup("U", 3), vx::kSuccess);
+}
+
+}  // namespace

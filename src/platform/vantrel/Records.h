@@ -104,6 +104,10 @@ template <class Item>
 struct ListNode {
     bool present = true;
     std::vector<Item> items;
+    // How many leading items are known valid. An item changes only after a
+    // hand-out of the list (which starts the count again) or is fixed when
+    // it is made; appends keep the count.
+    std::size_t knownValid = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -160,10 +164,15 @@ using SystemInformationGroup = IdGroupRecord<struct SystemInformationGroupTag, t
 class GlobalParameter : public rwsf::XmlBindingHandle<ListNode<GlobalParameterGroup>> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<GlobalParameterGroup>& getGlobalParameterGroupVector() const { return node().items; }
-    void setGlobalParameterGroupVector(const std::vector<GlobalParameterGroup>& groups) {
-        node().items = groups, node().present = true;
+    std::vector<GlobalParameterGroup>& getGlobalParameterGroupVector() const {
+        node().knownValid = 0;  // the caller may change the list
+        return node().items;
     }
+    void setGlobalParameterGroupVector(const std::vector<GlobalParameterGroup>& groups) {
+        node().items = groups, node().present = true, node().knownValid = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendGroup(const GlobalParameterGroup& group) { node().items.push_back(group), node().present = true; }
     bool isPresent() const { return node().present; }
     bool isValid() const;
 };
@@ -171,10 +180,15 @@ public:
 class ProgramInformation : public rwsf::XmlBindingHandle<ListNode<ProgramInformationGroup>> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<ProgramInformationGroup>& getProgramInformationGroupVector() const { return node().items; }
-    void setProgramInformationGroupVector(const std::vector<ProgramInformationGroup>& groups) {
-        node().items = groups, node().present = true;
+    std::vector<ProgramInformationGroup>& getProgramInformationGroupVector() const {
+        node().knownValid = 0;  // the caller may change the list
+        return node().items;
     }
+    void setProgramInformationGroupVector(const std::vector<ProgramInformationGroup>& groups) {
+        node().items = groups, node().present = true, node().knownValid = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendGroup(const ProgramInformationGroup& group) { node().items.push_back(group), node().present = true; }
     bool isPresent() const { return node().present; }
     bool isValid() const;
 };
@@ -182,10 +196,15 @@ public:
 class SystemInformation : public rwsf::XmlBindingHandle<ListNode<SystemInformationGroup>> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<SystemInformationGroup>& getSystemInformationGroupVector() const { return node().items; }
-    void setSystemInformationGroupVector(const std::vector<SystemInformationGroup>& groups) {
-        node().items = groups, node().present = true;
+    std::vector<SystemInformationGroup>& getSystemInformationGroupVector() const {
+        node().knownValid = 0;  // the caller may change the list
+        return node().items;
     }
+    void setSystemInformationGroupVector(const std::vector<SystemInformationGroup>& groups) {
+        node().items = groups, node().present = true, node().knownValid = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendGroup(const SystemInformationGroup& group) { node().items.push_back(group), node().present = true; }
     bool isPresent() const { return node().present; }
     bool isValid() const;
 };
@@ -197,6 +216,7 @@ struct ComponentNode {
     OptionalText id;
     OptionalText type;
     std::vector<ComponentGroup> groups;
+    std::size_t knownValidGroups = 0;  // leading groups known valid, as in ListNode
 };
 
 class Component : public rwsf::XmlBindingHandle<ComponentNode> {
@@ -208,8 +228,15 @@ public:
     const std::string& getTypeOfComponent() const { return node().type.text; }
     bool isTypeOfComponentSet() const { return node().type.set; }
     void setTypeOfComponent(const std::string& type) { node().type.assign(type); }
-    std::vector<ComponentGroup>& getComponentGroupVector() const { return node().groups; }
-    void setComponentGroupVector(const std::vector<ComponentGroup>& groups) { node().groups = groups; }
+    std::vector<ComponentGroup>& getComponentGroupVector() const {
+        node().knownValidGroups = 0;  // the caller may change the list
+        return node().groups;
+    }
+    void setComponentGroupVector(const std::vector<ComponentGroup>& groups) {
+        node().groups = groups, node().knownValidGroups = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendComponentGroup(const ComponentGroup& group) { node().groups.push_back(group); }
     bool isValid() const;
 };
 
@@ -252,6 +279,7 @@ struct ControlNode {
     OptionalText id;
     OptionalText type;
     std::vector<ControlGroup> groups;
+    std::size_t knownValidGroups = 0;  // leading groups known valid, as in ListNode
 };
 
 class Control : public rwsf::XmlBindingHandle<ControlNode> {
@@ -263,16 +291,30 @@ public:
     const std::string& getTypeOfControl() const { return node().type.text; }
     bool isTypeOfControlSet() const { return node().type.set; }
     void setTypeOfControl(const std::string& type) { node().type.assign(type); }
-    std::vector<ControlGroup>& getControlGroupVector() const { return node().groups; }
-    void setControlGroupVector(const std::vector<ControlGroup>& groups) { node().groups = groups; }
+    std::vector<ControlGroup>& getControlGroupVector() const {
+        node().knownValidGroups = 0;  // the caller may change the list
+        return node().groups;
+    }
+    void setControlGroupVector(const std::vector<ControlGroup>& groups) {
+        node().groups = groups, node().knownValidGroups = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendControlGroup(const ControlGroup& group) { node().groups.push_back(group); }
     bool isValid() const;
 };
 
 class ControlBlock : public rwsf::XmlBindingHandle<ListNode<Control>> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<Control>& getControlVector() const { return node().items; }
-    void setControlVector(const std::vector<Control>& controls) { node().items = controls, node().present = true; }
+    std::vector<Control>& getControlVector() const {
+        node().knownValid = 0;  // the caller may change the list or a control in it
+        return node().items;
+    }
+    void setControlVector(const std::vector<Control>& controls) {
+        node().items = controls, node().present = true, node().knownValid = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendControl(const Control& control) { node().items.push_back(control), node().present = true; }
     bool isPresent() const { return node().present; }
     bool isValid() const;
 };
@@ -322,8 +364,13 @@ public:
 class ResultSequenceType : public rwsf::XmlBindingHandle<ListNode<ResultGroup>> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<ResultGroup>& getResultGroupVector() const { return node().items; }
-    void setResultGroupVector(const std::vector<ResultGroup>& groups) { node().items = groups; }
+    std::vector<ResultGroup>& getResultGroupVector() const {
+        node().knownValid = 0;  // the caller may change the list
+        return node().items;
+    }
+    void setResultGroupVector(const std::vector<ResultGroup>& groups) { node().items = groups, node().knownValid = 0; }
+    // Appends without copying the list; what is known valid stays known.
+    void appendResultGroup(const ResultGroup& group) { node().items.push_back(group); }
     bool isValid() const;
 };
 
@@ -353,8 +400,13 @@ public:
 class ResultBlockSequenceType : public rwsf::XmlBindingHandle<ListNode<Result>> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<Result>& getResultVector() const { return node().items; }
-    void setResultVector(const std::vector<Result>& results) { node().items = results; }
+    std::vector<Result>& getResultVector() const {
+        node().knownValid = 0;  // the caller may change the list or a result in it
+        return node().items;
+    }
+    void setResultVector(const std::vector<Result>& results) { node().items = results, node().knownValid = 0; }
+    // Appends without copying the list; what is known valid stays known.
+    void appendResult(const Result& result) { node().items.push_back(result); }
     bool isValid() const;
 };
 

@@ -58,29 +58,33 @@ template class IdGroupRecord<GlobalParameterGroupTag, true>;
 template class IdGroupRecord<ProgramInformationGroupTag, true>;
 template class IdGroupRecord<SystemInformationGroupTag, true>;
 
-bool GlobalParameter::isValid() const { return node().present && allValid(node().items); }
-bool ProgramInformation::isValid() const { return node().present && allValid(node().items); }
-bool SystemInformation::isValid() const { return node().present && allValid(node().items); }
+bool GlobalParameter::isValid() const { return node().present && allValidFrom(node().items, node().knownValid); }
+bool ProgramInformation::isValid() const { return node().present && allValidFrom(node().items, node().knownValid); }
+bool SystemInformation::isValid() const { return node().present && allValidFrom(node().items, node().knownValid); }
 
-bool Component::isValid() const { return requiredId(node().id) && typeText(node().type) && allValid(node().groups); }
+bool Component::isValid() const {
+    return requiredId(node().id) && typeText(node().type) && allValidFrom(node().groups, node().knownValidGroups);
+}
 
 bool SystemBlock::isValid() const {
     return node().present && allValidFrom(node().groups, node().knownValidGroups) && allValid(node().components);
 }
 
-bool Control::isValid() const { return requiredId(node().id) && typeText(node().type) && allValid(node().groups); }
+bool Control::isValid() const {
+    return requiredId(node().id) && typeText(node().type) && allValidFrom(node().groups, node().knownValidGroups);
+}
 
-bool ControlBlock::isValid() const { return node().present && allValid(node().items); }
+bool ControlBlock::isValid() const { return node().present && allValidFrom(node().items, node().knownValid); }
 
 bool ResultGroup::isValid() const { return requiredId(node().id) && typeText(node().type); }
 
-bool ResultSequenceType::isValid() const { return allValid(node().items); }
+bool ResultSequenceType::isValid() const { return allValidFrom(node().items, node().knownValid); }
 
 bool Result::isValid() const {
     return requiredId(node().id) && typeText(node().type) && (!node().sequence || node().sequence->isValid());
 }
 
-bool ResultBlockSequenceType::isValid() const { return allValid(node().items); }
+bool ResultBlockSequenceType::isValid() const { return allValidFrom(node().items, node().knownValid); }
 
 bool ResultBlock::isValid() const { return node().present && (!node().sequence || node().sequence->isValid()); }
 
