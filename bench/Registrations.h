@@ -15,6 +15,7 @@ std::vector<Comparison> registerEntryLists(Workload& workload);
 std::vector<Comparison> registerWalks(Workload& workload);
 std::vector<Comparison> registerResultTables(Workload& workload);
 std::vector<Comparison> registerAdds(Workload& workload);
+std::vector<Comparison> registerHostileTexts(Workload& workload);
 
 }  // namespace bench
 

@@ -35,7 +35,9 @@ elseif(MSVC)
   endif()
 endif()
 add_library(vantrelxml_warnings INTERFACE)
-target_compile_options(vantrelxml_warnings INTERFACE ${VANTRELXML_WARNING_FLAGS})
+# The set is for C++ (several of its flags do not exist for C); the C
+# programs of the C interface's tests carry their own C99 warning set.
+target_compile_options(vantrelxml_warnings INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:${VANTRELXML_WARNING_FLAGS}>")
 
 # The tests name the parameter of their test-name generators `info`, as
 # GoogleTest's INSTANTIATE_TEST_SUITE_P names its own, and reuse short local
@@ -43,7 +45,7 @@ target_compile_options(vantrelxml_warnings INTERFACE ${VANTRELXML_WARNING_FLAGS}
 set(VANTRELXML_TEST_WARNING_FLAGS ${VANTRELXML_WARNING_FLAGS})
 list(REMOVE_ITEM VANTRELXML_TEST_WARNING_FLAGS -Wshadow)
 add_library(vantrelxml_test_warnings INTERFACE)
-target_compile_options(vantrelxml_test_warnings INTERFACE ${VANTRELXML_TEST_WARNING_FLAGS})
+target_compile_options(vantrelxml_test_warnings INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:${VANTRELXML_TEST_WARNING_FLAGS}>")
 
 add_library(vantrelxml_sanitizers INTERFACE)
 if(VANTRELXML_SANITIZE)

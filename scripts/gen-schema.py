@@ -342,6 +342,8 @@ def build():
         write_particle(w, model)
         write_attributes(w, attributes)
         if name == ROOT:
+            w.line("<!-- The root's xml:* attributes, and the xsi: schema locations that validators take on")
+            w.line("     any element, are kept through a load and a save. -->")
             w.line('<xs:anyAttribute namespace="%s" processContents="skip"/>' % XML_NAMESPACE)
         w.close("</xs:complexType>")
 

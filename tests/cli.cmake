@@ -3,6 +3,8 @@
 if(NOT TARGET vantrelxml_cli)
   message(FATAL_ERROR "The tests of the vantrelxml tool need the tool, which needs CLI11: run scripts/install-deps")
 endif()
+# The JSON output is checked by parsing it with Python's json module.
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
 file(GLOB VANTRELXML_CLI_CASES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cli/cases/*.cmake)
 foreach(case ${VANTRELXML_CLI_CASES})
   get_filename_component(name ${case} NAME_WE)
@@ -13,6 +15,9 @@ foreach(case ${VANTRELXML_CLI_CASES})
       -DFIXTURES=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/cli
       -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/cli/expected
       -DWORK=${CMAKE_CURRENT_BINARY_DIR}/cli-work/${name}
+      -DVERSION=${PROJECT_VERSION}
+      -DSCHEMA=${PROJECT_SOURCE_DIR}/schema/Vantrel.xsd
+      -DPYTHON=${Python3_EXECUTABLE}
       -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/run_case.cmake)
   # A sanitizer report must not pass for one of the tool's own statuses.
   set_tests_properties(cli.${name} PROPERTIES TIMEOUT 120

@@ -1,8 +1,8 @@
 #include "Address.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <climits>
+#include <cstdlib>
 
 #include "Failure.h"
 
@@ -121,7 +121,7 @@ Kind Address::owner() const {
     return segments.back().kind;
 }
 
-Address parseAddress(const std::string& text) {
+Address parseAddress(const std::string& text, AddressUse use) {
     if (text.empty()) bad(text, "empty");
     Address a;
     for (const std::string& raw : splitUnescaped(text, '/')) {
@@ -143,6 +143,7 @@ Address parseAddress(const std::string& text) {
     }
     if (element != Kind::Component && element != Kind::Control && element != Kind::Result)
         bad(text, "after structure=ID comes system=, component=, control= or result=");
+    if (s.size() == 2 && use == AddressUse::Record) return a;
     if (s.size() == 2)
         bad(text, std::string("a ") + kindName(element) + " holds no entries of its own; add /group=TYPE" +
                       (element == Kind::Control ? "" : "[:ID]"));

@@ -38,8 +38,13 @@ struct Address {
     Kind owner() const;
 };
 
+// What an address is for: a group of entries (get, set, ...), or a record
+// to create or remove, which may also be a component, control or result
+// itself (structure=ID/component=TYPE:ID).
+enum class AddressUse { EntryGroup, Record };
+
 // Parses and checks the shape; throws Failure (usage) naming what is wrong.
-Address parseAddress(const std::string& text);
+Address parseAddress(const std::string& text, AddressUse use = AddressUse::EntryGroup);
 
 // The text of one segment (e.g. "component=Valve:3"), escaping as needed.
 std::string segmentText(const Segment& s);

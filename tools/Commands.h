@@ -8,25 +8,41 @@
 
 namespace cli {
 
-struct EntryCommand {
+// Everything the command line gave; each subcommand reads its own fields.
+struct Options {
+    std::vector<std::string> files;  // validate, show, diff
     std::string file;
     std::string address;
-    std::string selector;         // get, set, delete
-    std::string attributes;       // add
-    std::string value;            // set, add
-    std::string output;           // set, add, delete: where to save (default: file)
-    bool withAttributes = false;  // get: print the entry's attributes too
+    std::string selector;    // get, set, delete
+    std::string attributes;  // add
+    std::string value;       // set, add
+    std::string output;      // where to save or write (default: file; "-": standard output)
+    std::string batch;       // set, add, delete: a file of changes, one a line ("-": standard input)
+    std::string from, to;    // copy-structure
+    std::string toolType = "ToolSetup";
+    bool withAttributes = false;  // get
+    bool json = false;
+    bool quiet = false;    // validate
+    bool entries = false;  // show
+    bool csv = false;      // table
+    bool check = false;    // format
+    bool force = false;    // new
 };
 
 int runVersion();
-int runValidate(const std::vector<std::string>& files);
-int runShow(const std::string& file, bool entries);
-int runGet(const EntryCommand& c);
-int runSet(const EntryCommand& c);
-int runAdd(const EntryCommand& c);
-int runDelete(const EntryCommand& c);
-int runTable(const std::string& file, const std::string& address, bool csv);
-int runNew(const std::string& file, bool force, const std::string& toolType);
+int runValidate(const Options& o);
+int runShow(const Options& o);
+int runGet(const Options& o);
+int runSet(const Options& o);
+int runAdd(const Options& o);
+int runDelete(const Options& o);
+int runTable(const Options& o);
+int runNew(const Options& o);
+int runCreate(const Options& o);
+int runRemove(const Options& o);
+int runCopyStructure(const Options& o);
+int runFormat(const Options& o);
+int runDiff(const Options& o);
 
 }  // namespace cli
 

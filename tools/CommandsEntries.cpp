@@ -1,11 +1,15 @@
-// get, set, add and delete: one entry operation on the addressed group.
+// get, set, add and delete: entry operations on an addressed group; the
+// three changes one at a time or as a batch saved once.
 #include <iostream>
 
 #include "Address.h"
+#include "Batch.h"
 #include "Commands.h"
 #include "Document.h"
 #include "Entries.h"
 #include "Failure.h"
+#include "Input.h"
+#include "Json.h"
 #include "Latin1.h"
 #include "Resolver.h"
 #include "Text.h"
@@ -18,77 +22,137 @@ namespace {
     throw Failure(kNotFound, "no entry " + selector + " in " + g.path);
 }
 
-// Saves the changed document where the command says and gives the status.
-int saveChange(VantrelXML& doc, const EntryCommand& c) {
-    const std::string target = c.output.empty() ? c.file : c.output;
-    return statusFor(save(doc, target), target);
-}
-
 void requireAddDelete(const EntryGroup& g) {
     if (!g.remove)
         throw Failure(kUsage,
                       "the entries of a structure can be read and set, but not added or deleted (" + g.path + ")");
 }
 
+enum class Edit { Set, Add, Delete };
+
+// One change, checked before the document is loaded.
+struct Change {
+    Address address;
+    std::string item;   // the selector (set, delete) or the attribute text (add)
+    std::string value;  // in ISO-8859-1 for the library (set, add)
+};
+
+Change prepare(Edit edit, const std::vector<std::string>& words) {
+    const std::size_t wanted = edit == Edit::Delete ? 2 : 3;
+    if (words.size() != wanted)
+        throw Failure(kUsage, std::string("a change needs ") +
+                                  (edit == Edit::Set   ? "ADDRESS SELECTOR VALUE"
+                                   : edit == Edit::Add ? "ADDRESS ATTRIBUTES VALUE"
+                                                       : "ADDRESS SELECTOR") +
+                                  ", got " + std::to_string(words.size()) + " word(s)");
+    Change c{parseAddress(words[0]), "", ""};
+    if (edit == Edit::Add) {
+        checkAttributeText(words[1]);
+        c.item = words[1];
+    } else {
+        c.item = selectorText(words[1], false);
+    }
+    if (edit != Edit::Delete) c.value = valueForLibrary(words[2]);
+    return c;
+}
+
+void apply(VantrelXML& doc, Edit edit, const Change& c) {
+    const Resolved r = resolve(doc, c.address);
+    if (edit == Edit::Set) {
+        const int code = r.group.edit(c.item, c.value);
+        if (code == -10000) throw Failure(kUsage, "the value cannot be stored in an entry of " + r.group.path);
+        if (code < 0) noEntry(c.item, r.group);
+        return;
+    }
+    requireAddDelete(r.group);
+    if (edit == Edit::Add) {
+        const int code = r.group.add(c.item, c.value);
+        if (code < 0) throw Failure(kUsage, "cannot add the entry to " + r.group.path + ": " + meaning(code));
+    } else if (r.group.remove(c.item) < 0) {
+        noEntry(c.item, r.group);
+    }
+}
+
+// The changes of one run: the command line's, or the batch's with each
+// failure named by its line.
+int runEdit(Edit edit, const Options& o) {
+    std::vector<std::pair<std::string, Change>> changes;  // where it came from, the change
+    if (!o.batch.empty()) {
+        if (!o.address.empty() || !o.selector.empty() || !o.attributes.empty() || !o.value.empty())
+            throw Failure(kUsage, "--batch takes the changes from BATCH; give no ADDRESS on the command line");
+        if (isStandardStream(o.batch) && isStandardStream(o.file))
+            throw Failure(kUsage, "the document and the batch cannot both be standard input");
+        for (const BatchLine& line : readBatch(o.batch)) {
+            const std::string where = displayName(o.batch) + ":" + std::to_string(line.number);
+            try {
+                changes.emplace_back(where, prepare(edit, line.words));
+            } catch (const Failure& e) {
+                throw Failure(e.status(), where + ": " + e.what(), Failure::Place::InFile);
+            }
+        }
+    } else {
+        std::vector<std::string> words{o.address, edit == Edit::Add ? o.attributes : o.selector};
+        if (edit != Edit::Delete) words.push_back(o.value);
+        changes.emplace_back("", prepare(edit, words));
+    }
+    VantrelXML doc;
+    const LoadResult source = load(doc, o.file);
+    for (const auto& [where, change] : changes) {
+        try {
+            apply(doc, edit, change);
+        } catch (const Failure& e) {
+            if (where.empty()) throw;
+            throw Failure(e.status(), where + ": " + e.what() + " (nothing was saved)", Failure::Place::InFile);
+        }
+    }
+    const std::string target = o.output.empty() ? o.file : o.output;
+    return saveChanged(doc, source, o.file, target);
+}
+
 }  // namespace
 
-int runGet(const EntryCommand& c) {
-    const Address address = parseAddress(c.address);
-    const bool all = c.selector.empty() || c.selector == "*";
-    const std::string selector = all ? "*" : selectorText(c.selector, true);
+int runGet(const Options& o) {
+    const Address address = parseAddress(o.address);
+    const bool all = o.selector.empty() || o.selector == "*";
+    const std::string selector = all ? "*" : selectorText(o.selector, true);
     VantrelXML doc;
-    const bool valid = load(doc, c.file);
+    const LoadResult source = load(doc, o.file);
+    const DocumentView view(source.text);
     const Resolved r = resolve(doc, address);
     if (all) {
-        const EntryList list = listEntries(r.group);
-        if (!list.separate)
-            std::cerr << "vantrelxml: the entries of " << oneLine(r.group.path)
-                      << " hold ';' and cannot be told apart; shown joined\n";
-        printEntries(std::cout, list, "");
+        const EntryList list = listEntries(r.group, &view);
+        if (o.json) {
+            JsonWriter json(std::cout);
+            json.beginObject().field("address", r.group.path).field("separate", list.separate);
+            json.key("entries").beginArray();
+            for (const Entry& e : list.entries) writeEntryJson(json, e);
+            json.endArray().endObject();
+        } else {
+            if (!list.separate)
+                std::cerr << "vantrelxml: the entries of " << oneLine(r.group.path)
+                          << " hold ';' and cannot be told apart; shown joined\n";
+            printEntries(std::cout, list, "");
+        }
     } else {
         std::string attributes, value;
         if (r.group.read(selector, attributes, value) < 0) noEntry(selector, r.group);
-        if (c.withAttributes) printEntries(std::cout, EntryList{{{attributes, valueToUtf8(value)}}, true}, "");
-        else std::cout << valueToUtf8(value) << '\n';
+        const Entry entry{attributes, valueToUtf8(value)};
+        if (o.json) {
+            JsonWriter json(std::cout);
+            json.beginObject().field("address", r.group.path).key("entry");
+            writeEntryJson(json, entry);
+            json.endObject();
+        } else if (o.withAttributes) {
+            printEntries(std::cout, EntryList{{entry}, true}, "");
+        } else {
+            std::cout << entry.value << '\n';
+        }
     }
-    return statusFor(valid, c.file);
+    return statusFor(source.code == 1, o.file);
 }
 
-int runSet(const EntryCommand& c) {
-    const Address address = parseAddress(c.address);
-    const std::string selector = selectorText(c.selector, false);
-    const std::string value = valueForLibrary(c.value);
-    VantrelXML doc;
-    load(doc, c.file);
-    const Resolved r = resolve(doc, address);
-    const int code = r.group.edit(selector, value);
-    if (code == -10000) throw Failure(kUsage, "the value cannot be stored in an entry of " + r.group.path);
-    if (code < 0) noEntry(selector, r.group);
-    return saveChange(doc, c);
-}
-
-int runAdd(const EntryCommand& c) {
-    const Address address = parseAddress(c.address);
-    checkAttributeText(c.attributes);
-    const std::string value = valueForLibrary(c.value);
-    VantrelXML doc;
-    load(doc, c.file);
-    const Resolved r = resolve(doc, address);
-    requireAddDelete(r.group);
-    const int code = r.group.add(c.attributes, value);
-    if (code < 0) throw Failure(kUsage, "cannot add the entry to " + r.group.path + ": " + meaning(code));
-    return saveChange(doc, c);
-}
-
-int runDelete(const EntryCommand& c) {
-    const Address address = parseAddress(c.address);
-    const std::string selector = selectorText(c.selector, false);
-    VantrelXML doc;
-    load(doc, c.file);
-    const Resolved r = resolve(doc, address);
-    requireAddDelete(r.group);
-    if (r.group.remove(selector) < 0) noEntry(selector, r.group);
-    return saveChange(doc, c);
-}
+int runSet(const Options& o) { return runEdit(Edit::Set, o); }
+int runAdd(const Options& o) { return runEdit(Edit::Add, o); }
+int runDelete(const Options& o) { return runEdit(Edit::Delete, o); }
 
 }  // namespace cli

@@ -1,4 +1,5 @@
-// Loading and saving the document a command works on.
+// Loading and saving the document a command works on. "-" reads standard
+// input and, as a target, writes standard output.
 #ifndef VANTRELXML_TOOL_DOCUMENT_H
 #define VANTRELXML_TOOL_DOCUMENT_H
 
@@ -11,27 +12,36 @@ namespace cli {
 // What a result code of the library means, in a few words.
 std::string meaning(int resultCode);
 
-// "FILE: <meaning> (<code>)" for a file that did not load or save, with
-// ": <reason>" after it when there is one.
-std::string fileProblem(const std::string& file, int resultCode, const std::string& reason = "");
-
 struct LoadResult {
-    int code = 0;         // the library's result: 1, or a negative result code
+    int code = 0;         // the library's result (1, or a negative result code); 0: not read
     bool loaded = false;  // true for 1 and for "not valid" (-10000)
     std::string report;   // the validity report of a document that is not valid
-    std::string reason;   // for a file that does not parse or fit the model: where and why
+    std::string text;     // the document's text as read
+    // For a document that did not load: where (0 when not known) and why,
+    // and the whole message, "FILE:LINE:COLUMN: why" or "FILE: why".
+    long line = 0;
+    long column = 0;
+    std::string reason;
+    std::string problem;
+    // The line to print on standard error for `problem`.
+    std::string errorLine() const;
 };
 
-// Loads `file` into `doc` and reports; never throws for a bad file.
+// Reads and loads `file` into `doc`; never throws for a bad file.
 LoadResult tryLoad(VantrelXML& doc, const std::string& file);
 
-// Loads `file`; throws Failure(kFileError) when it does not load. Returns
-// whether the document is valid.
-bool load(VantrelXML& doc, const std::string& file);
+// Loads `file`; throws Failure(kFileError) when it does not load.
+LoadResult load(VantrelXML& doc, const std::string& file);
 
-// Saves `doc` to `file` (replacing it in one step); throws Failure when the
-// file cannot be written. Returns whether the saved document is valid.
-bool save(VantrelXML& doc, const std::string& file);
+// Saves `doc` to `target`, replacing a file in one step, or writes it to
+// standard output for "-"; throws Failure when it cannot be written.
+// Returns whether the saved document is valid.
+bool save(VantrelXML& doc, const std::string& target);
+
+// Saves a document that a command changed, with a note on standard error
+// when the text it came from held comments or processing instructions,
+// which a save does not keep. Returns the command's status.
+int saveChanged(VantrelXML& doc, const LoadResult& source, const std::string& file, const std::string& target);
 
 // Status of a command that did its work: 0, or 1 with a one-line note on
 // standard error when the document is not valid.

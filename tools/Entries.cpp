@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <ostream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "Failure.h"
+#include "Json.h"
 #include "Latin1.h"
 #include "Text.h"
 
@@ -48,6 +51,7 @@ bool holdsForbiddenControl(const std::string& text) {
 // "=" and stops at the first empty item.
 void checkItems(const std::string& text, const std::string& what, std::size_t maxItems) {
     const std::vector<std::string> items = split(text, ',');
+    std::unordered_set<std::string> names;
     if (items.empty()) throw Failure(kUsage, what + " is empty");
     if (items.size() > maxItems)
         throw Failure(kUsage, what + " '" + text + "' has more than " + std::to_string(maxItems) + " NAME=VALUE items");
@@ -62,6 +66,9 @@ void checkItems(const std::string& text, const std::string& what, std::size_t ma
         if (!isPlainName(item.substr(0, eq)))
             // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
             throw Failure(kUsage, what + " '" + text + "': '" + item.substr(0, eq) + "' is not an attribute name");
+        if (!names.insert(item.substr(0, eq)).second)
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
+            throw Failure(kUsage, what + " '" + text + "' names '" + item.substr(0, eq) + "' twice");
     }
     if (!isUtf8(text)) throw Failure(kUsage, what + " is not valid UTF-8");
     if (holdsForbiddenControl(text)) throw Failure(kUsage, what + " holds a control character that XML cannot hold");
@@ -72,14 +79,41 @@ void checkItems(const std::string& text, const std::string& what, std::size_t ma
 // hands back exactly the entry's attributes and no other entry has the same
 // ones; otherwise the entry cannot be reached on its own and false comes back.
 bool readEachEntry(const EntryGroup& group, const std::vector<std::string>& attributes, EntryList& list) {
+    std::unordered_map<std::string, std::size_t> seen;
+    for (const std::string& a : attributes) ++seen[a];
     for (std::size_t i = 0; i < attributes.size(); ++i) {
         const std::vector<std::string> items = split(attributes[i], ',');
-        if (items.empty() || std::count(attributes.begin(), attributes.end(), attributes[i]) != 1) return false;
+        if (items.empty() || seen[attributes[i]] != 1) return false;
         const std::string selector = items.size() == 1 ? items[0] : items[0] + "," + items[1];
         std::string got, value;
         if (group.read(selector, got, value) < 0 || got != attributes[i]) return false;
         list.entries.push_back({attributes[i], valueToUtf8(value)});
     }
+    return true;
+}
+
+// The entries as the document writes them, when they join, the way the
+// library's read of "*" joins them, to exactly the library's texts.
+bool splitByDocument(const DocumentView& view, const EntryGroup& group, const std::string& attributes,
+                     const std::string& values, EntryList& list) {
+    const std::vector<Vantrel::WrittenEntry> written = view.map().entries(group.position);
+    std::string joinedAttributes, joinedValues, problem;
+    std::vector<std::string> libraryValues;
+    libraryValues.reserve(written.size());
+    for (const Vantrel::WrittenEntry& e : written) {
+        // The library hands a value out in ISO-8859-1 where it can.
+        const std::optional<std::string> latin1 = utf8ToLatin1(e.value, problem);
+        libraryValues.push_back(latin1 ? *latin1 : e.value);
+        if (!joinedAttributes.empty()) joinedAttributes += ';';
+        if (!joinedValues.empty()) joinedValues += ';';
+        joinedAttributes += e.attributes;
+        joinedValues += libraryValues.back();
+    }
+    if (joinedAttributes != attributes || joinedValues != values ||
+        written.size() != static_cast<std::size_t>(group.count()))
+        return false;
+    for (std::size_t i = 0; i < written.size(); ++i)
+        list.entries.push_back({written[i].attributes, valueToUtf8(libraryValues[i])});
     return true;
 }
 
@@ -90,7 +124,14 @@ std::string selectorText(const std::string& argument, bool allowAll) {
         if (!allowAll) throw Failure(kUsage, "the selector '*' only reads; name one entry by NAME=VALUE");
         return argument;
     }
-    std::string text = argument.find('=') == std::string::npos ? "Name=" + argument : argument;
+    // One rule for every item: a bare NAME means Name=NAME.
+    if (argument.empty()) throw Failure(kUsage, "selector is empty");
+    const std::vector<std::string> items = split(argument, ',');
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) text += ',';
+        text += items[i].empty() || items[i].find('=') != std::string::npos ? items[i] : "Name=" + items[i];
+    }
     // The library reads at most two items; a third would be ignored silently.
     checkItems(text, "selector", 2);
     return text;
@@ -107,7 +148,7 @@ std::string valueForLibrary(const std::string& utf8) {
     return *latin1;
 }
 
-EntryList listEntries(const EntryGroup& group) {
+EntryList listEntries(const EntryGroup& group, const DocumentView* view) {
     EntryList list;
     const int n = group.count();
     if (n <= 0) return list;
@@ -119,10 +160,16 @@ EntryList listEntries(const EntryGroup& group) {
     std::vector<std::string> a = split(attributes, ';');
     std::vector<std::string> v = split(values, ';');
     const auto count = static_cast<std::size_t>(n);
-    if (a.size() <= count && v.size() > count) {
-        // A value holds ";". Read each entry on its own instead.
-        a.insert(a.begin(), count - a.size(), std::string());
-        if (readEachEntry(group, a, list)) return list;
+    // A ";" inside an attribute or a value, or leading empty texts, make the
+    // split ambiguous: the document's own entries tell where each ends.
+    if (view && count > 1 && splitByDocument(*view, group, attributes, values, list)) return list;
+    list.entries.clear();
+    if (a.size() > count || v.size() > count) {
+        // Else each entry is read on its own.
+        if (a.size() <= count) {
+            a.insert(a.begin(), count - a.size(), std::string());
+            if (readEachEntry(group, a, list)) return list;
+        }
     }
     if (a.size() > count || v.size() > count) {
         list.entries.clear();
@@ -146,18 +193,31 @@ void printEntries(std::ostream& out, const EntryList& list, const std::string& i
     }
 }
 
-std::string attributeValue(const std::string& attributes, const std::string& name) {
-    // The attribute text joins NAME=VALUE items with ",", which a value may
-    // hold too; a piece without "=" is taken as the rest of the value before.
+std::vector<std::pair<std::string, std::string>> attributePairs(const std::string& attributes) {
     std::vector<std::string> items;
     for (const std::string& piece : split(attributes, ',')) {
         if (piece.find('=') == std::string::npos && !items.empty()) items.back() += "," + piece;
         else items.push_back(piece);
     }
+    std::vector<std::pair<std::string, std::string>> pairs;
     for (const std::string& item : items) {
         const std::size_t eq = item.find('=');
-        if (eq == name.size() && item.compare(0, eq, name) == 0) return item.substr(eq + 1);
+        if (eq == std::string::npos) pairs.emplace_back(item, "");
+        else pairs.emplace_back(item.substr(0, eq), item.substr(eq + 1));
     }
+    return pairs;
+}
+
+void writeEntryJson(JsonWriter& json, const Entry& e) {
+    json.beginObject().field("attributeText", e.attributes).key("attributes").beginArray();
+    for (const auto& [name, value] : attributePairs(e.attributes))
+        json.beginObject().field("name", name).field("value", value).endObject();
+    json.endArray().field("value", e.value).endObject();
+}
+
+std::string attributeValue(const std::string& attributes, const std::string& name) {
+    for (const auto& [n, v] : attributePairs(attributes))
+        if (n == name) return v;
     return std::string();
 }
 

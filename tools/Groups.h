@@ -5,16 +5,34 @@
 #define VANTRELXML_TOOL_GROUPS_H
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Walk.h"
+#include "vantrel/DocumentMap.h"
 
 class VantrelXML;
 
 namespace cli {
 
+// The text a document was loaded from, mapped by the XML layer when first
+// needed (to list large groups in one pass).
+class DocumentView {
+public:
+    explicit DocumentView(const std::string& text) : m_text(text) {}
+    const Vantrel::DocumentMap& map() const {
+        if (!m_map) m_map = std::make_unique<Vantrel::DocumentMap>(m_text);
+        return *m_map;
+    }
+
+private:
+    const std::string& m_text;
+    mutable std::unique_ptr<Vantrel::DocumentMap> m_map;
+};
+
 struct EntryGroup {
-    std::string path;  // the group's address, with the Ids it resolved to
+    std::string path;                 // the group's address, with the Ids it resolved to
+    Vantrel::GroupPosition position;  // where the group stands in the document
     std::function<int()> count;
     std::function<int(const std::string& selector, std::string& attributes, std::string& value)> read;
     std::function<int(const std::string& selector, const std::string& value)> edit;

@@ -69,6 +69,22 @@ std::optional<std::string> utf8ToLatin1(const std::string& text, std::string& pr
 
 std::string latin1ToUtf8(const std::string& text) { return rwsf::latin1ToUtf8(text); }
 
+std::string replaceNonUtf8(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        std::uint32_t cp = 0;
+        if (decode(text, i, cp)) {
+            out.append(text, start, i - start);
+        } else {
+            out += "\xEF\xBF\xBD";
+            i = start + 1;
+        }
+    }
+    return out;
+}
+
 std::string valueToUtf8(const std::string& libraryValue) {
     bool aboveLatin1 = false;
     std::uint32_t cp = 0;

@@ -18,6 +18,10 @@ std::optional<std::string> utf8ToLatin1(const std::string& text, std::string& pr
 
 std::string latin1ToUtf8(const std::string& text);
 
+// The text with every byte that does not begin a well-formed UTF-8
+// character replaced by U+FFFD.
+std::string replaceNonUtf8(const std::string& text);
+
 // An entry value as the library hands it out, in UTF-8. The library gives
 // ISO-8859-1, except for a stored value it could not convert (one holding a
 // character above U+00FF), which it hands out as stored, in UTF-8. Such a

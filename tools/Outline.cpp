@@ -1,13 +1,15 @@
-// show: an indented outline of the document, one line per group or element,
-// labelled with the address part that names it.
+// The outline of a document, read through the library or, for large
+// documents, through the map of its text.
 #include <algorithm>
 #include <iostream>
+#include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include "Address.h"
-#include "Commands.h"
 #include "Document.h"
 #include "Entries.h"
+#include "Outline.h"
 #include "Resolver.h"
 #include "Text.h"
 #include "VantrelXML.h"
@@ -15,152 +17,203 @@
 namespace cli {
 namespace {
 
-struct Row {
-    std::size_t indent;
-    std::string label;
-    std::string number;   // right columns: a count and what it counts,
-    std::string note;     // or a note alone
-    std::string entries;  // printed entry lines below the row (show --entries)
-};
-
-std::string counted(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-Row countRow(std::size_t indent, const std::string& label, int n, const char* one, const char* many) {
-    return Row{indent, label, std::to_string(n), n == 1 ? one : many, ""};
-}
-
-const char* const kRepeated = "repeats an earlier Id: not addressable";
-
-class Outline {
+// Tells which items of a list the library reaches by type and Id: the
+// first with that type and Id, where an Id of 0 may stand for the first of
+// the type. One pass, whatever the length of the list.
+class Reach {
 public:
-    explicit Outline(bool withEntries) : m_withEntries(withEntries) {}
-
-    void group(std::size_t indent, const std::string& label, const EntryGroup& g) {
-        Row row = countRow(indent, label, g.count(), "entry", "entries");
-        if (m_withEntries) {
-            std::ostringstream out;
-            const EntryList list = listEntries(g);
-            printEntries(out, list, std::string(indent + 4, ' '));
-            if (!list.separate) out << std::string(indent + 4, ' ') << "(entries hold ';': shown joined)\n";
-            row.entries = out.str();
-        }
-        m_rows.push_back(row);
-    }
-
-    void element(std::size_t indent, const std::string& label, std::size_t groups) {
-        m_rows.push_back(countRow(indent, label, static_cast<int>(groups), "group", "groups"));
-    }
-
-    void repeated(std::size_t indent, const std::string& label) {
-        m_rows.push_back({indent, label, "", kRepeated, ""});
-    }
-
-    void blank() { m_rows.push_back({0, "", "", "", ""}); }
-
-    // Labels in one column, counts right-aligned in the next; a label too
-    // long for the column pushes only its own count along.
-    void print(std::ostream& out) const {
-        std::size_t labels = 0, numbers = 0;
-        for (const Row& r : m_rows) {
-            labels = std::max(labels, r.indent + displayWidth(oneLine(r.label)));
-            numbers = std::max(numbers, r.number.size());
-        }
-        labels = std::min<std::size_t>(labels + 2, 56);
-        for (const Row& r : m_rows) {
-            const std::string label = std::string(r.indent, ' ') + oneLine(r.label);
-            std::string line = displayWidth(label) + 2 > labels ? label + "  " : padRight(label, labels);
-            if (!r.number.empty()) line += padLeft(r.number, numbers) + " ";
-            line += r.note;
-            while (!line.empty() && line.back() == ' ') line.pop_back();
-            out << line << '\n' << r.entries;
-        }
+    Reach(bool zeroMatchesAny, bool byIdOnly) : m_zeroMatchesAny(zeroMatchesAny), m_byIdOnly(byIdOnly) {}
+    bool next(const Item& item) {
+        const std::string type = m_byIdOnly ? std::string() : item.type;
+        const bool firstOfType = m_types.insert(type).second;
+        const bool firstWithId = m_typeIds.insert({type, item.id}).second;
+        return m_zeroMatchesAny && item.id == 0 ? firstOfType : firstWithId;
     }
 
 private:
-    bool m_withEntries;
-    std::vector<Row> m_rows;
+    bool m_zeroMatchesAny, m_byIdOnly;
+    std::unordered_set<std::string> m_types;
+    std::set<std::pair<std::string, int>> m_typeIds;
 };
 
-std::string label(Kind kind, const Item& item, bool withId = true) {
-    Segment s{kind, item.type, std::nullopt};
-    if (withId) s.id = item.id;
-    return segmentText(s);
+std::vector<Item> asItems(const std::vector<Vantrel::MappedRecord>& records) {
+    std::vector<Item> items;
+    items.reserve(records.size());
+    for (const Vantrel::MappedRecord& r : records) items.push_back({r.type, r.id});
+    return items;
 }
 
-// True when the library reaches `items[i]` by its type and Id.
-bool reachable(const std::vector<Item>& items, std::size_t i, bool zeroMatchesAny, bool byIdOnly = false) {
-    return findItem(items, items[i].type, items[i].id, zeroMatchesAny, byIdOnly) == i;
+bool sameItems(const std::vector<Item>& a, const std::vector<Item>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].type != b[i].type || a[i].id != b[i].id) return false;
+    return true;
 }
 
-template <class Groups, class Make>
-void documentGroups(Outline& o, Kind kind, const Groups& groups, bool zeroMatchesAny, Make make) {
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (reachable(groups, i, zeroMatchesAny)) o.group(0, label(kind, groups[i]), make(groups[i]));
-        else o.repeated(0, label(kind, groups[i]));
+// Builds the outline from the library's answers, or, for a large
+// document, from the map of its text. The library finds a structure by
+// its Id anew on every call, so an outline of many structures through it
+// would take time that grows with their square; the map reaches each
+// record by its position. The map is used only when the records it lists
+// at the top are exactly the library's.
+class Builder {
+public:
+    Builder(VantrelXML& doc, const DocumentView& view, bool withEntries)
+        : m_doc(doc), m_view(view), m_withEntries(withEntries) {
+        const Vantrel::DocumentMap& map = view.map();
+        m_useMap = map.parsed() && sameItems(asItems(map.records(Vantrel::ListKind::Structures)), structures(doc)) &&
+                   sameItems(asItems(map.records(Vantrel::ListKind::Global)), globalGroups(doc)) &&
+                   sameItems(asItems(map.records(Vantrel::ListKind::ProgramInformation)), progInfoGroups(doc)) &&
+                   sameItems(asItems(map.records(Vantrel::ListKind::SystemInformation)), sysInfoGroups(doc));
     }
-}
 
-// An element (component, control, result) and its groups.
-template <class Children, class Make>
-void elements(Outline& o, Kind kind, const std::vector<Item>& items, bool groupIds, bool zeroMatchesAny,
-              Children children, Make make) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!reachable(items, i, false)) {
-            o.repeated(2, label(kind, items[i]));
-            continue;
+    // The list of that kind, from the map or from the library.
+    template <class FromLibrary>
+    std::vector<Item> list(Vantrel::ListKind kind, std::size_t structure, std::size_t element,
+                           FromLibrary fromLibrary) const {
+        return m_useMap ? asItems(m_view.map().records(kind, structure, element)) : fromLibrary();
+    }
+
+    EntryList entriesOf(const EntryGroup& g) const {
+        if (!m_useMap) return listEntries(g, &m_view);
+        EntryList list;
+        for (const Vantrel::WrittenEntry& e : m_view.map().entries(g.position))
+            list.entries.push_back({e.attributes, e.value});
+        return list;
+    }
+
+    Node group(std::size_t indent, Segment segment, const std::string& prefix, EntryGroup g, Vantrel::GroupPosition at,
+               bool reachable) {
+        Node n;
+        n.indent = indent;
+        n.label = segmentText(segment);
+        n.address = prefix + n.label;
+        n.type = segment.type;
+        n.id = segment.id;
+        n.reachable = reachable;
+        if (!reachable) return n;
+        g.position = at;
+        g.path = n.address;
+        n.count = m_useMap ? static_cast<int>(m_view.map().entryCount(at)) : g.count();
+        if (m_withEntries && n.count > 0) n.entries = entriesOf(g);
+        return n;
+    }
+
+    template <class Make>
+    std::vector<Node> documentGroups(Kind kind, const std::vector<Item>& items, bool zeroMatchesAny,
+                                     Vantrel::GroupKind at, Make make) {
+        std::vector<Node> out;
+        Reach reach(zeroMatchesAny, false);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            Vantrel::GroupPosition where{at, 0, 0, i};
+            out.push_back(
+                group(0, {kind, items[i].type, items[i].id}, "", make(items[i]), where, reach.next(items[i])));
         }
-        const std::vector<Item> groups = children(items[i]);
-        o.element(2, label(kind, items[i]), groups.size());
-        for (std::size_t k = 0; k < groups.size(); ++k) {
-            const std::string name = label(Kind::Group, groups[k], groupIds);
-            if (reachable(groups, k, zeroMatchesAny)) o.group(4, name, make(items[i], groups[k]));
-            else o.repeated(4, name);
-        }
+        return out;
     }
-}
 
-void structure(Outline& o, VantrelXML& doc, int s) {
-    o.group(0, "structure=" + std::to_string(s), structureEntries(doc, s));
-    const std::vector<Item> system = systemGroups(doc, s);
-    for (std::size_t i = 0; i < system.size(); ++i) {
-        if (reachable(system, i, false)) o.group(2, label(Kind::System, system[i]), systemGroup(doc, s, system[i]));
-        else o.repeated(2, label(Kind::System, system[i]));
+    // The components, controls or results of a structure and their groups.
+    template <class Children, class Make>
+    std::vector<Node> elements(std::size_t structureIndex, const std::string& prefix, Kind kind,
+                               const std::vector<Item>& items, bool groupIds, bool zeroMatchesAny,
+                               Vantrel::GroupKind at, Children children, Make make) {
+        std::vector<Node> out;
+        Reach reach(false, false);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            Node e;
+            e.indent = 2;
+            e.isGroup = false;
+            e.label = segmentText({kind, items[i].type, items[i].id});
+            e.address = prefix + e.label;
+            e.type = items[i].type;
+            e.id = items[i].id;
+            e.reachable = reach.next(items[i]);
+            if (e.reachable) {
+                const std::vector<Item> groups = children(i, items[i]);
+                e.count = static_cast<int>(groups.size());
+                Reach groupReach(zeroMatchesAny, false);
+                for (std::size_t k = 0; k < groups.size(); ++k) {
+                    Segment s{Kind::Group, groups[k].type, std::nullopt};
+                    if (groupIds) s.id = groups[k].id;
+                    Vantrel::GroupPosition where{at, structureIndex, i, k};
+                    e.children.push_back(
+                        group(4, s, e.address + "/", make(items[i], groups[k]), where, groupReach.next(groups[k])));
+                }
+            }
+            out.push_back(std::move(e));
+        }
+        return out;
     }
-    elements(
-        o, Kind::Component, components(doc, s), true, true, [&](const Item& c) { return componentGroups(doc, s, c); },
-        [&](const Item& c, const Item& g) { return componentGroup(doc, s, c, g); });
-    elements(
-        o, Kind::Control, controls(doc, s), false, false, [&](const Item& c) { return controlGroups(doc, s, c); },
-        [&](const Item& c, const Item& g) { return controlGroup(doc, s, c, g); });
-    elements(
-        o, Kind::Result, results(doc, s), true, false, [&](const Item& r) { return resultGroups(doc, s, r); },
-        [&](const Item& r, const Item& g) { return resultGroup(doc, s, r, g); });
-}
+
+    Node structure(std::size_t index, int s, bool reachable) {
+        Node n = group(0, {Kind::Structure, "", s}, "", structureEntries(m_doc, s),
+                       {Vantrel::GroupKind::Structure, index, 0, 0}, reachable);
+        if (!reachable) return n;
+        const std::string prefix = n.address + "/";
+        const std::vector<Item> system =
+            list(Vantrel::ListKind::SystemGroups, index, 0, [&] { return systemGroups(m_doc, s); });
+        Reach reach(false, false);
+        for (std::size_t i = 0; i < system.size(); ++i)
+            n.children.push_back(group(2, {Kind::System, system[i].type, system[i].id}, prefix,
+                                       systemGroup(m_doc, s, system[i]), {Vantrel::GroupKind::System, index, 0, i},
+                                       reach.next(system[i])));
+        auto append = [&](std::vector<Node> more) {
+            for (Node& m : more) n.children.push_back(std::move(m));
+        };
+        using Vantrel::ListKind;
+        append(elements(
+            index, prefix, Kind::Component, list(ListKind::Components, index, 0, [&] { return components(m_doc, s); }),
+            true, true, Vantrel::GroupKind::Component,
+            [&](std::size_t i, const Item& c) {
+                return list(ListKind::ComponentGroups, index, i, [&] { return componentGroups(m_doc, s, c); });
+            },
+            [&](const Item& c, const Item& g) { return componentGroup(m_doc, s, c, g); }));
+        append(elements(
+            index, prefix, Kind::Control, list(ListKind::Controls, index, 0, [&] { return controls(m_doc, s); }), false,
+            false, Vantrel::GroupKind::Control,
+            [&](std::size_t i, const Item& c) {
+                return list(ListKind::ControlGroups, index, i, [&] { return controlGroups(m_doc, s, c); });
+            },
+            [&](const Item& c, const Item& g) { return controlGroup(m_doc, s, c, g); }));
+        append(elements(
+            index, prefix, Kind::Result, list(ListKind::Results, index, 0, [&] { return results(m_doc, s); }), true,
+            false, Vantrel::GroupKind::Result,
+            [&](std::size_t i, const Item& r) {
+                return list(ListKind::ResultGroups, index, i, [&] { return resultGroups(m_doc, s, r); });
+            },
+            [&](const Item& r, const Item& g) { return resultGroup(m_doc, s, r, g); }));
+        return n;
+    }
+
+private:
+    VantrelXML& m_doc;
+    const DocumentView& m_view;
+    bool m_withEntries;
+    bool m_useMap = false;
+};
 
 }  // namespace
 
-int runShow(const std::string& file, bool withEntries) {
-    VantrelXML doc;
-    const bool valid = load(doc, file);
-    const std::vector<Item> structureList = structures(doc);
-    std::cout << oneLine(file) << ": " << (valid ? "valid" : "not valid") << ", "
-              << counted(static_cast<int>(structureList.size()), "structure", "structures") << '\n';
-
-    Outline o(withEntries);
-    const std::string toolType = toolGroupType(doc);
-    o.group(0, toolType.empty() ? "tool (no type)" : "tool (" + toolType + ")", toolGroup(doc));
-    documentGroups(o, Kind::Global, globalGroups(doc), true, [&](const Item& g) { return globalGroup(doc, g); });
-    documentGroups(o, Kind::ProgInfo, progInfoGroups(doc), false, [&](const Item& g) { return progInfoGroup(doc, g); });
-    documentGroups(o, Kind::SysInfo, sysInfoGroups(doc), false, [&](const Item& g) { return sysInfoGroup(doc, g); });
-    for (std::size_t i = 0; i < structureList.size(); ++i) {
-        o.blank();
-        if (reachable(structureList, i, false, true)) structure(o, doc, structureList[i].id);
-        else o.repeated(0, "structure=" + std::to_string(structureList[i].id));
-    }
-    o.print(std::cout);
-    return statusFor(valid, file);
+Outline buildOutline(VantrelXML& doc, const LoadResult& source, const std::string& file, bool withEntries) {
+    const DocumentView view(source.text);
+    Builder b(doc, view, withEntries);
+    Outline o;
+    o.file = file;
+    o.valid = source.code == 1;
+    o.toolType = toolGroupType(doc);
+    o.tool = b.group(0, {Kind::Tool, "", std::nullopt}, "", toolGroup(doc), {Vantrel::GroupKind::Tool, 0, 0, 0}, true);
+    o.tool.type = o.toolType;
+    o.global = b.documentGroups(Kind::Global, globalGroups(doc), true, Vantrel::GroupKind::Global,
+                                [&](const Item& g) { return globalGroup(doc, g); });
+    o.progInfo = b.documentGroups(Kind::ProgInfo, progInfoGroups(doc), false, Vantrel::GroupKind::ProgramInformation,
+                                  [&](const Item& g) { return progInfoGroup(doc, g); });
+    o.sysInfo = b.documentGroups(Kind::SysInfo, sysInfoGroups(doc), false, Vantrel::GroupKind::SystemInformation,
+                                 [&](const Item& g) { return sysInfoGroup(doc, g); });
+    const std::vector<Item> list = structures(doc);
+    Reach reach(false, true);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        o.structures.push_back(b.structure(i, list[i].id, reach.next(list[i])));
+    return o;
 }
 
 }  // namespace cli

@@ -20,6 +20,10 @@ namespace cli {
 std::optional<std::size_t> findItem(const std::vector<Item>& items, const std::string& type, std::optional<int> id,
                                     bool zeroMatchesAny, bool byIdOnly = false);
 
+// Throws Failure(kNotFound) for segment `at` of `path` that matches
+// nothing: "no component Valve:3 in structure=1".
+[[noreturn]] void notFound(const std::vector<Segment>& path, std::size_t at);
+
 struct Resolved {
     EntryGroup group;
     int structure = 0;  // for addresses inside a structure

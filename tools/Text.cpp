@@ -1,6 +1,7 @@
 #include "Text.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace cli {
 
@@ -21,6 +22,16 @@ std::string oneLine(const std::string& text) {
     }
     return out;
 }
+
+std::string lowerFirst(std::string text) {
+    // "I/O error" and other texts that begin with an abbreviation keep it.
+    const bool abbreviation = text.size() > 1 && text[1] >= 'A' && text[1] <= 'Z';
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && !abbreviation)
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
+std::string systemSays(int error) { return lowerFirst(std::strerror(error)); }
 
 std::size_t displayWidth(const std::string& text) {
     std::size_t width = 0;

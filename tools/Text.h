@@ -10,6 +10,13 @@ namespace cli {
 // it takes one line.
 std::string oneLine(const std::string& text);
 
+// The text with its first letter in lower case, for the system's error
+// texts ("No such file or directory") in the tool's own voice.
+std::string lowerFirst(std::string text);
+
+// What the system says for an error number, in the tool's voice.
+std::string systemSays(int error);
+
 // Columns the UTF-8 text takes on a terminal (one per character).
 std::size_t displayWidth(const std::string& text);
 

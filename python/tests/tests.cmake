@@ -51,7 +51,11 @@ set(VANTRELXML_PY_TEST_ENV
   "VANTRELXML_SAME_EDITS=$<TARGET_FILE:vantrelxml_py_same_edits>"
   "VANTRELXML_HEADER=${PROJECT_SOURCE_DIR}/include/VantrelXML.h"
   "VANTRELXML_TOOL=$<TARGET_FILE:vantrelxml_cli>"
-  "VANTRELXML_PROJECT_VERSION=${PROJECT_VERSION}")
+  "VANTRELXML_PROJECT_VERSION=${PROJECT_VERSION}"
+  # test_ctypes.py: the shared library (none when it is built static) and
+  # the C header, without the module
+  "VANTRELXML_LIBRARY=$<$<STREQUAL:$<TARGET_PROPERTY:vantrelxml,TYPE>,SHARED_LIBRARY>:$<TARGET_FILE:vantrelxml>>"
+  "VANTRELXML_C_HEADER=${PROJECT_SOURCE_DIR}/include/vantrelxml_c.h")
 
 if(VANTRELXML_SANITIZE)
   # python3 itself is not built with the sanitizers: their runtime must be

@@ -52,6 +52,7 @@ int VantrelXML::iDelete_Control(int iStructureId, std::string sControlType, int 
 
 int VantrelXML::iAdd_Control(int iStructureId, std::string sControlType, int iControlId) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
+    if (!vx::isStorableText(sControlType)) return vx::refuseText(*this);
     const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
     if (!structure) return endWith(*this, vx::kNoElement);
     Vantrel::Control control;

@@ -40,6 +40,7 @@ int VantrelXML::iDelete_ResultGroup(int iStructureId, std::string sResultType, i
 int VantrelXML::iAdd_ResultGroup(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
                                  int iGroupId) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
+    if (!vx::isStorableText(sGroupType)) return vx::refuseText(*this);
     // The result list must exist already; only adding a result creates it.
     Vantrel::Result* result = vx::findResult(*this, iStructureId, sResultType, iResultId);
     if (!result) return endWith(*this, vx::kNoElement);
@@ -70,16 +71,19 @@ int VantrelXML::iResultGroup_Parameter(int iCode, int iStructureId, std::string 
         vx::blocks::findResultGroup(*this, iStructureId, sResultType, iResultId, sGroupType, iGroupId);
     // A group read from a document without entries has no entry record.
     // Adding an entry gives it one, so the entry is kept; counting, reading,
-    // editing and deleting find nothing to work on.
-    if (group && iCode == vx::kAdd && !group->isResultGroupSequenceTypeSet())
-        group->setResultGroupSequenceType(Vantrel::ResultGroupSequenceType());
+    // editing and deleting find nothing to work on. A refused add takes the
+    // new record away again: the group stays exactly as it was.
+    const bool recordMadeHere = group && iCode == vx::kAdd && !group->isResultGroupSequenceTypeSet();
+    if (recordMadeHere) group->setResultGroupSequenceType(Vantrel::ResultGroupSequenceType());
     // The entries live in the record, which offers the same entry list access
     // as a group; the local handle shares the group's record.
     Vantrel::ResultGroupSequenceType entries;
     const bool hasEntries = group && group->isResultGroupSequenceTypeSet();
     if (hasEntries) entries = group->getResultGroupSequenceType();
-    return vx::dispatchOnGroup(*this, iCode, hasEntries ? &entries : nullptr, vx::EntryKeys::Selector, sParameter,
-                               std::string(), sRef1, sRef2);
+    const int result = vx::dispatchOnGroup(*this, iCode, hasEntries ? &entries : nullptr, vx::EntryKeys::Selector,
+                                           sParameter, std::string(), sRef1, sRef2);
+    if (recordMadeHere && result < 0) group->unsetResultGroupSequenceType();
+    return result;
 }
 
 int VantrelXML::iNumberOf_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,

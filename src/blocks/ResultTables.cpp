@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "../document/FileSystem.h"
+#include "../platform/os/FileSystem.h"
 #include "../platform/rwsf/XmlReader.h"
 #include "BlockLookup.h"
 
@@ -213,18 +213,21 @@ int VantrelXML::iGetAllResults(int iStructureId, std::string sResultType, int iR
 
 int VantrelXML::iGetAllResults(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
                                int iGroupId, std::string sFileName) {
-    return forEachTableGroup(
-        *this, iStructureId, sResultType, iResultId, sGroupType, iGroupId, true,
-        [&](const Vantrel::EntryList& entries, std::size_t rows, std::size_t columns) {
-            std::vector<std::vector<std::string>> table(rows, std::vector<std::string>(columns));
-            fillTextCells(entries, table);
-            // The file is replaced whole or not at all: a failed write leaves
-            // no part of a table behind, and a read-only file is refused
-            // rather than replaced behind its owner's back.
-            if (vx::isReadOnlyFile(sFileName) || !vx::replaceFileAtomically(sFileName, tableText(table))) {
-                m_sLastError = vx::kNoPermissionsText + sFileName;
-                return vx::kNoPermissions;
-            }
-            return vx::kSuccess;
-        });
+    return forEachTableGroup(*this, iStructureId, sResultType, iResultId, sGroupType, iGroupId, true,
+                             [&](const Vantrel::EntryList& entries, std::size_t rows, std::size_t columns) {
+                                 std::vector<std::vector<std::string>> table(rows, std::vector<std::string>(columns));
+                                 fillTextCells(entries, table);
+                                 // The file is replaced whole or not at all: a failed write leaves
+                                 // no part of a table behind, and a read-only file is refused
+                                 // rather than replaced behind its owner's back.
+                                 const vx::TextProducer produce = [&](const vx::ChunkSink& sink) {
+                                     const std::string text = tableText(table);
+                                     sink(text.data(), text.size());
+                                 };
+                                 if (vx::isReadOnlyFile(sFileName) || !vx::writeFileSafely(sFileName, produce)) {
+                                     m_sLastError = vx::kNoPermissionsText + sFileName;
+                                     return vx::kNoPermissions;
+                                 }
+                                 return vx::kSuccess;
+                             });
 }

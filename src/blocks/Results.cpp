@@ -43,6 +43,7 @@ int VantrelXML::iDelete_Result(int iStructureId, std::string sResultType, int iR
 
 int VantrelXML::iAdd_Result(int iStructureId, std::string sResultType, int iResultId) {
     if (!VantrelXMLAccess::loaded(*this)) return vx::kNotLoaded;
+    if (!vx::isStorableText(sResultType)) return vx::refuseText(*this);
     const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
     if (!structure) return endWith(*this, vx::kNoElement);
     Vantrel::ResultBlock block = structure->getResultBlock();

@@ -6,11 +6,11 @@
 #include <new>
 #include <utility>
 
+#include "../platform/os/FileSystem.h"
 #include "../platform/rwsf/Exception.h"
 #include "../platform/rwsf/ReadFile.h"
 #include "../platform/rwsf/TextEncoding.h"
 #include "Access.h"
-#include "FileSystem.h"
 #include "ResultCodes.h"
 #include "ValidityWalk.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/rwsf/XmlChars.h"
 #include "Access.h"
 #include "ResultCodes.h"
 
@@ -25,6 +26,14 @@ inline int endWith(VantrelXML& x, int result, const char* text = kNoElementText)
     if (result < 0) VantrelXMLAccess::errorText(x) = text;
     return result;
 }
+
+// Whether a record's type text can be stored: a saved document cannot hold
+// a zero byte or a control character other than tab, line feed and carriage
+// return (a zero byte would cut the text short on the next load). Every
+// record add refuses any other text with -10000 and "NOT_VALID:" before it
+// changes anything.
+inline bool isStorableText(const std::string& text) { return rwsf::holdsOnlyXmlChars(text); }
+inline int refuseText(VantrelXML& x) { return endWith(x, kNotValid, kNotValidText); }
 
 // Whether Id 0 is a wildcard where a method looks an element up. Callers
 // rely on the difference: component groups and global parameter groups take

@@ -1,7 +1,7 @@
 // Saving the document to a file and handing it out as a text. Both return
 // the validity walk's verdict on what was written.
+#include "../platform/os/FileSystem.h"
 #include "Access.h"
-#include "FileSystem.h"
 #include "ResultCodes.h"
 
 int VantrelXML::iSave_XML_File(std::string sDirectory, std::string sFileName) {
@@ -17,10 +17,10 @@ int VantrelXML::iSave_XML_File(std::string sDirectory, std::string sFileName) {
         m_sLastError = vx::kNoPermissionsText + path;
         return vx::kNoPermissions;
     }
-    // The file writer takes the whole text: it gets the text made at its
-    // final size in one string, which is faster than gathering the pieces.
-    const std::string text = m_document->root.marshal(false, Vantrel::SystemTool::DefaultElementName, false);
-    if (!vx::replaceFileAtomically(path, text)) {
+    // The document goes to the writer in pieces of about a megabyte, each
+    // written (and its write-back started) while the next is made.
+    const vx::TextProducer produce = [&](const vx::ChunkSink& sink) { m_document->root.marshal(sink); };
+    if (!vx::writeFileSafely(path, produce)) {
         m_sLastError = vx::kNoPermissionsText + path;
         return vx::kNoPermissions;
     }

@@ -89,6 +89,7 @@ struct GroupList {
     // when the holder is not valid afterwards.
     static int add(VantrelXML& x, const std::string& type, int id) {
         if (!VantrelXMLAccess::loaded(x)) return kNotLoaded;
+        if (!isStorableText(type)) return refuseText(x);
         Holder h = holder(x);
         Group group;
         group.setTypeOfGroup(type);

@@ -14,9 +14,8 @@
 namespace {
 
 // Position of the first entry the selector picks, or -1.
-std::ptrdiff_t firstMatch(const std::vector<std::string>& entries, const std::string& name1,
-                          const std::string& value1, const std::string& name2, const std::string& value2,
-                          rwsf::XmlReader& reader) {
+std::ptrdiff_t firstMatch(const std::vector<std::string>& entries, const std::string& name1, const std::string& value1,
+                          const std::string& name2, const std::string& value2, rwsf::XmlReader& reader) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         reader.reset(entries[i]);
         reader.readElementStart();
@@ -29,9 +28,7 @@ int refuse(VantrelXML& x) { return vx::endWith(x, vx::kNotValid, vx::kNotValidTe
 
 // The ending of the selector-text forms: a selector that finds nothing sets
 // the text; a refused entry keeps its own.
-int endSelectorForm(VantrelXML& x, int result) {
-    return result == vx::kNotValid ? result : vx::endWith(x, result);
-}
+int endSelectorForm(VantrelXML& x, int result) { return result == vx::kNotValid ? result : vx::endWith(x, result); }
 
 }  // namespace
 
@@ -43,7 +40,7 @@ int VantrelXML::iAdd_Parameter(std::vector<std::string>& vEntries, std::string s
         if (eq == std::string::npos) attributes.add(rwsf::XmlName(item), std::string());
         else attributes.add(rwsf::XmlName(item.substr(0, eq)), item.substr(eq + 1));
     }
-    if (!vx::isWritableEntry(attributes, sValue)) return refuse(*this);
+    if (vx::repeatsAName(attributes) || !vx::isWritableEntry(attributes, sValue)) return refuse(*this);
     std::string entry = vx::writeEntry(attributes, vx::interfaceToStored(sValue));
 
     // Only the append is guarded: a failure is reported on standard output

@@ -2,6 +2,7 @@
 
 #include "VantrelXML.h"
 
+#include "../platform/rwsf/RepeatedNames.h"
 #include "../platform/rwsf/XmlChars.h"
 #include "../platform/rwsf/XmlStringWriter.h"
 #include "../platform/rwsf/XmlUtils.h"
@@ -84,6 +85,14 @@ bool isWritableEntry(const rwsf::XmlAttributeSet& attributes, const std::string&
         if (!rwsf::holdsOnlyXmlChars(it->getValue())) return false;
     }
     return true;
+}
+
+bool repeatsAName(const rwsf::XmlAttributeSet& attributes) {
+    std::vector<std::string_view> names;
+    names.reserve(attributes.size());
+    for (auto it = attributes.getIteratorBegin(); it != attributes.getIteratorEnd(); ++it)
+        names.emplace_back(it->getName().asString());
+    return rwsf::hasRepeatedName(names);
 }
 
 void storedToInterface(const std::string& stored, std::string& out) {

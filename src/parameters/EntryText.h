@@ -51,6 +51,11 @@ std::string writeEntry(const rwsf::XmlAttributeSet& attributes, const std::strin
 // that XML 1.0 cannot carry.
 bool isWritableEntry(const rwsf::XmlAttributeSet& attributes, const std::string& value);
 
+// Whether an attribute name occurs twice: the element would not be
+// well-formed XML. New entries are refused for it; entries loaded with a
+// repeated name are kept and edited as they are.
+bool repeatsAName(const rwsf::XmlAttributeSet& attributes);
+
 // A value as the interface hands it out: the stored UTF-8 text converted to
 // Latin-1, or the stored text itself when that fails or gives nothing.
 void storedToInterface(const std::string& stored, std::string& out);

@@ -55,6 +55,7 @@ int VantrelXML::iDelete_ComponentGroup(int iStructureId, std::string sComponentT
 int VantrelXML::iAdd_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId,
                                     std::string sGroupType, int iGroupId) {
     if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isStorableText(sGroupType)) return vx::refuseText(*this);
     Vantrel::Component* component = vx::findComponent(*this, iStructureId, sComponentType, iComponentId);
     // Unlike iAdd_SystemGroup and iAdd_Component, a missing structure or
     // component sets the failure text.

@@ -37,6 +37,7 @@ int VantrelXML::iDelete_Component(int iStructureId, std::string sComponentType, 
 
 int VantrelXML::iAdd_Component(int iStructureId, std::string sComponentType, int iComponentId) {
     if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isStorableText(sComponentType)) return vx::refuseText(*this);
     const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
     // A missing structure is told by the result alone: the error text keeps
     // the previous failure's message (as for iAdd_SystemGroup).

@@ -38,6 +38,7 @@ int VantrelXML::iDelete_SystemGroup(int iStructureId, std::string sGroupType, in
 
 int VantrelXML::iAdd_SystemGroup(int iStructureId, std::string sGroupType, int iGroupId) {
     if (!m_iLoaded) return vx::kNotLoaded;
+    if (!vx::isStorableText(sGroupType)) return vx::refuseText(*this);
     const Vantrel::SystemStructure* structure = vx::findStructure(*this, iStructureId);
     // A missing structure is told by the result alone: the error text keeps
     // the previous failure's message (as for iAdd_Component).

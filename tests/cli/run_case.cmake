@@ -23,16 +23,25 @@ function(vx_fail command what got want)
 endfunction()
 
 # vx_run(ARGS <arguments...> STATUS <exit status>
-#        [STDOUT <expected file> | STDOUT_TEXT <text> | STDOUT_MATCH <regex> | ANY_STDOUT]
-#        [STDERR <regex>])
+#        [STDOUT <expected file> | STDOUT_TEXT <text> | STDOUT_MATCH <regex> |
+#         STDOUT_JSON <Python expression> | ANY_STDOUT]
+#        [STDERR <regex> | STDERR_LINES <regex>] [STDIN <file in the work directory>])
 # Runs the tool in the work directory. Standard output must equal the
-# expected file or text, or match the regex; without any of these it must be
+# expected file or text, or match the regex, or parse as JSON into `d` for
+# which the Python expression holds; without any of these it must be
 # empty. With STDERR, standard error must be exactly one line matching the
-# regex; without it, standard error must be empty.
+# regex, beginning "vantrelxml: " or, for a message about a place in a file,
+# "FILE:LINE[:COLUMN]: "; with STDERR_LINES, any number of lines, matching the regex as a
+# whole; without either, standard error must be empty.
 function(vx_run)
-  cmake_parse_arguments(R "ANY_STDOUT" "STATUS;STDOUT;STDOUT_TEXT;STDOUT_MATCH;STDERR" "ARGS" ${ARGN})
+  cmake_parse_arguments(R "ANY_STDOUT" "STATUS;STDOUT;STDOUT_TEXT;STDOUT_MATCH;STDOUT_JSON;STDERR;STDERR_LINES;STDIN"
+    "ARGS" ${ARGN})
+  set(input /dev/null)
+  if(DEFINED R_STDIN)
+    set(input "${WORK}/${R_STDIN}")
+  endif()
   # Through files, which keep the bytes (the variables would lose CRs).
-  execute_process(COMMAND "${TOOL}" ${R_ARGS} WORKING_DIRECTORY "${WORK}"
+  execute_process(COMMAND "${TOOL}" ${R_ARGS} WORKING_DIRECTORY "${WORK}" INPUT_FILE "${input}"
     OUTPUT_FILE "${WORK}/.stdout" ERROR_FILE "${WORK}/.stderr" RESULT_VARIABLE status)
   file(READ "${WORK}/.stdout" out)
   file(READ "${WORK}/.stdout" outHex HEX)
@@ -59,6 +68,13 @@ function(vx_run)
     if(NOT out MATCHES "${R_STDOUT_MATCH}")
       vx_fail("${command}" "standard output does not match" "${out}" "${R_STDOUT_MATCH}")
     endif()
+  elseif(DEFINED R_STDOUT_JSON)
+    execute_process(COMMAND "${PYTHON}" -c
+      "import json, sys\nd = json.load(open(sys.argv[1], encoding='utf-8'))\nif not (${R_STDOUT_JSON}): sys.exit('does not hold: ' + repr(d))"
+      "${WORK}/.stdout" RESULT_VARIABLE jsonStatus ERROR_VARIABLE jsonError)
+    if(NOT jsonStatus EQUAL 0)
+      vx_fail("${command}" "standard output is not JSON for which ${R_STDOUT_JSON}" "${out}\n${jsonError}" "")
+    endif()
   elseif(NOT R_ANY_STDOUT AND NOT out STREQUAL "")
     vx_fail("${command}" "standard output should be empty" "${out}" "")
   endif()
@@ -66,11 +82,16 @@ function(vx_run)
   if(DEFINED R_STDERR)
     string(REGEX MATCHALL "\n" ends "${err}")
     list(LENGTH ends lines)
-    if(NOT lines EQUAL 1 OR NOT err MATCHES "\n$" OR NOT err MATCHES "^vantrelxml: ")
-      vx_fail("${command}" "standard error should be one line beginning 'vantrelxml: '" "${err}" "${R_STDERR}")
+    if(NOT lines EQUAL 1 OR NOT err MATCHES "\n$" OR NOT err MATCHES "^(vantrelxml: |[^:\n]+:[0-9]+(:[0-9]+)?: )")
+      vx_fail("${command}" "standard error should be one line beginning 'vantrelxml: ' or 'FILE:LINE: '"
+        "${err}" "${R_STDERR}")
     endif()
     if(NOT err MATCHES "${R_STDERR}")
       vx_fail("${command}" "standard error does not match" "${err}" "${R_STDERR}")
+    endif()
+  elseif(DEFINED R_STDERR_LINES)
+    if(NOT err MATCHES "${R_STDERR_LINES}")
+      vx_fail("${command}" "standard error does not match" "${err}" "${R_STDERR_LINES}")
     endif()
   elseif(NOT err STREQUAL "")
     vx_fail("${command}" "standard error should be empty" "${err}" "")

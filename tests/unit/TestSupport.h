@@ -3,6 +3,9 @@
 #define VANTRELXML_TESTS_TESTSUPPORT_H
 
 #include <string>
+#include <vector>
+
+class VantrelXML;
 
 namespace testing_support {
 
@@ -13,6 +16,12 @@ std::string fixturePath(const std::string& relative);
 std::string readFile(const std::string& path);
 
 void writeFile(const std::string& path, const std::string& text);
+
+// The names in a directory, sorted.
+std::vector<std::string> namesIn(const std::string& dir);
+
+// The document's text as iGet_XML_String gives it ("" when none is loaded).
+std::string savedText(VantrelXML& x);
 
 // A fresh directory, removed with everything in it when the object goes.
 class TempDir {

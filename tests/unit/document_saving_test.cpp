@@ -10,22 +10,14 @@
 #include "VantrelXML.h"
 
 using testing_support::exampleDocument;
+using testing_support::namesIn;
 using testing_support::readFile;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::vector<std::string> namesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(Saving, WritesTheDocumentAndReturnsTheVerdict) {
     TempDir dir;

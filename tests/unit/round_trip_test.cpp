@@ -96,9 +96,9 @@ TEST_P(RoundTrip, EveryReadAnswersAlikeAfterSavingAndLoading) {
     EXPECT_GT(changes.succeeded(), changes.tried() / 3) << changes.succeeded() << " of " << changes.tried();
     // Most changes took effect, and they reached every kind of element (a generator that did
     // nothing would pass the comparisons above trivially).
-    for (const char* kind : {"SystemGroup ", "ComponentGroup ", "ControlGroup ", "ResultGroup ", "Row=",
-                             "SystemInformationGroup ", "ProgramInformationGroup ", "GlobalParameterGroup ",
-                             "SystemStructure Id=\"-"})
+    for (const char* kind :
+         {"SystemGroup ", "ComponentGroup ", "ControlGroup ", "ResultGroup ", "Row=", "SystemInformationGroup ",
+          "ProgramInformationGroup ", "GlobalParameterGroup ", "SystemStructure Id=\"-"})
         EXPECT_NE(everything.find(kind), std::string::npos) << kind;
 }
 
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RoundTripCase{"FromTheExample", exampleDocument(), 1, 3000, 6},
                       RoundTripCase{"FromABareDocument", bareDocument(), 2, 3000, 6},
                       RoundTripCase{"FromADocumentWithoutHolders",
-                                    readFile(fixturePath("document_groups/missing-holders.xml")), 3, 2000, 4},
+                                    readFile(fixturePath("document_groups/missing-holders.xml")), 5, 2000, 4},
                       RoundTripCase{"LongRun", exampleDocument(), 4, 6000, 3}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 

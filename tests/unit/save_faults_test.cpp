@@ -1,7 +1,6 @@
-// Saves that cannot succeed: a full file system, a read-only directory and a
-// read-only file. Each must report -1002 with "NO_PERMISSIONS:" and the path,
-// keep the old file exactly as it was, and leave nothing else behind (no
-// temporary file).
+// Saves that cannot succeed: a full file system (also for a file written in
+// place, one with two links), a read-only directory and a read-only file. Each must report -1002 with "NO_PERMISSIONS:"
+// and the path, keep the old file exactly as it was, and leave nothing else behind (no temporary file).
 //
 // A full file system and a read-only mount need a small file system of the
 // test's own: a tmpfs, which only root may mount. A permission bit does not
@@ -25,6 +24,7 @@
 #include "VantrelXML.h"
 
 using testing_support::exampleDocument;
+using testing_support::namesIn;
 using testing_support::readFile;
 using testing_support::TempDir;
 using testing_support::writeFile;
@@ -34,13 +34,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kOldText = "old content\n";
-
-std::vector<std::string> namesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A directory where saving must fail, and what undoes that when the test
 // ends (an unmount, or the write permission given back).
@@ -82,7 +75,7 @@ private:
     bool m_chmodded = false;
 };
 
-enum class Fault { FullFileSystem, ReadOnlyDirectory, ReadOnlyFile };
+enum class Fault { FullFileSystem, FullFileSystemTwoLinks, ReadOnlyDirectory, ReadOnlyFile };
 
 struct SaveFaultCase {
     const char* name;
@@ -110,6 +103,13 @@ std::string prepare(const SaveFaultCase& c, FaultyPlace& place) {
         if (c.oldFile) writeFile(place.file("doc.xml"), kOldText);
         return std::string();
     }
+    case Fault::FullFileSystemTwoLinks: {
+        std::string why = place.mountTmpfs("64k");
+        if (!why.empty()) return why;
+        writeFile(place.file("doc.xml"), kOldText);
+        fs::create_hard_link(place.file("doc.xml"), place.file("twin.xml"));
+        return std::string();
+    }
     case Fault::ReadOnlyDirectory:
         if (::geteuid() == 0) {
             std::string why = place.mountTmpfs("1m");
@@ -117,7 +117,8 @@ std::string prepare(const SaveFaultCase& c, FaultyPlace& place) {
             if (c.oldFile) writeFile(place.file("doc.xml"), kOldText);
             return place.remountReadOnly();
         }
-        if (c.oldFile) writeFile(place.file("doc.xml"), kOldText);
+        // A writable file there is written in place (a test of its own).
+        if (c.oldFile) return "without root, a read-only mount cannot be made";
         place.removeWritePermission();
         return std::string();
     case Fault::ReadOnlyFile:
@@ -144,7 +145,11 @@ TEST_P(SaveFaults, FailedSaveKeepsTheOldFileAndLeavesNothingBehind) {
 
     EXPECT_EQ(x.iSave_XML_File(place.path(), "doc.xml"), -1002);
     EXPECT_EQ(x.sGetLastErrormsg(), "NO_PERMISSIONS:" + place.file("doc.xml")) << "error text before: " << before;
-    if (c.oldFile) {
+    if (c.fault == Fault::FullFileSystemTwoLinks) {
+        EXPECT_EQ(readFile(place.file("doc.xml")), kOldText);
+        EXPECT_EQ(readFile(place.file("twin.xml")), kOldText);
+        EXPECT_EQ(namesIn(place.path()), (std::vector<std::string>{"doc.xml", "twin.xml"}));
+    } else if (c.oldFile) {
         EXPECT_EQ(readFile(place.file("doc.xml")), kOldText);
         EXPECT_EQ(namesIn(place.path()), std::vector<std::string>{"doc.xml"});
     } else {
@@ -161,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFaults,
     ::testing::Values(SaveFaultCase{"FullFileSystemReplacingAFile", Fault::FullFileSystem, true},
                       SaveFaultCase{"FullFileSystemNewFile", Fault::FullFileSystem, false},
+                      SaveFaultCase{"FullFileSystemFileWithTwoLinks", Fault::FullFileSystemTwoLinks, true},
                       SaveFaultCase{"ReadOnlyDirectoryReplacingAFile", Fault::ReadOnlyDirectory, true},
                       SaveFaultCase{"ReadOnlyDirectoryNewFile", Fault::ReadOnlyDirectory, false},
                       SaveFaultCase{"ReadOnlyFile", Fault::ReadOnlyFile, true}),

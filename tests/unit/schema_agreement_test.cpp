@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "TestSupport.h"
 #include "VantrelXML.h"
 
 namespace fs = std::filesystem;
@@ -39,8 +40,8 @@ TEST(SchemaAgreement, LibraryAndXmllintGiveTheSameVerdict) {
         bool libraryLoads;
         int libraryResult;  // for documents that load
     };
-    for (const Group g : {Group{"valid", true, true, 1}, Group{"invalid", false, true, -10000},
-                          Group{"unloadable", false, false, 0}}) {
+    for (const Group g :
+         {Group{"valid", true, true, 1}, Group{"invalid", false, true, -10000}, Group{"unloadable", false, false, 0}}) {
         const auto files = fixturesIn(g.name);
         ASSERT_FALSE(files.empty()) << g.name;
         for (const auto& file : files) {
@@ -62,4 +63,19 @@ TEST(SchemaAgreement, TheExampleDocumentIsValidForBoth) {
     EXPECT_TRUE(schemaAccepts(example));
     VantrelXML x;
     EXPECT_EQ(x.iLoad_XML_File("", example), 1) << x.sGetLastErrormsg();
+}
+
+// The root's xml: attributes and schema location survive a save, and the
+// saved document still passes the schema.
+TEST(SchemaAgreement, SavedRootAttributesStayAndPassTheSchema) {
+    const std::string fixture = std::string(VANTRELXML_FIXTURES) + "/schema/valid/root-xml-and-xsi-attributes.xml";
+    VantrelXML x;
+    ASSERT_EQ(x.iLoad_XML_File("", fixture), 1) << x.sGetLastErrormsg();
+    testing_support::TempDir dir;
+    ASSERT_EQ(x.iSave_XML_File(dir.path(), "saved.xml"), 1);
+    const std::string saved = testing_support::readFile(dir.file("saved.xml"));
+    for (const char* kept :
+         {"xsi:schemaLocation=", "xml:lang=", "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept << " in\n" << saved.substr(0, 400);
+    EXPECT_TRUE(schemaAccepts(dir.file("saved.xml")));
 }

@@ -4,6 +4,7 @@
 
 #include "Exception.h"
 #include "XmlChars.h"
+#include "XmlReferences.h"
 
 namespace rwsf {
 
@@ -18,64 +19,6 @@ bool isNameByte(unsigned char c) {
 
 bool isNameStartByte(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
-}
-
-void appendUtf8(std::string& out, unsigned long cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Decodes one reference that starts at text[pos] == '&'; advances pos past
-// the ';'. Returns false for a malformed or unknown reference.
-bool decodeReference(std::string_view text, std::size_t& pos, std::string& out) {
-    const std::size_t semi = text.find(';', pos + 1);
-    if (semi == std::string_view::npos || semi - pos > 12) return false;
-    const std::string_view body = text.substr(pos + 1, semi - pos - 1);
-    if (body.size() >= 2 && body[0] == '#') {
-        unsigned long cp = 0;
-        const bool hex = body[1] == 'x';
-        const std::size_t first = hex ? 2 : 1;
-        if (first >= body.size()) return false;
-        for (std::size_t i = first; i < body.size(); ++i) {
-            const char c = body[i];
-            unsigned d;
-            if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
-            else if (hex && c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
-            else if (hex && c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
-            else return false;
-            cp = cp * (hex ? 16 : 10) + d;
-            if (cp > 0x10FFFF) return false;
-        }
-        if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF) return false;
-        appendUtf8(out, cp);
-    } else if (body == "lt") {
-        out += '<';
-    } else if (body == "gt") {
-        out += '>';
-    } else if (body == "amp") {
-        out += '&';
-    } else if (body == "quot") {
-        out += '"';
-    } else if (body == "apos") {
-        out += '\'';
-    } else {
-        return false;
-    }
-    pos = semi + 1;
-    return true;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #ifndef VANTRELXML_VANTREL_GENERALFORMREADER_H
 #define VANTRELXML_VANTREL_GENERALFORMREADER_H
 
-#include <string_view>
+#include <string>
 
 #include "Records.h"
 
@@ -11,7 +11,7 @@ namespace Vantrel {
 
 // The records of `text`. Throws rwsf::XmlParseException for text that is not
 // well-formed and rwsf::Exception for well-formed text the model cannot hold.
-SystemTool readGeneralForm(std::string_view text);
+SystemTool readGeneralForm(const std::string& text);
 
 }  // namespace Vantrel
 

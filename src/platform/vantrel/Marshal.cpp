@@ -36,8 +36,8 @@ private:
     std::size_t m_length = 0;
 };
 
-void appendAttributeValue(std::string& out, const std::string& value) { rwsf::appendEscapedAttribute(out, value); }
-void appendAttributeValue(TextLength& out, const std::string& value) {
+void appendAttributeValue(std::string& out, std::string_view value) { rwsf::appendEscapedAttribute(out, value); }
+void appendAttributeValue(TextLength& out, std::string_view value) {
     std::string escaped;
     rwsf::appendEscapedAttribute(escaped, value);
     out += escaped;
@@ -70,11 +70,13 @@ public:
     }
 
     void attribute(const char* name, const OptionalText& value) {
-        if (!value.set) return;
+        if (value.set) attribute(name, value.text);
+    }
+    void attribute(std::string_view name, std::string_view value) {
         m_out += ' ';
         m_out += name;
         m_out += "=\"";
-        appendAttributeValue(m_out, value.text);
+        appendAttributeValue(m_out, value);
         m_out += '"';
     }
 
@@ -214,11 +216,24 @@ void writeStructure(Writer& w, const SystemStructure& s, int depth) {
     w.close("SystemStructure", depth);
 }
 
+// The root's kept attributes, after the one declaration the xsi: names need.
+template <class Writer>
+void writeKeptAttributes(Writer& w, const RootAttributes& kept) {
+    for (const auto& [name, value] : kept) {
+        if (name.compare(0, 4, "xsi:") == 0) {
+            w.raw(" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+            break;
+        }
+    }
+    for (const auto& [name, value] : kept) w.attribute(name, value);
+}
+
 template <class Out>
 void writeDocument(DocumentWriter<Out>& w, Out& out, const SystemToolNode& n) {
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     w.open("SystemTool", 0);
     w.raw(" xmlns:Vantrel=\"http://vantrel.org/Vantrel\"");
+    writeKeptAttributes(w, n.keptAttributes);
     if (n.toolGroup.node().present) writeTypedGroup(w, "SystemToolGroup", n.toolGroup, 1);
     writeHolder(w, "GlobalParameter", "GlobalParameterGroup", n.globalParameter, 1);
     writeHolder(w, "ProgramInformation", "ProgramInformationGroup", n.programInformation, 1);

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "../rwsf/XmlBindingHandle.h"
@@ -358,6 +359,7 @@ public:
         return node().sequence ? *node().sequence : ResultGroupSequenceType();
     }
     void setResultGroupSequenceType(const ResultGroupSequenceType& sequence) { node().sequence = sequence; }
+    void unsetResultGroupSequenceType() { node().sequence.reset(); }
     bool isValid() const;
 };
 
@@ -463,7 +465,13 @@ public:
     bool isValid() const;
 };
 
+// Attributes of the root that belong to no record but are kept through a
+// load and a save: xml:* and the two xsi: schema locations, by the name the
+// saver writes ("xml:lang", "xsi:schemaLocation") and their value.
+using RootAttributes = std::vector<std::pair<std::string, std::string>>;
+
 struct SystemToolNode {
+    RootAttributes keptAttributes;
     SystemToolGroup toolGroup;
     GlobalParameter globalParameter;
     ProgramInformation programInformation;
@@ -489,6 +497,7 @@ public:
     void setProgramInformation(const ProgramInformation& holder) { node().programInformation = holder; }
     SystemInformation getSystemInformation() const { return node().systemInformation; }
     void setSystemInformation(const SystemInformation& holder) { node().systemInformation = holder; }
+    const RootAttributes& getKeptAttributes() const { return node().keptAttributes; }
     std::vector<SystemStructure>& getSystemStructureVector() const {
         node().knownValidStructures = 0;  // the caller may change the list or a structure in it
         return node().structures;

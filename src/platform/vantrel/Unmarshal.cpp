@@ -8,14 +8,19 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <deque>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "../rwsf/EncodingConversion.h"
 #include "../rwsf/Exception.h"
+#include "../rwsf/RepeatedNames.h"
 #include "../rwsf/TextEncoding.h"
 #include "../rwsf/XmlChars.h"
 #include "../rwsf/XmlEscape.h"
+#include "../rwsf/XmlReferences.h"
 #include "GeneralFormReader.h"
 #include "PlainFormReader.h"
 #include "Records.h"
@@ -23,9 +28,12 @@
 namespace Vantrel {
 namespace {
 
-constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute |
-                                   pugi::parse_eol | pugi::parse_ws_pcdata | pugi::parse_embed_pcdata |
-                                   pugi::parse_fragment;
+// References are decoded by the loader, not by pugixml, which would let a
+// reference to zero cut a text short and keep unknown entities as text. The
+// document type declaration is parsed only so that it can be refused.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol |
+                                   pugi::parse_ws_pcdata | pugi::parse_embed_pcdata | pugi::parse_fragment |
+                                   pugi::parse_doctype;
 
 constexpr std::string_view kXmlUri = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXsiUri = "http://www.w3.org/2001/XMLSchema-instance";
@@ -33,6 +41,61 @@ constexpr std::string_view kXsiUri = "http://www.w3.org/2001/XMLSchema-instance"
 struct AttributeSlot {
     const char* name;
     OptionalText* target;
+};
+
+// Namespace declarations in force, innermost last. A lookup scans them while
+// they are few (the usual case: one) and uses an index of the innermost
+// declaration of each prefix beyond that, so any number of declarations
+// costs linear time.
+class Bindings {
+public:
+    std::size_t mark() const { return m_items.size(); }
+
+    void push(std::string_view prefix, std::string_view uri) {
+        Item item{prefix, uri, kNone};
+        const auto [it, inserted] = m_index.try_emplace(prefix, m_items.size());
+        if (!inserted) {
+            item.shadowed = it->second;
+            it->second = m_items.size();
+        }
+        m_items.push_back(item);
+    }
+
+    void popTo(std::size_t mark) {
+        while (m_items.size() > mark) {
+            const Item& item = m_items.back();
+            if (item.shadowed == kNone) m_index.erase(item.prefix);
+            else m_index[item.prefix] = item.shadowed;
+            m_items.pop_back();
+        }
+    }
+
+    bool find(std::string_view prefix, std::string_view& uri) const {
+        if (m_items.size() <= kScanned) {
+            for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+                if (it->prefix == prefix) {
+                    uri = it->uri;
+                    return true;
+                }
+            }
+            return false;
+        }
+        const auto found = m_index.find(prefix);
+        if (found == m_index.end()) return false;
+        uri = m_items[found->second].uri;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kScanned = 8;
+    struct Item {
+        std::string_view prefix;
+        std::string_view uri;
+        std::size_t shadowed;  // the declaration of the prefix this one hides
+    };
+    std::vector<Item> m_items;
+    std::unordered_map<std::string_view, std::size_t> m_index;
 };
 
 class Loader {
@@ -64,17 +127,17 @@ private:
     // Declarations of one element, in force until the scope ends.
     class Scope {
     public:
-        Scope(Loader& loader, pugi::xml_node n) : m_loader(loader), m_mark(loader.m_bindings.size()) {
+        Scope(Loader& loader, pugi::xml_node n) : m_loader(loader), m_mark(loader.m_bindings.mark()) {
             for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
                 const char* raw = a.name();
                 if (raw[0] != 'x') continue;  // most attributes: no length needed to rule them out
                 const std::string_view name = raw;
-                if (name == "xmlns") loader.m_bindings.emplace_back(std::string_view(), a.value());
+                if (name == "xmlns") loader.m_bindings.push(std::string_view(), loader.namespaceUri(n, a));
                 else if (name.size() > 6 && name.compare(0, 6, "xmlns:") == 0)
-                    loader.m_bindings.emplace_back(name.substr(6), a.value());
+                    loader.m_bindings.push(name.substr(6), loader.namespaceUri(n, a));
             }
         }
-        ~Scope() { m_loader.m_bindings.resize(m_mark); }
+        ~Scope() { m_loader.m_bindings.popTo(m_mark); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
@@ -82,6 +145,34 @@ private:
         Loader& m_loader;
         std::size_t m_mark;
     };
+
+    // --- references ---
+    // A text without references, the usual case: true and its view; false
+    // when it holds a reference.
+    static bool plainText(const char* raw, std::string_view& text) {
+        text = raw;
+        return text.find('&') == std::string_view::npos;
+    }
+    // The text of an attribute or text node with its references decoded: the
+    // raw text itself when it holds none, else `buffer`.
+    std::string_view decoded(pugi::xml_node where, const char* raw, std::string& buffer) const {
+        std::string_view text;
+        if (plainText(raw, text)) return text;
+        buffer.clear();
+        if (!rwsf::appendDecoded(text, buffer))
+            wellFormednessError(where, "a reference that names no declared entity or no character XML can hold");
+        return buffer;
+    }
+    bool isBlankText(pugi::xml_node where, const char* raw) {
+        return rwsf::isBlank(decoded(where, raw, m_decodeBuffer));
+    }
+    // A declared URI, kept for as long as the load runs.
+    std::string_view namespaceUri(pugi::xml_node where, pugi::xml_attribute a) {
+        std::string buffer;
+        const std::string_view uri = decoded(where, a.value(), buffer);
+        if (uri.data() != buffer.data()) return uri;
+        return m_decodedUris.emplace_back(std::move(buffer));
+    }
 
     static bool isDeclaration(std::string_view name) {
         return name == "xmlns" || (name.size() > 6 && name.compare(0, 6, "xmlns:") == 0);
@@ -93,12 +184,7 @@ private:
             uri = kXmlUri;
             return true;
         }
-        for (auto it = m_bindings.rbegin(); it != m_bindings.rend(); ++it) {
-            if (it->first == prefix) {
-                uri = it->second;
-                return true;
-            }
-        }
+        if (m_bindings.find(prefix, uri)) return true;
         uri = std::string_view();
         return prefix.empty();  // no default namespace: no namespace at all
     }
@@ -116,9 +202,12 @@ private:
     }
 
     // --- checks shared by every structural element ---
-    void readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, bool isRoot) const;
-    void checkText(pugi::xml_node n, pugi::xml_node text) const {
-        if (!rwsf::isBlank(text.value())) bindingError(text, std::string("text inside ") + n.name());
+    void readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, RootAttributes* kept = nullptr);
+    void checkDistinctNames(pugi::xml_node n);
+    void checkText(pugi::xml_node n, pugi::xml_node text) {
+        const bool blank = text.type() == pugi::node_cdata ? rwsf::isBlank(text.value())
+                                                           : isBlankText(text, text.value());
+        if (!blank) bindingError(text, std::string("text inside ") + n.name());
     }
     [[noreturn]] void unknownChild(pugi::xml_node parent, pugi::xml_node child) const {
         bindingError(child, std::string("element '") + child.name() + "' is not allowed in " + parent.name());
@@ -132,7 +221,7 @@ private:
     // the element's own text.
     template <class OnChild>
     void forEachChild(pugi::xml_node n, OnChild onChild) {
-        if (!rwsf::isBlank(n.value())) bindingError(n, std::string("text inside ") + n.name());
+        if (!isBlankText(n, n.value())) bindingError(n, std::string("text inside ") + n.name());
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             const pugi::xml_node_type type = c.type();
             if (type == pugi::node_pcdata || type == pugi::node_cdata) {
@@ -158,16 +247,27 @@ private:
     void readResultBlock(pugi::xml_node n, ResultBlock& b);
 
     std::string_view m_text;
-    std::vector<std::pair<std::string_view, std::string_view>> m_bindings;
-    std::string m_content;                                                    // work buffer for entry text content
+    Bindings m_bindings;
+    std::deque<std::string> m_decodedUris;   // the declared URIs that held references
+    std::string m_content;                   // work buffer for entry text content
+    std::string m_decodeBuffer;              // work buffer for one decoded text
+    std::deque<std::string> m_valueBuffers;  // work buffers for the decoded values of one entry
     std::vector<std::pair<std::string_view, std::string_view>> m_attributes;  // of the entry being read
+    std::vector<std::string_view> m_names;                                    // work buffer for the duplicate check
 };
 
-void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, bool isRoot) const {
+void Loader::checkDistinctNames(pugi::xml_node n) {
+    m_names.clear();
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) m_names.emplace_back(a.name());
+    std::string_view twice;
+    if (rwsf::hasRepeatedName(m_names, &twice))
+        wellFormednessError(n, "attribute '" + std::string(twice) + "' given twice");
+}
+
+void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, RootAttributes* kept) {
+    checkDistinctNames(n);
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
         const std::string_view name = a.name();
-        for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
-            if (name == b.name()) wellFormednessError(n, "attribute '" + std::string(name) + "' given twice");
         if (isDeclaration(name)) continue;
 
         const auto colon = name.find(':');
@@ -176,15 +276,19 @@ void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlo
             if (!resolve(name.substr(0, colon), uri))
                 wellFormednessError(n, "namespace prefix of attribute '" + std::string(name) + "' is not declared");
             const std::string_view local = name.substr(colon + 1);
-            if (isRoot && (uri == kXmlUri ||
-                           (uri == kXsiUri && (local == "schemaLocation" || local == "noNamespaceSchemaLocation"))))
+            if (kept && (uri == kXmlUri ||
+                         (uri == kXsiUri && (local == "schemaLocation" || local == "noNamespaceSchemaLocation")))) {
+                // Kept under the prefix the saver declares for the namespace.
+                kept->emplace_back((uri == kXmlUri ? "xml:" : "xsi:") + std::string(local),
+                                   std::string(decoded(n, a.value(), m_decodeBuffer)));
                 continue;
+            }
             bindingError(n, "attribute '" + std::string(name) + "' is not allowed on " + n.name());
         }
         bool known = false;
         for (const auto& slot : slots) {
             if (name == slot.name) {
-                slot.target->assign(a.value());
+                slot.target->assign(std::string(decoded(n, a.value(), m_decodeBuffer)));
                 known = true;
                 break;
             }
@@ -201,24 +305,30 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
     // checked on the way; the entry is then made with one allocation that
     // fits it when nothing needs escaping: documents hold very many entries.
     m_attributes.clear();
+    std::size_t decodedValues = 0;  // values that held references, each in a buffer of its own
     std::size_t length = kStart.size() + 1 + kEnd.size();
     for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
         const std::string_view name = a.name();
         if (isDeclaration(name)) continue;
         if (name.find(':') != std::string_view::npos)
             bindingError(p, "attribute '" + std::string(name) + "' is not allowed on Parameter");
-        const std::string_view value = a.value();
+        std::string_view value;
+        if (!plainText(a.value(), value)) {
+            if (m_valueBuffers.size() <= decodedValues) m_valueBuffers.emplace_back();
+            value = decoded(p, a.value(), m_valueBuffers[decodedValues++]);
+        }
         m_attributes.emplace_back(name, value);
         length += name.size() + value.size() + 4;
     }
 
     // Text content: the embedded first text and any further text or CDATA.
-    std::string_view content = p.value();
+    std::string_view content = decoded(p, p.value(), m_content);
     if (p.first_child()) {
-        m_content.assign(content.data(), content.size());
+        if (content.data() != m_content.data()) m_content.assign(content.data(), content.size());
         for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling()) {
             const pugi::xml_node_type type = c.type();
-            if (type == pugi::node_pcdata || type == pugi::node_cdata) m_content += c.value();
+            if (type == pugi::node_pcdata) m_content += decoded(c, c.value(), m_decodeBuffer);
+            else if (type == pugi::node_cdata) m_content += c.value();
             else if (type == pugi::node_element) bindingError(c, "Parameter holds text only");
         }
         content = m_content;
@@ -246,7 +356,7 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
 
 template <class Group>
 void Loader::readIdGroup(pugi::xml_node n, Group& g, const char*) {
-    readAttributes(n, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}}, false);
+    readAttributes(n, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") appendEntry(c, g.node().parameters);
         else unknownChild(n, c);
@@ -255,7 +365,7 @@ void Loader::readIdGroup(pugi::xml_node n, Group& g, const char*) {
 
 template <class Group>
 void Loader::readTypedGroup(pugi::xml_node n, Group& g) {
-    readAttributes(n, {{"TypeOfGroup", &g.node().type}}, false);
+    readAttributes(n, {{"TypeOfGroup", &g.node().type}});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") appendEntry(c, g.node().parameters);
         else unknownChild(n, c);
@@ -264,7 +374,7 @@ void Loader::readTypedGroup(pugi::xml_node n, Group& g) {
 
 template <class Holder>
 void Loader::readHolder(pugi::xml_node n, Holder& h, std::string_view groupName) {
-    readAttributes(n, {}, false);
+    readAttributes(n, {});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name != groupName) unknownChild(n, c);
         typename std::decay_t<decltype(h.node().items)>::value_type g;
@@ -274,7 +384,7 @@ void Loader::readHolder(pugi::xml_node n, Holder& h, std::string_view groupName)
 }
 
 void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
-    readAttributes(n, {}, false);
+    readAttributes(n, {});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name == "SystemGroup") {
             SystemGroup g;
@@ -282,7 +392,7 @@ void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
             b.node().groups.push_back(g);
         } else if (name == "Component") {
             Component comp;
-            readAttributes(c, {{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}}, false);
+            readAttributes(c, {{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}});
             forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
                 if (gname != "ComponentGroup") unknownChild(c, gc);
                 ComponentGroup g;
@@ -297,11 +407,11 @@ void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
 }
 
 void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
-    readAttributes(n, {}, false);
+    readAttributes(n, {});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name != "Control") unknownChild(n, c);
         Control control;
-        readAttributes(c, {{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}}, false);
+        readAttributes(c, {{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}});
         forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
             if (gname != "ControlGroup") unknownChild(c, gc);
             ControlGroup g;
@@ -313,15 +423,15 @@ void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
 }
 
 void Loader::readResultBlock(pugi::xml_node n, ResultBlock& b) {
-    readAttributes(n, {}, false);
+    readAttributes(n, {});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name != "Result") unknownChild(n, c);
         Result result;
-        readAttributes(c, {{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}}, false);
+        readAttributes(c, {{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}});
         forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
             if (gname != "ResultGroup") unknownChild(c, gc);
             ResultGroup g;
-            readAttributes(gc, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}}, false);
+            readAttributes(gc, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
             forEachChild(gc, [&](pugi::xml_node pc, std::string_view pname) {
                 if (pname != "Parameter") unknownChild(gc, pc);
                 if (!g.node().sequence) g.node().sequence = ResultGroupSequenceType();
@@ -338,7 +448,7 @@ void Loader::readResultBlock(pugi::xml_node n, ResultBlock& b) {
 SystemStructure Loader::readStructure(pugi::xml_node n) {
     SystemStructure s;
     auto& sn = s.node();
-    readAttributes(n, {{"Id", &sn.id}}, false);
+    readAttributes(n, {{"Id", &sn.id}});
     bool system = false, control = false, result = false;
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") {
@@ -366,10 +476,13 @@ SystemTool Loader::load(pugi::xml_node root) {
     Scope scope(*this, root);
     if (modelName(root) != "SystemTool")
         bindingError(root, std::string("root element '") + root.name() + "' is not a tool set-up document");
-    readAttributes(root, {}, true);
-
     SystemTool tool;
     auto& tn = tool.node();
+    readAttributes(root, {}, &tn.keptAttributes);
+    // Two prefixes bound to one namespace can still name one attribute twice.
+    m_names.clear();
+    for (const auto& attribute : tn.keptAttributes) m_names.emplace_back(attribute.first);
+    if (rwsf::hasRepeatedName(m_names)) wellFormednessError(root, "an attribute of the root is given twice");
     bool toolGroup = false, global = false, program = false, system = false;
     forEachChild(root, [&](pugi::xml_node c, std::string_view name) {
         if (name == "SystemStructure") {
@@ -399,7 +512,7 @@ SystemTool Loader::load(pugi::xml_node root) {
 
 // The one element at the top level; anything else there but blank text,
 // comments and processing instructions is not well-formed.
-pugi::xml_node documentElement(const pugi::xml_document& doc) {
+pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view text) {
     pugi::xml_node root;
     for (pugi::xml_node c = doc.first_child(); c; c = c.next_sibling()) {
         switch (c.type()) {
@@ -411,6 +524,19 @@ pugi::xml_node documentElement(const pugi::xml_document& doc) {
             if (!rwsf::isBlank(c.value())) throw rwsf::XmlParseException("text outside the root element");
             break;
         case pugi::node_cdata: throw rwsf::XmlParseException("CDATA section outside the root element");
+        case pugi::node_doctype: {
+            // No document type is read, so none is accepted: its entities
+            // would have no meaning.
+            long line = 0, column = 0;
+            const std::ptrdiff_t offset = c.offset_debug();  // inside the declaration: back to its '<'
+            if (offset >= 0) {
+                const std::size_t start = text.rfind('<', static_cast<std::size_t>(offset));
+                rwsf::lineAndColumn(text, start == std::string_view::npos ? 0 : start, line, column);
+            }
+            throw rwsf::XmlParseException("line " + std::to_string(line) + ", column " + std::to_string(column) +
+                                              ": a document type declaration is not accepted",
+                                          line, column);
+        }
         default: break;
         }
     }
@@ -420,12 +546,23 @@ pugi::xml_node documentElement(const pugi::xml_document& doc) {
 
 }  // namespace
 
-SystemTool readGeneralForm(std::string_view text) {
-    if (rwsf::firstZeroCharacter(text) != std::string::npos)
+SystemTool readGeneralForm(const std::string& original) {
+    if (rwsf::firstZeroCharacter(original) != std::string::npos)
         throw rwsf::XmlParseException("the text holds a zero character");
 
+    // An encoding pugixml would read as UTF-8 is converted first.
+    std::string converted;
+    pugi::xml_encoding encoding = pugi::encoding_auto;
+    const std::string declared = rwsf::encodingToConvert(original);
+    if (!declared.empty()) {
+        if (!rwsf::convertToUtf8(original, declared, converted))
+            throw rwsf::XmlParseException("the text cannot be read as " + declared);
+        encoding = pugi::encoding_utf8;
+    }
+    const std::string& text = declared.empty() ? original : converted;
+
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, encoding);
     if (!parsed) {
         long line = 0, column = 0;
         rwsf::lineAndColumn(text, static_cast<std::size_t>(parsed.offset), line, column);
@@ -434,7 +571,7 @@ SystemTool readGeneralForm(std::string_view text) {
             column);
     }
     Loader loader(text);
-    return loader.load(documentElement(doc));
+    return loader.load(documentElement(doc, text));
 }
 
 void SystemTool::unmarshal(const std::string& text, const rwsf::XmlName&) {

@@ -50,7 +50,7 @@ vx_run(ARGS set small.xml tool Project other -o out.xml STATUS 0)
 vx_run(ARGS get out.xml tool Project STATUS 0 STDOUT_TEXT "other\n")
 vx_run(ARGS get small.xml tool Project STATUS 0 STDOUT_TEXT "Größe\n")
 vx_run(ARGS set small.xml tool Project other -o no-such-dir/out.xml STATUS 2
-  STDERR "^vantrelxml: cannot save no-such-dir/out.xml: saving is not permitted")
+  STDERR "^vantrelxml: cannot save no-such-dir/out.xml: directory no-such-dir: no such file or directory\n$")
 vx_run(ARGS get small.xml tool Project STATUS 0 STDOUT_TEXT "Größe\n")
 
 # A document that is not valid can still be changed; the change is saved and

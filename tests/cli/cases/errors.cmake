@@ -23,12 +23,12 @@ set(cases
   "1|^vantrelxml: no system information group Plant\n$|get~small.xml~sysinfo=Plant"
   "1|^vantrelxml: no entry Name=Nope in tool\n$|set~small.xml~tool~Nope~1"
   "1|^vantrelxml: no entry Name=Nope in tool\n$|delete~small.xml~tool~Nope"
-  "2|missing.xml: the file does not exist \\(-1000\\)|get~missing.xml~tool"
-  "2|unparsable.xml: the XML text does not parse \\(-10005\\)|show~unparsable.xml"
-  "2|unparsable.xml: the XML text does not parse \\(-10005\\)|set~unparsable.xml~tool~Project~x"
-  "2|The following argument was not expected: --bogus|show~--bogus~small.xml"
+  "2|^vantrelxml: missing.xml: no such file or directory\n$|get~missing.xml~tool"
+  "2|^unparsable.xml:4:3: the XML text does not parse: |show~unparsable.xml"
+  "2|^unparsable.xml:4:3: the XML text does not parse: |set~unparsable.xml~tool~Project~x"
+  "2|^vantrelxml: unknown option '--bogus' for show \\(put -- before a value that begins with '-'\\)\n$|show~--bogus~small.xml"
   "2|a subcommand is needed|"
-  "2|not expected: .*frobnicate|frobnicate~small.xml"
+  "2|^vantrelxml: unknown subcommand 'frobnicate' \\(see 'vantrelxml help'\\)\n$|frobnicate~small.xml"
   "2|the value holds U\\+20AC, which ISO-8859-1 cannot hold|set~small.xml~tool~Project~5 €"
   "2|the value is not valid UTF-8|set~small.xml~tool~Project~a${latin1Byte}b"
   "2|the value holds a control character|set~small.xml~tool~Project~a${controlCharacter}b"
@@ -40,7 +40,14 @@ set(cases
   "2|'xmlns' is not an attribute name|add~small.xml~tool~xmlns=urn:x~x"
   "2|not added or deleted|add~small.xml~structure=1~Name=X~1"
   "2|not added or deleted|delete~small.xml~structure=1~Label"
-  "2|VALUE is required|set~small.xml~tool~Project")
+  "2|^vantrelxml: missing VALUE \\(see 'vantrelxml help set'\\)\n$|set~small.xml~tool~Project"
+  "2|^vantrelxml: unknown option '-x' for set \\(put -- before a value that begins with '-'\\)\n$|set~small.xml~tool~Owner~-x"
+  "2|^vantrelxml: unexpected argument 'extra' for get|get~small.xml~tool~Project~extra"
+  "2|names 'Name' twice|add~small.xml~tool~Name=a,Unit=kg,Name=b~x"
+  "2|names 'Name' twice|get~small.xml~tool~Name=a,Name=b"
+  "2|names 'Name' twice|set~small.xml~tool~Project,Name=b~x"
+  "2|^vantrelxml: \\.: is a directory\n$|show~."
+  "2|^vantrelxml: /dev/null: not a regular file\n$|validate~/dev/null")
 foreach(case ${cases})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 status)
@@ -57,3 +64,32 @@ endforeach()
 # None of the refused changes reached the file.
 vx_run(ARGS get small.xml tool Project STATUS 0 STDOUT_TEXT "Test bench\n")
 vx_run(ARGS validate small.xml STATUS 0 STDOUT_TEXT "small.xml: valid\n")
+
+# What the system says for a file the tool may not read, checked as an
+# unprivileged user (root may read anything).
+find_program(SETPRIV setpriv)
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+vx_copy(small.xml secret.xml)
+file(CHMOD "${WORK}/secret.xml" PERMISSIONS OWNER_READ OWNER_WRITE)
+set(asOther "")
+if(uid STREQUAL "0" AND SETPRIV)
+  set(asOther "${SETPRIV}" --reuid=65534 --regid=65534 --clear-groups)
+endif()
+if(NOT uid STREQUAL "0" OR SETPRIV)
+  execute_process(COMMAND ${asOther} "${TOOL}" validate secret.xml WORKING_DIRECTORY "${WORK}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 2 OR NOT err STREQUAL "vantrelxml: secret.xml: permission denied\n")
+    message(FATAL_ERROR "an unreadable file: status ${status}, stderr '${err}'")
+  endif()
+endif()
+if(asOther)
+  # Readable, but neither it nor its directory may be written by that user.
+  vx_copy(small.xml public.xml)
+  file(CHMOD "${WORK}/public.xml" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  file(CHMOD "${WORK}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  execute_process(COMMAND ${asOther} "${TOOL}" set public.xml tool Project x WORKING_DIRECTORY "${WORK}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 2 OR NOT err STREQUAL "vantrelxml: cannot save public.xml: permission denied\n")
+    message(FATAL_ERROR "an unwritable file: status ${status}, stderr '${err}'")
+  endif()
+endif()

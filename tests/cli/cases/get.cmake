@@ -29,3 +29,11 @@ vx_run(ARGS get small.xml structure=1/component=Valve:3/group=Curve:1 STATUS 0
   STDOUT_TEXT "Name=Kv,Number=1  4.2\nName=Kv,Number=2  9.5\n")
 vx_run(ARGS get small.xml global=Units "*" STATUS 0
   STDOUT_TEXT "Name=Length,Unit=m      1\nName=Pressure,Unit=bar  1\n")
+
+# The library joins a group's entries with ";" and leaves out leading empty
+# values; with a ";" inside a value the pieces count right but fall in the
+# wrong places. The listing splits them by the document's own entries.
+vx_copy(semicolons.xml)
+vx_run(ARGS get semicolons.xml tool STATUS 0 STDOUT get-semicolons.txt)
+vx_run(ARGS get --json semicolons.xml tool STATUS 0 STDOUT_JSON "[e['value'] for e in d['entries']] == ['', 'x' + chr(59) + 'y', 'z']")
+vx_run(ARGS show -e semicolons.xml STATUS 0 STDOUT_MATCH "\n    Name=Empty\n    Name=List   x.y\n    Name=Last   z\n")

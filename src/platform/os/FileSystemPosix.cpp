@@ -1,0 +1,473 @@
+// The file system on POSIX systems; Linux-only calls are used where the
+// system has them and skipped otherwise.
+#include "FileSystem.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string_view>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vx {
+
+std::string joinPath(const std::string& directory, const std::string& fileName) {
+    if (directory.empty()) return fileName;
+    return directory + kPathSeparator + fileName;
+}
+
+std::string directoryPart(const std::string& fileName) {
+    const auto last = fileName.rfind(kPathSeparator);
+    if (last == std::string::npos || last == 0) return std::string(".") + kPathSeparator;
+    return fileName.substr(0, last);
+}
+
+bool pathExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isReadOnlyFile(const std::string& path) {
+    if (::access(path.c_str(), R_OK) != 0) return false;  // cannot be opened for reading: not tested
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return ::access(path.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+namespace {
+
+// A file descriptor that is closed when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return m_fd; }
+    void reset(int fd) {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = fd;
+    }
+    // Closes now and tells whether the system reported an error (a
+    // delayed write error of a network file system shows up here).
+    bool close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd < 0 || ::close(fd) == 0 || errno == EINTR;
+    }
+
+private:
+    int m_fd;
+};
+
+bool writeAll(int fd, const char* p, std::size_t left) {
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes the chunks of a producer in blocks of about a megabyte and starts
+// the write-back of each block at once, so the final flush has little left
+// to do and a large save does not fill the page cache first. A write error
+// is remembered and the rest of the text ignored.
+class BlockWriter {
+public:
+    explicit BlockWriter(int fd) : m_fd(fd) { m_buffer.reserve(kBlock); }
+
+    void add(const char* p, std::size_t n) {
+        if (!m_ok) return;
+        if (m_buffer.empty() && n >= kBlock) {
+            put(p, n);
+            return;
+        }
+        m_buffer.append(p, n);
+        if (m_buffer.size() >= kBlock) flush();
+    }
+    bool finish() {
+        flush();
+        return m_ok;
+    }
+
+private:
+    static constexpr std::size_t kBlock = std::size_t(1) << 20;
+
+    void flush() {
+        if (m_ok && !m_buffer.empty()) put(m_buffer.data(), m_buffer.size());
+        m_buffer.clear();
+    }
+    void put(const char* p, std::size_t n) {
+        m_ok = writeAll(m_fd, p, n);
+#if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
+        if (m_ok) ::sync_file_range(m_fd, m_offset, static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
+#endif
+        m_offset += static_cast<off_t>(n);
+    }
+
+    int m_fd;
+    bool m_ok = true;
+    off_t m_offset = 0;
+    std::string m_buffer;
+};
+
+std::string directoryOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// The file that writing to `path` reaches: symbolic links are followed one
+// by one, the last one also when the file it names does not exist yet.
+bool resolveLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT;  // nothing there: a new file
+        if (!S_ISLNK(st.st_mode)) return true;
+        char link[PATH_MAX];
+        const ssize_t n = ::readlink(target.c_str(), link, sizeof link);
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof link) return false;
+        const std::string named(link, static_cast<std::size_t>(n));
+        if (named[0] == '/') {
+            target = named;
+        } else {
+            target = directoryOf(target);
+            target += '/';
+            target += named;
+        }
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// The bits a new file gets from the process's file-creation mask. The mask
+// is read, never set: setting it to learn it would race with other threads.
+// Where it cannot be read, a new file is for its owner only.
+mode_t newFileMode() {
+    mode_t mask = 077;
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            unsigned value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = static_cast<mode_t>(value & 0777);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return 0666 & ~mask;
+}
+
+// --- temporary files -------------------------------------------------------
+//
+// A temporary file gets a name only when it is complete (unnamed files) or
+// for the whole save (named ones). The name is short, so that a target whose
+// name is as long as the file system allows can still be saved, and the same
+// for every save of one target, so that the next save finds what a killed one
+// left. A save holds a lock on its temporary file; the lock goes with the
+// process, so a temporary file nobody holds is stale and is removed.
+
+std::string hex(std::uint64_t value, int digits) {
+    std::string text(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4)
+        text[static_cast<std::size_t>(i)] = "0123456789abcdef"[value & 15];
+    return text;
+}
+
+std::uint64_t nameHash(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+std::string temporaryName(const std::string& target, int variant, std::mt19937_64& random) {
+    const auto slash = target.rfind('/');
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string name = directoryOf(target) + "/.vx" + hex(nameHash(base), 12);
+    if (variant > 0) name += "-" + hex(random(), 8);  // another save of the same target is running
+    return name + ".tmp";
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+void removeIfStale(const std::string& name) {
+    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat held {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode)) return;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;  // a save is writing it
+    struct stat now {};
+    if (::lstat(name.c_str(), &now) == 0 && sameFile(now, held)) ::unlink(name.c_str());
+}
+
+bool isHexRun(std::string_view text, std::size_t at, std::size_t length) {
+    if (at + length > text.size()) return false;
+    for (std::size_t i = at; i < at + length; ++i)
+        if (!((text[i] >= '0' && text[i] <= '9') || (text[i] >= 'a' && text[i] <= 'f'))) return false;
+    return true;
+}
+
+// A name temporaryName gives: ".vx", 12 hex digits, maybe "-" and 8 more, ".tmp".
+bool isTemporaryName(std::string_view name) {
+    if (name.compare(0, 3, ".vx") != 0 || !isHexRun(name, 3, 12)) return false;
+    std::string_view rest = name.substr(15);
+    if (!rest.empty() && rest[0] == '-') {
+        if (!isHexRun(rest, 1, 8)) return false;
+        rest = rest.substr(9);
+    }
+    return rest == ".tmp";
+}
+
+// Every stale temporary file in the directory: named temporary files are
+// the way of file systems without unnamed ones, where every save of any file
+// there passes this way.
+void removeStaleTemporaries(const std::string& directory) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), &::closedir);
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir.get()))
+        if (isTemporaryName(entry->d_name)) removeIfStale(directory + "/" + entry->d_name);
+}
+
+// Takes the lock and checks that `name` still is the file `fd` holds (a
+// stale-file removal of another save may have come between).
+bool lockAndConfirm(int fd, const std::string& name) {
+    struct stat held {
+    }, now{};
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && ::lstat(name.c_str(), &now) == 0 &&
+           sameFile(held, now);
+}
+
+struct Temporary {
+    FileDescriptor fd;
+    std::string name;  // empty while the file has no name
+};
+
+bool unnamedFilesUsable() {
+#if defined(O_TMPFILE)
+    return ::access("/proc/self/fd", X_OK) == 0;  // linking one goes through its /proc entry
+#else
+    return false;
+#endif
+}
+
+// 0 when the directory gave an unnamed file, else the reason (errno).
+int openUnnamed(const std::string& directory, mode_t mode, Temporary& t) {
+#if defined(O_TMPFILE)
+    t.fd.reset(::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (t.fd.get() < 0) return errno;
+    ::flock(t.fd.get(), LOCK_EX | LOCK_NB);  // held from before it has a name
+    return 0;
+#else
+    (void)directory;
+    (void)mode;
+    (void)t;
+    return EOPNOTSUPP;
+#endif
+}
+
+// 0 when a named temporary file was made, else the reason (errno).
+int openNamed(const std::string& target, mode_t mode, Temporary& t, std::mt19937_64& random) {
+    removeStaleTemporaries(directoryOf(target));
+    for (int variant = 0; variant < 16; ++variant) {
+        const std::string name = temporaryName(target, variant, random);
+        t.fd.reset(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (t.fd.get() < 0) {
+            if (errno == EEXIST) continue;
+            return errno;
+        }
+        if (lockAndConfirm(t.fd.get(), name)) {
+            t.name = name;
+            return 0;
+        }
+        t.fd.reset(-1);
+    }
+    return EEXIST;
+}
+
+// Gives a complete unnamed file its temporary name.
+bool linkUnnamed(const std::string& target, Temporary& t, std::mt19937_64& random) {
+    const std::string self = "/proc/self/fd/" + std::to_string(t.fd.get());
+    for (int variant = 0; variant < 16; ++variant) {
+        const std::string name = temporaryName(target, variant, random);
+        if (variant == 0) removeIfStale(name);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            t.name = name;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// Owner, group and permission bits of the old file on the new one, where
+// the process may. When the group cannot be kept, the new file's group (the
+// saver's) gets no more than the old file gave to everyone else.
+bool takeOverOwnership(int fd, const struct stat* old) {
+    if (!old) return ::fchmod(fd, newFileMode()) == 0;
+    mode_t mode = old->st_mode & 07777;
+    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
+            const mode_t group = (mode >> 3) & 7, others = mode & 7;
+            mode = (mode & ~static_cast<mode_t>(070)) | ((group & others) << 3);
+        }
+    }
+    return ::fchmod(fd, mode) == 0;
+}
+
+enum class Replaced { Done, Failed, NoTemporary };
+
+// The text into a temporary file beside the target, then renamed over it.
+Replaced replaceThroughTemporary(const std::string& target, const struct stat* old, const TextProducer& produce,
+                                 Temporaries kind) {
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    const std::string directory = directoryOf(target);
+    // Nobody but the owner may read the text while it is written, and not
+    // even the owner where the old file did not let them.
+    const mode_t mode = old ? (old->st_mode & 0600) : 0600;
+    Temporary t;
+    int why = EOPNOTSUPP;
+    const bool unnamed = kind == Temporaries::UnnamedWherePossible && unnamedFilesUsable();
+    if (unnamed) why = openUnnamed(directory, mode, t);
+    if (why != 0 && why != EACCES && why != EPERM && why != EROFS && why != ENOSPC && why != EDQUOT)
+        why = openNamed(target, mode, t, random);  // no unnamed files here
+    if (why != 0) {
+        errno = why;
+        return Replaced::NoTemporary;
+    }
+    // Only a named file can be left behind by an exception; an unnamed one
+    // goes when its descriptor is closed.
+    struct RemoveOnFailure {
+        Temporary& t;
+        bool keep = false;
+        ~RemoveOnFailure() {
+            if (!keep && !t.name.empty()) ::unlink(t.name.c_str());
+        }
+    } guard{t};
+
+    BlockWriter writer(t.fd.get());
+    produce([&](const char* p, std::size_t n) { writer.add(p, n); });
+    bool ok = writer.finish();
+    if (ok) ok = takeOverOwnership(t.fd.get(), old);
+    if (ok) ok = ::fsync(t.fd.get()) == 0;
+    if (ok && t.name.empty()) ok = linkUnnamed(target, t, random);
+    if (ok) ok = ::rename(t.name.c_str(), target.c_str()) == 0;
+    if (!ok) return Replaced::Failed;
+    guard.keep = true;
+    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());  // the new name itself is durable
+    return Replaced::Done;
+}
+
+// The whole text first; then, over the old content, so that nothing is
+// touched before the text exists and the space for it is reserved.
+bool writeInPlace(const std::string& target, bool regular, const TextProducer& produce) {
+    std::string text;
+    produce([&](const char* p, std::size_t n) { text.append(p, n); });
+    // A FIFO without a reader waits for one, as a shell's redirection does.
+    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) return false;
+    if (!regular) return writeAll(fd.get(), text.data(), text.size()) && fd.close();
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (!text.empty()) {
+        const int reserved = ::posix_fallocate(fd.get(), 0, static_cast<off_t>(text.size()));
+        if (reserved != 0) {
+            errno = reserved;
+            return false;
+        }
+    }
+    bool ok = writeAll(fd.get(), text.data(), text.size());
+    if (ok) ok = ::ftruncate(fd.get(), static_cast<off_t>(text.size())) == 0;
+    if (ok) ok = ::fsync(fd.get()) == 0;
+    return fd.close() && ok;
+}
+
+// Whether the process may put a new file in place of `old` in `directory`:
+// it must be allowed to create files there and, in a directory with the
+// sticky bit (such as /tmp), to replace a file that is not its own.
+bool mayReplaceIn(const std::string& directory, const struct stat& old) {
+    if (::access(directory.c_str(), W_OK | X_OK) != 0) return false;
+    struct stat dir {};
+    if (::stat(directory.c_str(), &dir) != 0) return false;
+    const uid_t me = ::geteuid();
+    return !(dir.st_mode & S_ISVTX) || me == 0 || me == old.st_uid || me == dir.st_uid;
+}
+
+}  // namespace
+
+bool readRegularFile(const std::string& path, std::string& text, std::string& error) {
+    // Opened without waiting (a FIFO would block an ordinary open) and
+    // judged by what was opened, not by an earlier look at the path.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        error = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "not a regular file: " + path;
+        return false;
+    }
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+
+    // Straight into the text, at the size seen, then on to the end, which
+    // may lie further if the file grew.
+    text.assign(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    char chunk[65536];
+    for (;;) {
+        const bool full = got == text.size();  // past the size seen: a chunk at a time
+        const ssize_t n = full ? ::read(fd.get(), chunk, sizeof chunk)
+                               : ::read(fd.get(), text.data() + got, text.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = "cannot read " + path + ": " + std::strerror(errno);
+            return false;
+        }
+        if (n == 0) break;
+        if (full) text.append(chunk, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+    return true;
+}
+
+bool writeFileSafely(const std::string& path, const TextProducer& produce, Temporaries temporaries) {
+    std::string target;
+    if (!resolveLinks(path, target)) return false;
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return false;
+    if (exists && S_ISDIR(old.st_mode)) return false;
+    if (exists && !S_ISREG(old.st_mode)) return writeInPlace(target, false, produce);
+    // A rename would split the links of a file with several, and cannot be
+    // made where no file may be created.
+    if (exists && (old.st_nlink > 1 || !mayReplaceIn(directoryOf(target), old)))
+        return writeInPlace(target, true, produce);
+    const Replaced replaced = replaceThroughTemporary(target, exists ? &old : nullptr, produce, temporaries);
+    if (replaced == Replaced::NoTemporary && exists && (errno == EACCES || errno == EPERM))
+        return writeInPlace(target, true, produce);
+    return replaced == Replaced::Done;
+}
+
+}  // namespace vx

@@ -1,0 +1,61 @@
+// Reading a document file: only a regular file is read, and nothing else is
+// opened in a way that could wait for a writer or never end (a FIFO without
+// a writer, /dev/zero); a regular file is read whole, whatever its size.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <sys/stat.h>
+
+#include "TestSupport.h"
+#include "VantrelXML.h"
+#include "platform/os/FileSystem.h"
+
+using testing_support::exampleDocument;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+namespace {
+
+TEST(FileReading, OnlyRegularFilesAreReadAndNothingElseBlocks) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    struct Case {
+        const char* what;
+        std::string path;
+        const char* errorStart;
+    };
+    const Case cases[] = {
+        {"FIFO without a writer", dir.file("pipe"), "not a regular file: "},
+        {"endless device", "/dev/zero", "not a regular file: "},
+        {"directory", dir.path(), "not a regular file: "},
+        {"missing file", dir.file("missing"), "cannot open "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = "untouched", error;
+        EXPECT_FALSE(vx::readRegularFile(c.path, text, error));
+        EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << error;
+        VantrelXML x;
+        EXPECT_LT(x.iLoad_XML_File("", c.path), 0);
+        EXPECT_LT(x.iIsValid_XML_File("", c.path), 0);
+    }
+}
+
+TEST(FileReading, RegularFileIsReadWhole) {
+    TempDir dir;
+    for (const std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(65536), std::size_t(3 << 20) + 7}) {
+        SCOPED_TRACE(size);
+        std::string content(size, 'x');
+        for (std::size_t i = 0; i < size; i += 4093) content[i] = static_cast<char>('a' + i % 26);
+        writeFile(dir.file("f"), content);
+        std::string text, error;
+        ASSERT_TRUE(vx::readRegularFile(dir.file("f"), text, error)) << error;
+        EXPECT_EQ(text, content);
+    }
+    writeFile(dir.file("doc.xml"), exampleDocument());
+    VantrelXML x;
+    EXPECT_EQ(x.iLoad_XML_File(dir.path(), "doc.xml"), 1);
+}
+
+}  // namespace

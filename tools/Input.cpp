@@ -1,0 +1,87 @@
+#include "Input.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <iterator>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Text.h"
+#include "rwsf/Exception.h"
+#include "rwsf/ReadFile.h"
+
+namespace cli {
+namespace {
+
+std::string parentDirectory(const std::string& file) {
+    const std::size_t slash = file.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : file.substr(0, slash);
+}
+
+}  // namespace
+
+std::string displayName(const std::string& file) { return isStandardStream(file) ? "<stdin>" : file; }
+
+std::optional<std::string> readText(const std::string& file, std::string& problem) {
+    if (isStandardStream(file)) {
+        // A device on standard input (</dev/zero) never ends; a terminal,
+        // a pipe and a file do.
+        struct stat in {};
+        if (::fstat(STDIN_FILENO, &in) == 0 && (S_ISCHR(in.st_mode) || S_ISBLK(in.st_mode)) &&
+            ::isatty(STDIN_FILENO) != 1) {
+            problem = "standard input is a device, not a document";
+            return std::nullopt;
+        }
+        std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+        if (std::cin.bad()) {
+            problem = "cannot read standard input";
+            return std::nullopt;
+        }
+        return text;
+    }
+    // The reader's own messages name the path; the tool says the reason
+    // alone, after the file name.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        problem = systemSays(errno);
+        return std::nullopt;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        problem = systemSays(EISDIR);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        problem = "not a regular file";
+        return std::nullopt;
+    }
+    if (::access(file.c_str(), R_OK) != 0) {
+        problem = systemSays(errno);
+        return std::nullopt;
+    }
+    try {
+        return rwsf::rwsfReadFile(file);
+    } catch (const rwsf::Exception& e) {
+        problem = e.why();
+        const std::string prefix = "cannot open " + file + ": ";
+        if (problem.compare(0, prefix.size(), prefix) == 0) problem = problem.substr(prefix.size());
+        return std::nullopt;
+    }
+}
+
+std::string writeProblem(const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return systemSays(EISDIR);
+        if (::access(file.c_str(), W_OK) != 0) return systemSays(errno);
+    }
+    const std::string dir = parentDirectory(file);
+    if (::stat(dir.c_str(), &st) != 0) return "directory " + dir + ": " + systemSays(errno);
+    if (!S_ISDIR(st.st_mode)) return dir + " is not a directory";
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return "directory " + dir + ": " + systemSays(errno);
+    return "";
+}
+
+}  // namespace cli

@@ -1,0 +1,46 @@
+// The outline of a document: its records in document order, each with its
+// address and, for groups, its entries. show prints it, diff compares two.
+#ifndef VANTRELXML_TOOL_OUTLINE_H
+#define VANTRELXML_TOOL_OUTLINE_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Entries.h"
+
+class VantrelXML;
+
+namespace cli {
+
+struct LoadResult;
+
+// One line of the outline: a group with its entries, or an element with
+// its groups.
+struct Node {
+    std::size_t indent = 0;
+    std::string label;    // the address part, e.g. "component=Valve:3"
+    std::string address;  // the whole address
+    std::string type;
+    std::optional<int> id;
+    bool reachable = true;  // false: repeats an earlier Id
+    bool isGroup = true;
+    int count = 0;  // entries of a group, groups of an element
+    EntryList entries;
+    std::vector<Node> children;
+};
+
+struct Outline {
+    std::string file;
+    bool valid = false;
+    std::string toolType;
+    Node tool;
+    std::vector<Node> global, progInfo, sysInfo, structures;
+};
+
+// The outline of a loaded document; entries are listed only `withEntries`.
+Outline buildOutline(VantrelXML& doc, const LoadResult& source, const std::string& file, bool withEntries);
+
+}  // namespace cli
+
+#endif
