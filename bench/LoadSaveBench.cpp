@@ -42,39 +42,62 @@ std::vector<Comparison> registerLoadSave(Workload& w) {
     const double kMinTime = w.sizes().wholeDocumentMinTime;  // a few iterations of a large document
 
     benchmark::RegisterBenchmark("load/vantrel", [&large](benchmark::State& s) { loadWithLibrary(s, large); })
-        ->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(kMinTime);
     benchmark::RegisterBenchmark("load/pugixml", [&large](benchmark::State& s) { loadWithPugixml(s, large); })
-        ->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(kMinTime);
 
-    benchmark::RegisterBenchmark("save/vantrel", [&w, &large, savedByLibrary](benchmark::State& s) {
-        VantrelXML& x = w.vantrel(large);
-        for (auto _ : s) {
-            if (x.iSave_XML_File("", savedByLibrary) != 1) s.SkipWithError("iSave_XML_File failed");
-        }
-        s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * large.bytes));
-    })->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
-    benchmark::RegisterBenchmark("save/pugixml", [&w, &large, savedByPugixml](benchmark::State& s) {
-        const pugi::xml_document& doc = w.pugixml(large);
-        for (auto _ : s) {
-            if (!doc.save_file(savedByPugixml.c_str(), kPugixmlIndent)) s.SkipWithError("save_file failed");
-        }
-        s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * large.bytes));
-    })->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
-    benchmark::RegisterBenchmark("save/pugixml+fsync", [&w, &large, savedByPugixml](benchmark::State& s) {
-        const pugi::xml_document& doc = w.pugixml(large);
-        for (auto _ : s) {
-            if (!doc.save_file(savedByPugixml.c_str(), kPugixmlIndent) || !syncFile(savedByPugixml))
-                s.SkipWithError("save_file failed");
-        }
-        s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * large.bytes));
-    })->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+    benchmark::RegisterBenchmark("save/vantrel",
+                                 [&w, &large, savedByLibrary](benchmark::State& s) {
+                                     VantrelXML& x = w.vantrel(large);
+                                     for (auto _ : s) {
+                                         if (x.iSave_XML_File("", savedByLibrary) != 1)
+                                             s.SkipWithError("iSave_XML_File failed");
+                                     }
+                                     s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * large.bytes));
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(kMinTime);
+    benchmark::RegisterBenchmark("save/pugixml",
+                                 [&w, &large, savedByPugixml](benchmark::State& s) {
+                                     const pugi::xml_document& doc = w.pugixml(large);
+                                     for (auto _ : s) {
+                                         if (!doc.save_file(savedByPugixml.c_str(), kPugixmlIndent))
+                                             s.SkipWithError("save_file failed");
+                                     }
+                                     s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * large.bytes));
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(kMinTime);
+    benchmark::RegisterBenchmark(
+        "save/pugixml+fsync",
+        [&w, &large, savedByPugixml](benchmark::State& s) {
+            const pugi::xml_document& doc = w.pugixml(large);
+            for (auto _ : s) {
+                if (!doc.save_file(savedByPugixml.c_str(), kPugixmlIndent) || !syncFile(savedByPugixml))
+                    s.SkipWithError("save_file failed");
+            }
+            s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * large.bytes));
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(kMinTime);
 
     const std::string size = formatMegabytes(static_cast<double>(large.bytes));
     return {
-        {"load " + size + " (iLoad_XML_File)", "load/vantrel", {"load/pugixml"}, 1.0, "pugixml load_file", 1.5},
-        {"save " + size + " (iSave_XML_File)", "save/vantrel", {"save/pugixml"}, 1.0, "pugixml save_file", 1.5},
-        {"save " + size + ", like for like", "save/vantrel", {"save/pugixml+fsync"}, 1.0,
-         "pugixml save_file + fsync", 1.5},
+        {"load " + size + " (iLoad_XML_File), loading again and again",
+         "load/vantrel",
+         {"load/pugixml"},
+         1.0,
+         "pugixml load_file",
+         0.8},
+        {"save " + size + " (iSave_XML_File)", "save/vantrel", {"save/pugixml"}, 1.0, "pugixml save_file", 0.6},
+        {"save " + size + ", like for like",
+         "save/vantrel",
+         {"save/pugixml+fsync"},
+         1.0,
+         "pugixml save_file + fsync",
+         0.6},
     };
 }
 

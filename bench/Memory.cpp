@@ -39,11 +39,13 @@ bool measureLoadMemory(const std::string& loader, const std::string& file, LoadM
         std::fprintf(stderr, "cannot run %s\n", command.c_str());
         return false;
     }
-    char line[256] = {};
-    const bool read = std::fgets(line, sizeof line, probe.get()) != nullptr &&
-                      std::sscanf(line, "before_kb=%ld peak_kb=%ld after_kb=%ld heap_kb=%ld load_ms=%lf",
-                                  &memory.beforeKb, &memory.peakKb, &memory.afterKb, &memory.heapKb,
-                                  &memory.loadMs) == 5;
+    char line[512] = {};
+    const bool read =
+        std::fgets(line, sizeof line, probe.get()) != nullptr &&
+        std::sscanf(line,
+                    "before_kb=%ld peak_kb=%ld after_kb=%ld heap_kb=%ld load_ms=%lf reload_peak_kb=%ld reload_ms=%lf",
+                    &memory.beforeKb, &memory.peakKb, &memory.afterKb, &memory.heapKb, &memory.loadMs,
+                    &memory.reloadPeakKb, &memory.reloadMs) == 7;
     const int status = ::pclose(probe.release());
     if (!read || status != 0) {
         std::fprintf(stderr, "%s failed (status %d)\n", command.c_str(), status);
@@ -54,50 +56,71 @@ bool measureLoadMemory(const std::string& loader, const std::string& file, LoadM
 
 namespace {
 
-// The run of median load time out of five, the two loaders taking turns so
-// that both see the same load on the machine; false when a probe failed.
-bool medianRuns(const std::string& file, LoadMemory& library, LoadMemory& pugixml) {
-    std::vector<LoadMemory> libraryRuns(5), pugixmlRuns(5);
-    for (std::size_t i = 0; i < libraryRuns.size(); ++i) {
-        if (!measureLoadMemory("vantrel", file, libraryRuns[i]) || !measureLoadMemory("pugixml", file, pugixmlRuns[i]))
+// Five runs of each loader, the two taking turns so that both see the same
+// load on the machine; false when a probe failed.
+bool probeRuns(const std::string& file, std::vector<LoadMemory>& library, std::vector<LoadMemory>& pugixml) {
+    library.resize(5), pugixml.resize(5);
+    for (std::size_t i = 0; i < library.size(); ++i) {
+        if (!measureLoadMemory("vantrel", file, library[i]) || !measureLoadMemory("pugixml", file, pugixml[i]))
             return false;
     }
-    const auto byTime = [](const LoadMemory& a, const LoadMemory& b) { return a.loadMs < b.loadMs; };
-    std::sort(libraryRuns.begin(), libraryRuns.end(), byTime);
-    std::sort(pugixmlRuns.begin(), pugixmlRuns.end(), byTime);
-    library = libraryRuns[2];
-    pugixml = pugixmlRuns[2];
     return true;
 }
 
-std::string megabytes(long kb) { return formatMegabytes(static_cast<double>(kb) * 1024.0); }
+// The median of one quantity over the runs.
+template <class Quantity>
+double median(std::vector<LoadMemory> runs, Quantity quantity) {
+    std::sort(runs.begin(), runs.end(),
+              [&](const LoadMemory& a, const LoadMemory& b) { return quantity(a) < quantity(b); });
+    return static_cast<double>(quantity(runs[runs.size() / 2]));
+}
 
-Outcome peakOutcome(const std::string& label, const LoadMemory& m, const GeneratedDocument& doc, double goal) {
-    const double fileKb = static_cast<double>(doc.bytes) / 1024.0;
+std::string megabytes(double kb) { return formatMegabytes(kb * 1024.0); }
+
+Outcome ratioOutcome(const std::string& label, double ratio, const std::string& baselineText, double goal,
+                     const std::string& detail) {
     Outcome o;
     o.label = label;
-    o.ratio = static_cast<double>(m.peakGrowthKb()) / fileKb;
-    o.baselineText = "file size";
+    o.ratio = ratio;
+    o.baselineText = baselineText;
     o.goal = goal;
-    o.detail = "peak +" + megabytes(m.peakGrowthKb()) + "; held after the load: heap +" + megabytes(m.heapKb) +
-               ", resident +" + megabytes(m.heldKb()) + "; file " + formatMegabytes(static_cast<double>(doc.bytes));
+    o.detail = detail;
     return o;
 }
 
 }  // namespace
 
 void addLoadMemoryOutcomes(const GeneratedDocument& doc, std::vector<Outcome>& outcomes) {
-    LoadMemory library, pugixml;
-    if (!medianRuns(doc.path, library, pugixml)) return;
+    std::vector<LoadMemory> library, pugixml;
+    if (!probeRuns(doc.path, library, pugixml)) return;
     const std::string size = formatMegabytes(static_cast<double>(doc.bytes));
-    outcomes.push_back(peakOutcome("peak memory of iLoad_XML_File, " + size, library, doc, 3.0));
-    outcomes.push_back(peakOutcome("peak memory of pugixml load_file, " + size, pugixml, doc, 0.0));
-    Outcome first;
-    first.label = "first load in a fresh process, " + size;
-    first.ratio = library.loadMs / pugixml.loadMs;
-    first.baselineText = "pugixml load_file";
-    first.detail = formatSeconds(library.loadMs / 1000.0) + " vs " + formatSeconds(pugixml.loadMs / 1000.0);
-    outcomes.push_back(first);
+    const double fileKb = static_cast<double>(doc.bytes) / 1024.0;
+    auto peak = [](const LoadMemory& m) { return m.peakGrowthKb(); };
+    auto reloadPeak = [](const LoadMemory& m) { return m.reloadPeakGrowthKb(); };
+    auto held = [](const LoadMemory& m) { return m.heapKb; };
+    auto first = [](const LoadMemory& m) { return m.loadMs; };
+    auto warm = [](const LoadMemory& m) { return m.reloadMs; };
+
+    const double libraryPeak = median(library, peak), pugixmlPeak = median(pugixml, peak);
+    outcomes.push_back(ratioOutcome(
+        "peak memory of one iLoad_XML_File, " + size, libraryPeak / fileKb, "file size", 1.5,
+        "peak +" + megabytes(libraryPeak) + "; heap held after the load +" + megabytes(median(library, held))));
+    outcomes.push_back(ratioOutcome("peak memory of one pugixml load_file, " + size, pugixmlPeak / fileKb, "file size",
+                                    0.0, "peak +" + megabytes(pugixmlPeak)));
+    const double libraryReload = median(library, reloadPeak), pugixmlReload = median(pugixml, reloadPeak);
+    outcomes.push_back(ratioOutcome("peak memory while reloading into a loaded object, " + size, libraryReload / fileKb,
+                                    "file size", 3.0, "peak +" + megabytes(libraryReload)));
+    outcomes.push_back(ratioOutcome("peak memory while pugixml reloads into its document, " + size,
+                                    pugixmlReload / fileKb, "file size", 0.0, "peak +" + megabytes(pugixmlReload)));
+
+    const double libraryFirst = median(library, first), pugixmlFirst = median(pugixml, first);
+    outcomes.push_back(
+        ratioOutcome("first load in a fresh process, " + size, libraryFirst / pugixmlFirst, "pugixml load_file", 0.8,
+                     formatSeconds(libraryFirst / 1000.0) + " vs " + formatSeconds(pugixmlFirst / 1000.0)));
+    const double libraryWarm = median(library, warm), pugixmlWarm = median(pugixml, warm);
+    outcomes.push_back(ratioOutcome(
+        "second load in a fresh process (warm heap), " + size, libraryWarm / pugixmlWarm, "pugixml load_file", 0.8,
+        formatSeconds(libraryWarm / 1000.0) + " vs " + formatSeconds(pugixmlWarm / 1000.0)));
 }
 
 }  // namespace bench

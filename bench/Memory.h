@@ -12,12 +12,15 @@
 namespace bench {
 
 struct LoadMemory {
-    long beforeKb = 0;  // resident before the load
-    long peakKb = 0;    // peak resident during the load
-    long afterKb = 0;   // resident after it, document held
-    long heapKb = 0;    // growth of the heap in use, document held
-    double loadMs = 0;  // wall-clock time of that first load of the process
+    long beforeKb = 0;      // resident before the load
+    long peakKb = 0;        // peak resident during the load
+    long afterKb = 0;       // resident after it, document held
+    long heapKb = 0;        // growth of the heap in use, document held
+    double loadMs = 0;      // wall-clock time of that first load of the process
+    long reloadPeakKb = 0;  // peak resident while a second load replaced the first document
+    double reloadMs = 0;    // wall-clock time of that second load, on a warm heap
     long peakGrowthKb() const { return peakKb - beforeKb; }
+    long reloadPeakGrowthKb() const { return reloadPeakKb - beforeKb; }
     long heldKb() const { return afterKb - beforeKb; }
 };
 
@@ -25,10 +28,12 @@ struct LoadMemory {
 // with a message on standard error, when the probe fails.
 bool measureLoadMemory(const std::string& loader, const std::string& file, LoadMemory& memory);
 
-// Loads the document five times in fresh processes with each loader and
-// adds, from the run of median load time: the library's peak memory against
-// the file size (goal 3x), pugixml's for reference, and the time of a first
-// load in a fresh process against pugixml's.
+// Loads the document five times in fresh processes with each loader, the
+// two taking turns, and adds the medians of: the peak memory of one load
+// and of a reload into the loaded object against the file size (goals 1.5x
+// and 3x; pugixml's for reference), and the times of the first load in a
+// fresh process and of the second load in it (warm heap) against
+// pugixml's (goal 0.8x each).
 void addLoadMemoryOutcomes(const GeneratedDocument& document, std::vector<Outcome>& outcomes);
 
 }  // namespace bench

@@ -1,14 +1,18 @@
-// vantrelxml_bench_memory: loads one document in a fresh process and prints
-// how far the resident memory rose. A process of its own, because the peak
+// vantrelxml_bench_memory: loads one document in a fresh process, then loads
+// it again into the same object, and prints how far the resident memory
+// rose and how long each load took. A process of its own, because the peak
 // (VmHWM) only ever grows: in the benchmark process it would hold the peaks
-// of everything run before.
+// of everything run before, and a heap left warm by the other side.
 //
 //   vantrelxml_bench_memory vantrel|pugixml FILE
 //
-// prints one line:  before_kb=N peak_kb=N after_kb=N heap_kb=N load_ms=X
-// (VmRSS before the load, VmHWM and VmRSS after it, the growth of the heap
-// in use, the document still held, and the wall-clock time of this first
-// load in a fresh process).
+// prints one line:
+//   before_kb=N peak_kb=N after_kb=N heap_kb=N load_ms=X reload_peak_kb=N reload_ms=X
+// (VmRSS before the first load, VmHWM and VmRSS after it, the growth of the
+// heap in use with the document held, the wall-clock time of this first
+// load in a fresh process; then VmHWM after the second load, which replaced
+// the first document while it was held, and that load's time on the heap
+// the first one left warm).
 #include <malloc.h>
 
 #include <chrono>
@@ -38,6 +42,12 @@ struct Start {
     Clock::time_point time;
 };
 
+struct FirstLoad {
+    bench::ResidentMemory after;
+    long heapKb = 0;
+    double ms = 0;
+};
+
 bool begin(Start& start) {
     if (!bench::readResidentMemory(start.memory)) return false;
     start.heapKb = heapInUseKb();
@@ -45,12 +55,20 @@ bool begin(Start& start) {
     return true;
 }
 
-int report(const Start& start) {
+bool endFirst(const Start& start, FirstLoad& first) {
     const std::chrono::duration<double, std::milli> took = Clock::now() - start.time;
+    first.ms = took.count();
+    first.heapKb = heapInUseKb() - start.heapKb;
+    return bench::readResidentMemory(first.after);
+}
+
+int report(const Start& start, const FirstLoad& first, Clock::time_point reloadStart) {
+    const std::chrono::duration<double, std::milli> took = Clock::now() - reloadStart;
     bench::ResidentMemory after;
     if (!bench::readResidentMemory(after)) return 2;
-    std::printf("before_kb=%ld peak_kb=%ld after_kb=%ld heap_kb=%ld load_ms=%.1f\n", start.memory.currentKb,
-                after.peakKb, after.currentKb, heapInUseKb() - start.heapKb, took.count());
+    std::printf("before_kb=%ld peak_kb=%ld after_kb=%ld heap_kb=%ld load_ms=%.1f reload_peak_kb=%ld reload_ms=%.1f\n",
+                start.memory.currentKb, first.after.peakKb, first.after.currentKb, first.heapKb, first.ms, after.peakKb,
+                took.count());
     return 0;
 }
 
@@ -63,18 +81,26 @@ int main(int argc, char** argv) {
     }
     const char* file = argv[2];
     Start start;
+    FirstLoad first;
     if (std::strcmp(argv[1], "vantrel") == 0) {
         VantrelXML x;
         if (!begin(start)) return 2;
-        const int loaded = x.iLoad_XML_File("", file);
-        if (loaded != 1) {
-            std::fprintf(stderr, "iLoad_XML_File: %d %s\n", loaded, x.sGetLastErrormsg().c_str());
-            return 1;
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1 && !endFirst(start, first)) return 2;
+            const Clock::time_point reloadStart = Clock::now();
+            const int loaded = x.iLoad_XML_File("", file);
+            if (loaded != 1) {
+                std::fprintf(stderr, "iLoad_XML_File: %d %s\n", loaded, x.sGetLastErrormsg().c_str());
+                return 1;
+            }
+            if (round == 1) return report(start, first, reloadStart);
         }
-        return report(start);
     }
     pugi::xml_document doc;
     if (!begin(start)) return 2;
     if (!doc.load_file(file)) return 1;
-    return report(start);
+    if (!endFirst(start, first)) return 2;
+    const Clock::time_point reloadStart = Clock::now();
+    if (!doc.load_file(file)) return 1;
+    return report(start, first, reloadStart);
 }

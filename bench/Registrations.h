@@ -14,6 +14,7 @@ std::vector<Comparison> registerLoadSave(Workload& workload);
 std::vector<Comparison> registerEntryLists(Workload& workload);
 std::vector<Comparison> registerWalks(Workload& workload);
 std::vector<Comparison> registerResultTables(Workload& workload);
+std::vector<Comparison> registerAdds(Workload& workload);
 std::vector<Comparison> registerHostileTexts(Workload& workload);
 
 }  // namespace bench

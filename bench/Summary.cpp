@@ -37,6 +37,10 @@ bool evaluate(const Comparison& c, const TimingReporter& timings, Outcome& outco
         if (!parts.empty()) parts += " + ";
         parts += formatSeconds(t);
     }
+    if (c.baselines.empty()) {
+        baseline = c.fixedBaselineSeconds;
+        parts = formatSeconds(baseline);
+    }
     if (baseline <= 0.0) return false;
     outcome.label = c.label;
     outcome.detail = formatSeconds(subject) + " vs ";

@@ -19,6 +19,7 @@ struct Comparison {
     double baselineScale = 1.0;          // e.g. 10 to compare per-item cost at 10x the items
     std::string baselineText;            // what the ratio is "x" of
     double goal = 0.0;                   // 0: shown for reference, no goal
+    double fixedBaselineSeconds = 0.0;   // a fixed time instead of baseline benchmarks
 };
 
 // One line of the summary.

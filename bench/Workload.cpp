@@ -16,6 +16,7 @@ Sizes Sizes::full() {
     s.listLengths = {10, 100, 1000, 10000};
     s.changeListLength = 10000;
     s.wholeDocumentMinTime = 1.0;
+    s.addCount = 100000;
     return s;
 }
 
@@ -28,6 +29,7 @@ Sizes Sizes::quick() {
     s.listLengths = {10, 100, 1000};
     s.changeListLength = 1000;
     s.wholeDocumentMinTime = 0.05;
+    s.addCount = 2000;
     return s;
 }
 

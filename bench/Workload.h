@@ -17,12 +17,13 @@
 namespace bench {
 
 struct Sizes {
-    std::size_t largeBytes = 0;      // the load, save and memory document
-    int walkCount = 0;               // structures, and components of the last one
-    TableShape bigTable, smallTable; // results 1 and 2 of the table document
-    std::vector<int> listLengths;    // entry lists of the keyed reads
-    int changeListLength = 0;        // the list edited and deleted in
-    double wholeDocumentMinTime = 0; // seconds each load or save benchmark runs at least
+    std::size_t largeBytes = 0;       // the load, save and memory document
+    int walkCount = 0;                // structures, and components of the last one
+    TableShape bigTable, smallTable;  // results 1 and 2 of the table document
+    std::vector<int> listLengths;     // entry lists of the keyed reads
+    int changeListLength = 0;         // the list edited and deleted in
+    double wholeDocumentMinTime = 0;  // seconds each load or save benchmark runs at least
+    int addCount = 0;                 // adds of one kind in the longer run (a tenth in the shorter)
 
     static Sizes full();
     static Sizes quick();  // a smoke run in seconds

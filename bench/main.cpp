@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
 
         std::vector<bench::Comparison> comparisons;
         for (auto family : {bench::registerLoadSave, bench::registerEntryLists, bench::registerWalks,
-                            bench::registerResultTables, bench::registerHostileTexts}) {
+                            bench::registerResultTables, bench::registerAdds, bench::registerHostileTexts}) {
             std::vector<bench::Comparison> more = family(workload);
             comparisons.insert(comparisons.end(), more.begin(), more.end());
         }

@@ -8,7 +8,7 @@ set -uo pipefail
 build=${1:?build directory}
 seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
-targets=(fuzz_load fuzz_entries fuzz_number fuzz_c_interface)
+targets=(fuzz_load fuzz_entries fuzz_number fuzz_c_interface fuzz_loaders)
 
 declare -A pids
 for t in "${targets[@]}"; do

@@ -52,7 +52,7 @@ struct ControlKind : BlockKindEndings {
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
     static std::vector<Record>& list(const Holder& h) { return h.getControlVector(); }
     static void setList(Holder& h, const std::vector<Record>& l) { h.setControlVector(l); }
-    static void append(Holder& h, const Record& r) { h.setControlVector(with(h.getControlVector(), r)); }
+    static void append(Holder& h, const Record& r) { h.appendControl(r); }
     static Record newRecord(const std::string& type, int id) {
         Record control;
         control.setTypeOfControl(type);
@@ -75,7 +75,7 @@ struct ControlGroupKind : BlockKindEndings {
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
     static std::vector<Record>& list(const Holder& h) { return h.getControlGroupVector(); }
     static void setList(Holder& h, const std::vector<Record>& l) { h.setControlGroupVector(l); }
-    static void append(Holder& h, const Record& r) { h.setControlGroupVector(with(h.getControlGroupVector(), r)); }
+    static void append(Holder& h, const Record& r) { h.appendControlGroup(r); }
     static Record newRecord(const std::string& type, int /*no Id*/) {
         Record group;
         group.setTypeOfGroup(type);
@@ -117,7 +117,7 @@ struct ResultKind : BlockKindEndings {
     }
     static std::vector<Record>& list(const Holder& h) { return h.getResultVector(); }
     static void setList(Holder& h, const std::vector<Record>& l) { h.setResultVector(l); }
-    static void append(Holder& h, const Record& r) { h.setResultVector(with(h.getResultVector(), r)); }
+    static void append(Holder& h, const Record& r) { h.appendResult(r); }
     static Record newRecord(const std::string& type, int id) {
         Record result;
         result.setTypeOfResult(type);
@@ -149,7 +149,7 @@ struct ResultGroupKind : BlockKindEndings {
     }
     static std::vector<Record>& list(const Holder& h) { return h.getResultGroupVector(); }
     static void setList(Holder& h, const std::vector<Record>& l) { h.setResultGroupVector(l); }
-    static void append(Holder& h, const Record& r) { h.setResultGroupVector(with(h.getResultGroupVector(), r)); }
+    static void append(Holder& h, const Record& r) { h.appendResultGroup(r); }
     static Record newRecord(const std::string& type, int id) {
         Vantrel::ResultGroupSequenceType entries;
         entries.setParameterVector({});

@@ -91,14 +91,14 @@ long cellPosition(const rwsf::XmlReader& reader, const char* name, std::string& 
 // columns. Entries naming a cell outside it are passed over, and so is a
 // cell beyond the end of a shorter row of a caller's table. One reader and
 // one scratch text serve every entry.
-template <class Cell, class Store>
-void fillCells(const std::vector<std::string>& entries, std::vector<std::vector<Cell>>& table, Store store) {
+template <class List, class Cell, class Store>
+void fillCells(const List& entries, std::vector<std::vector<Cell>>& table, Store store) {
     const long rows = static_cast<long>(table.size());
     const long columns = rows == 0 ? 0 : static_cast<long>(table.front().size());
     rwsf::XmlReader reader;
     std::string scratch;
-    for (const std::string& entry : entries) {
-        reader.reset(entry);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        reader.reset(std::string_view(entries[i]));
         reader.readElementStart();
         const long row = cellPosition(reader, "Row", scratch);
         const long column = cellPosition(reader, "Column", scratch);
@@ -167,7 +167,7 @@ int forEachTableGroup(VantrelXML& x, int structureId, const std::string& resultT
         if (vx::typeText(group) != groupType || vx::readId(group.getId()) != groupId ||
             !group.isResultGroupSequenceTypeSet())
             continue;
-        Vantrel::ParameterVector& entries = group.getResultGroupSequenceType().getParameterVector();
+        const Vantrel::EntryList& entries = group.getResultGroupSequenceType().getEntryList();
         if (counts.headers == 0) return endWith(x, vx::kNoHeaderGroup);
         if (counts.data == 0 || (needsEntries && entries.empty())) return endWith(x, vx::kNoDataGroup);
         result = table(entries, entries.size() / counts.headers, counts.headers);
@@ -176,16 +176,26 @@ int forEachTableGroup(VantrelXML& x, int structureId, const std::string& resultT
     return endWith(x, result);
 }
 
+// Text cells take the stored value as it is, without charset conversion.
+template <class List>
+void fillTextCells(const List& entries, std::vector<std::vector<std::string>>& table) {
+    fillCells(entries, table, [](std::string& cell, const std::string& value) { cell = value; });
+}
+
+template <class List>
+void fillNumberCells(const List& entries, std::vector<std::vector<double>>& table) {
+    fillCells(entries, table, [](double& cell, const std::string& value) { cell = readCellNumber(value); });
+}
+
 }  // namespace
 
 int VantrelXML::i2dresult(std::vector<std::string>& vEntries, std::vector<std::vector<std::string>>& vTable) {
-    // Text cells take the stored value as it is, without charset conversion.
-    fillCells(vEntries, vTable, [](std::string& cell, const std::string& value) { cell = value; });
+    fillTextCells(vEntries, vTable);
     return 0;
 }
 
 int VantrelXML::i2dresult(std::vector<std::string>& vEntries, std::vector<std::vector<double>>& vTable) {
-    fillCells(vEntries, vTable, [](double& cell, const std::string& value) { cell = readCellNumber(value); });
+    fillNumberCells(vEntries, vTable);
     return 0;
 }
 
@@ -193,11 +203,11 @@ int VantrelXML::iGetAllResults(int iStructureId, std::string sResultType, int iR
                                int iGroupId, std::vector<std::vector<double>>& vTable) {
     // The loaded flag is not tested: the tree is read in whatever state it is.
     return forEachTableGroup(*this, iStructureId, sResultType, iResultId, sGroupType, iGroupId, false,
-                             [&](std::vector<std::string>& entries, std::size_t rows, std::size_t columns) {
+                             [&](const Vantrel::EntryList& entries, std::size_t rows, std::size_t columns) {
                                  // The caller's numbers stay in the cells that no entry names.
                                  vTable.resize(rows);
                                  for (std::vector<double>& row : vTable) row.resize(columns);
-                                 i2dresult(entries, vTable);
+                                 fillNumberCells(entries, vTable);
                                  return vx::kSuccess;
                              });
 }
@@ -205,9 +215,9 @@ int VantrelXML::iGetAllResults(int iStructureId, std::string sResultType, int iR
 int VantrelXML::iGetAllResults(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
                                int iGroupId, std::string sFileName) {
     return forEachTableGroup(*this, iStructureId, sResultType, iResultId, sGroupType, iGroupId, true,
-                             [&](std::vector<std::string>& entries, std::size_t rows, std::size_t columns) {
+                             [&](const Vantrel::EntryList& entries, std::size_t rows, std::size_t columns) {
                                  std::vector<std::vector<std::string>> table(rows, std::vector<std::string>(columns));
-                                 i2dresult(entries, table);
+                                 fillTextCells(entries, table);
                                  // The file is replaced whole or not at all: a failed write leaves
                                  // no part of a table behind, and a read-only file is refused
                                  // rather than replaced behind its owner's back.

@@ -2,7 +2,9 @@
 //
 // Every parse goes into a new tree; the object's document is replaced only
 // when the parse succeeded, so a failed load leaves it exactly as it was.
+#include <memory>
 #include <new>
+#include <utility>
 
 #include "../platform/os/FileSystem.h"
 #include "../platform/rwsf/Exception.h"
@@ -20,13 +22,16 @@ using vx::kUnexpected;
 
 enum class Parsed { Ok, ParseError, ToolkitError, Unexpected };
 
-// Parses `text` into `root`; reports instead of throwing. The error text is
-// the caller's to set, since the texts differ between the methods.
+// The text as a loaded document holds it: moved in, never copied.
+Vantrel::SourceText held(std::string&& text) { return std::make_shared<const std::string>(std::move(text)); }
+
+// Parses the text `readText` gives into `root`; reports instead of
+// throwing. The error text is the caller's to set, since the texts differ
+// between the methods.
 template <class Read>
 Parsed parseInto(Vantrel::SystemTool& root, Read readText) {
     try {
-        decltype(auto) text = readText();  // no copy of a caller's text
-        root.unmarshal(text, Vantrel::SystemTool::DefaultElementName);
+        root.unmarshal(readText());
         return Parsed::Ok;
     } catch (const rwsf::XmlParseException&) {
         return Parsed::ParseError;
@@ -64,7 +69,7 @@ int VantrelXML::iLoad_XML_File(std::string sDirectory, std::string sFileName) {
         std::string text = rwsf::rwsfReadFile(path);
         const std::size_t zero = rwsf::firstZeroCharacter(text);
         if (zero != std::string::npos) text.resize(zero);
-        return text;
+        return held(std::move(text));
     });
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, true);
     m_iLoaded = 1;
@@ -72,7 +77,7 @@ int VantrelXML::iLoad_XML_File(std::string sDirectory, std::string sFileName) {
 }
 
 int VantrelXML::iLoad_XML_String(std::string sXML) {
-    const Parsed outcome = parseInto(m_document->root, [&]() -> const std::string& { return sXML; });
+    const Parsed outcome = parseInto(m_document->root, [&] { return held(std::move(sXML)); });
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kStringParseErrorText, true);
     m_iLoaded = 1;
     return isvalid();
@@ -85,14 +90,16 @@ int VantrelXML::iIsValid_XML_File(std::string sDirectory, std::string sFileName)
         return vx::kFileNotExist;
     }
     // The tested document replaces the object's own; the loaded flag stays.
-    const Parsed outcome = parseInto(m_document->root, [&] { return rwsf::rwsfReadFile(path); });
+    const Parsed outcome = parseInto(m_document->root, [&] { return held(rwsf::rwsfReadFile(path)); });
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, false);
     return isvalid();
 }
 
 int VantrelXML::iIsValid_XML_String(const std::string& sXML) {
+    // The tested tree ends here, before the caller's text can: it may view
+    // that text without a copy or a hold of its own.
     Vantrel::SystemTool tested;
-    const Parsed outcome = parseInto(tested, [&]() -> const std::string& { return sXML; });
+    const Parsed outcome = parseInto(tested, [&] { return Vantrel::SourceText(Vantrel::SourceText(), &sXML); });
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, false);
     return vx::validityWalk(tested, m_sLastError);
 }

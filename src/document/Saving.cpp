@@ -18,11 +18,9 @@ int VantrelXML::iSave_XML_File(std::string sDirectory, std::string sFileName) {
         m_sLastError = vx::kNoPermissionsText + path;
         return vx::kNoPermissions;
     }
-    // The writer takes the text in chunks; the whole marshalled text is one.
-    const vx::TextProducer produce = [&](const vx::ChunkSink& sink) {
-        const std::string text = m_document->root.marshal(false, Vantrel::SystemTool::DefaultElementName, false);
-        sink(text.data(), text.size());
-    };
+    // The document goes to the writer in pieces of about a megabyte, each
+    // written (and its write-back started) while the next is made.
+    const vx::TextProducer produce = [&](const vx::ChunkSink& sink) { m_document->root.marshal(sink); };
     if (!vx::writeFileSafely(path, produce)) {
         m_sLastError = vx::kNoPermissionsText + path;
         return vx::kNoPermissions;

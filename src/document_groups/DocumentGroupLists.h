@@ -93,7 +93,7 @@ struct GroupList {
         group.setTypeOfGroup(type);
         group.setId(idText(id));
         group.setParameterVector(defaultEntries());
-        Kind::setGroups(h, with(Kind::groups(h), group));
+        h.appendGroup(group);
         return h.isValid() ? kSuccess : endAdd(x, kNotValid, Kind::invalidAfterAddText);
     }
 

@@ -27,9 +27,9 @@ int typeMismatch(VantrelXML& x, const std::string& type) {
 // missing from the loaded document appear in the saved one.
 int onEntries(VantrelXML& x, int code, const std::string& parameter, std::string& ref1, std::string& ref2) {
     Vantrel::SystemToolGroup group = toolGroup(x);
-    Vantrel::ParameterVector& entries = group.getParameterVector();
+    Vantrel::EntryList& entries = group.node().parameters;
     const int result = vx::runEntryCode(code, entries, EntryKeys::Selector, parameter, std::string(), ref1, ref2);
-    if (vx::changesEntries(code) && result >= 0) group.setParameterVector(entries);
+    if (vx::changesEntries(code) && result >= 0) group.setParameterVector(entries.texts());
     return vx::endEntryOperation(x, result);
 }
 

@@ -20,9 +20,10 @@ enum EntryCode { kCount = 1, kRead = 2, kEdit = 3, kDelete = 4, kAdd = 5 };
 enum class EntryKeys { Selector, Name, NameAndNumber };
 
 // Runs one operation code on an entry list and returns its result; -10004
-// for a code outside 1 to 5. Sets no error text. The caller stores the list
-// back when changesEntries(code).
-int runEntryCode(int code, EntryTexts& entries, EntryKeys keys, const std::string& parameter,
+// for a code outside 1 to 5. Sets no error text. Counting and reading work
+// on the list as it is (views of the loaded text, perhaps); the other codes
+// on its texts. The caller stores the list back when changesEntries(code).
+int runEntryCode(int code, Vantrel::EntryList& entries, EntryKeys keys, const std::string& parameter,
                  const std::string& secondKey, std::string& ref1, std::string& ref2);
 
 inline bool changesEntries(int code) { return code == kEdit || code == kDelete || code == kAdd; }
@@ -36,9 +37,9 @@ template <class Group>
 int dispatchOnGroup(VantrelXML& x, int code, Group* group, EntryKeys keys, const std::string& parameter,
                     const std::string& secondKey, std::string& ref1, std::string& ref2) {
     if (!group) return endWith(x, kNoElement);
-    EntryTexts& entries = group->getParameterVector();
+    Vantrel::EntryList& entries = group->node().parameters;
     const int result = runEntryCode(code, entries, keys, parameter, secondKey, ref1, ref2);
-    if (changesEntries(code)) group->setParameterVector(entries);
+    if (changesEntries(code)) group->setParameterVector(entries.texts());
     return endEntryOperation(x, result);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/vantrel/Records.h"
 #include "VantrelXML.h"
 
 namespace vx {
@@ -20,6 +21,12 @@ using EntryTexts = std::vector<std::string>;
 int readEntry(const EntryTexts& entries, const std::string& name1, const std::string& value1, const std::string& name2,
               const std::string& value2, std::string& attributes, std::string& value);
 int readEntry(const EntryTexts& entries, const std::string& selector, std::string& attributes, std::string& value);
+// The same reads on a record's own list, which may be views of the loaded
+// text: counting and reading never make entry texts.
+int readEntry(const Vantrel::EntryList& entries, const std::string& name1, const std::string& value1,
+              const std::string& name2, const std::string& value2, std::string& attributes, std::string& value);
+int readEntry(const Vantrel::EntryList& entries, const std::string& selector, std::string& attributes,
+              std::string& value);
 
 // Appends an entry; the number of entries afterwards. -10000 when the entry
 // could not be stored as given (the list is then unchanged).

@@ -48,7 +48,7 @@ struct SystemGroupKind : InSystemBlock {
 
     static std::vector<Record>& list(const Holder& h) { return h.getSystemGroupVector(); }
     static void setList(Holder& h, const std::vector<Record>& l) { h.setSystemGroupVector(l); }
-    static void append(Holder& h, const Record& r) { h.setSystemGroupVector(with(h.getSystemGroupVector(), r)); }
+    static void append(Holder& h, const Record& r) { h.appendSystemGroup(r); }
     static Record newRecord(const std::string& type, int id) {
         Record group;
         group.setTypeOfGroup(type);
@@ -72,7 +72,7 @@ struct ComponentKind : InSystemBlock {
 
     static std::vector<Record>& list(const Holder& h) { return h.getComponentVector(); }
     static void setList(Holder& h, const std::vector<Record>& l) { h.setComponentVector(l); }
-    static void append(Holder& h, const Record& r) { h.setComponentVector(with(h.getComponentVector(), r)); }
+    static void append(Holder& h, const Record& r) { h.appendComponent(r); }
     static Record newRecord(const std::string& type, int id) {
         Record component;
         component.setTypeOfComponent(type);
@@ -99,7 +99,7 @@ struct ComponentGroupKind {
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
     static std::vector<Record>& list(const Holder& h) { return h.getComponentGroupVector(); }
     static void setList(Holder& h, const std::vector<Record>& l) { h.setComponentGroupVector(l); }
-    static void append(Holder& h, const Record& r) { h.setComponentGroupVector(with(h.getComponentGroupVector(), r)); }
+    static void append(Holder& h, const Record& r) { h.appendComponentGroup(r); }
     static Record newRecord(const std::string& type, int id) {
         Record group;
         group.setTypeOfGroup(type);

@@ -44,7 +44,7 @@ int VantrelXML::iAdd_SystemStructure(int iStructureId) {
     Vantrel::SystemTool& root = m_document->root;
     Vantrel::SystemStructure structure;
     structure.setId(vx::idText(iStructureId));
-    root.setSystemStructureVector(vx::with(root.getSystemStructureVector(), structure));
+    root.appendSystemStructure(structure);
     // The whole document is tested (so an empty root always fails here), and
     // the failure text is "NOT_VALID:". The structure stays added either way.
     return root.isValid() ? vx::kSuccess : endWith(*this, vx::kNotValid, vx::kNotValidText);

@@ -18,6 +18,15 @@ void appendEscapedAttribute(std::string& out, std::string_view value);
 // line feed.
 void appendEscapedText(std::string& out, std::string_view text);
 
+// The length of the longest start of `text` that is already in the form the
+// two functions above write: reading it back and escaping it again gives
+// the same bytes. Scanning stops at the first byte that would be written
+// otherwise (a raw '"' or tab in an attribute, a raw '<', '>' or carriage
+// return, a reference written in another way or to a character XML cannot
+// hold), so callers learn both where a value ends and whether it is plain.
+std::size_t escapedAttributePrefix(std::string_view text);
+std::size_t escapedTextPrefix(std::string_view text);
+
 }  // namespace rwsf
 
 #endif

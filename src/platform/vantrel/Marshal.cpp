@@ -2,19 +2,66 @@
 // root with the one namespace declaration, every element in the model's
 // order, two blanks of indentation per level. Parameter entries are written
 // as they are stored; they are complete elements already.
+//
+// The text goes out in pieces of about a megabyte, so that a save can hand
+// each to the file while the next is made, and never holds the whole text.
+#include <string_view>
+#include <type_traits>
+
 #include "../rwsf/XmlEscape.h"
 #include "Records.h"
 
 namespace Vantrel {
 namespace {
 
+// Pieces are handed on once they reach this size.
+constexpr std::size_t kChunkSize = std::size_t(1) << 20;
+
+// An output that only counts what would be written: the length of the text,
+// found by the same writer that writes it, so the two cannot disagree.
+class TextLength {
+public:
+    TextLength& operator+=(std::string_view text) {
+        m_length += text.size();
+        return *this;
+    }
+    TextLength& operator+=(char) {
+        ++m_length;
+        return *this;
+    }
+    void append(std::size_t count, char) { m_length += count; }
+    std::size_t size() const { return m_length; }
+
+private:
+    std::size_t m_length = 0;
+};
+
+void appendAttributeValue(std::string& out, std::string_view value) { rwsf::appendEscapedAttribute(out, value); }
+void appendAttributeValue(TextLength& out, std::string_view value) {
+    std::string escaped;
+    rwsf::appendEscapedAttribute(escaped, value);
+    out += escaped;
+}
+
+template <class Out>
 class DocumentWriter {
 public:
-    explicit DocumentWriter(std::string& out) : m_out(out) {}
+    // Writes into `out`; with `emit`, hands `out` on and empties it whenever
+    // it has grown to a piece.
+    DocumentWriter(Out& out, const SystemTool::TextSink* emit) : m_out(out), m_emit(emit) {}
+
+    // Hands on what is left.
+    void finish() {
+        if constexpr (std::is_same_v<Out, std::string>) {
+            if (m_emit && !m_out.empty()) (*m_emit)(m_out.data(), m_out.size());
+            if (m_emit) m_out.clear();
+        }
+    }
 
     // Opens an element; attributes follow with attribute(), then either
     // children (each of which closes the start tag first) or close().
     void open(const char* name, int depth) {
+        handOnFullPiece();
         closeStartTag();
         indent(depth);
         m_out += "<Vantrel:";
@@ -29,17 +76,18 @@ public:
         m_out += ' ';
         m_out += name;
         m_out += "=\"";
-        rwsf::appendEscapedAttribute(m_out, value);
+        appendAttributeValue(m_out, value);
         m_out += '"';
     }
 
     void raw(const char* text) { m_out += text; }
 
-    void entries(const ParameterVector& entries, int depth) {
-        for (const auto& e : entries) {
+    void entries(const EntryList& entries, int depth) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            handOnFullPiece();
             closeStartTag();
             indent(depth);
-            m_out += e;
+            m_out += entries[i];
         }
     }
 
@@ -56,6 +104,13 @@ public:
     }
 
 private:
+    void handOnFullPiece() {
+        if constexpr (std::is_same_v<Out, std::string>) {
+            if (!m_emit || m_out.size() < kChunkSize) return;
+            (*m_emit)(m_out.data(), m_out.size());
+            m_out.clear();
+        }
+    }
     void closeStartTag() {
         if (m_startTagOpen) {
             m_out += '>';
@@ -67,12 +122,13 @@ private:
         m_out.append(static_cast<std::size_t>(depth) * 2, ' ');
     }
 
-    std::string& m_out;
+    Out& m_out;
+    const SystemTool::TextSink* m_emit;
     bool m_startTagOpen = false;
 };
 
-template <class Group>
-void writeIdGroup(DocumentWriter& w, const char* name, const Group& g, int depth) {
+template <class Writer, class Group>
+void writeIdGroup(Writer& w, const char* name, const Group& g, int depth) {
     w.open(name, depth);
     w.attribute("Id", g.node().id);
     w.attribute("TypeOfGroup", g.node().type);
@@ -80,23 +136,24 @@ void writeIdGroup(DocumentWriter& w, const char* name, const Group& g, int depth
     w.close(name, depth);
 }
 
-template <class Group>
-void writeTypedGroup(DocumentWriter& w, const char* name, const Group& g, int depth) {
+template <class Writer, class Group>
+void writeTypedGroup(Writer& w, const char* name, const Group& g, int depth) {
     w.open(name, depth);
     w.attribute("TypeOfGroup", g.node().type);
     w.entries(g.node().parameters, depth + 1);
     w.close(name, depth);
 }
 
-template <class Holder>
-void writeHolder(DocumentWriter& w, const char* name, const char* groupName, const Holder& h, int depth) {
+template <class Writer, class Holder>
+void writeHolder(Writer& w, const char* name, const char* groupName, const Holder& h, int depth) {
     if (!h.node().present) return;
     w.open(name, depth);
     for (const auto& g : h.node().items) writeIdGroup(w, groupName, g, depth + 1);
     w.close(name, depth);
 }
 
-void writeSystemBlock(DocumentWriter& w, const SystemBlock& b, int depth) {
+template <class Writer>
+void writeSystemBlock(Writer& w, const SystemBlock& b, int depth) {
     if (!b.node().present) return;
     w.open("SystemBlock", depth);
     for (const auto& g : b.node().groups) writeIdGroup(w, "SystemGroup", g, depth + 1);
@@ -110,7 +167,8 @@ void writeSystemBlock(DocumentWriter& w, const SystemBlock& b, int depth) {
     w.close("SystemBlock", depth);
 }
 
-void writeControlBlock(DocumentWriter& w, const ControlBlock& b, int depth) {
+template <class Writer>
+void writeControlBlock(Writer& w, const ControlBlock& b, int depth) {
     if (!b.node().present) return;
     w.open("ControlBlock", depth);
     for (const auto& c : b.node().items) {
@@ -123,7 +181,8 @@ void writeControlBlock(DocumentWriter& w, const ControlBlock& b, int depth) {
     w.close("ControlBlock", depth);
 }
 
-void writeResultBlock(DocumentWriter& w, const ResultBlock& b, int depth) {
+template <class Writer>
+void writeResultBlock(Writer& w, const ResultBlock& b, int depth) {
     if (!b.node().present) return;
     w.open("ResultBlock", depth);
     if (b.node().sequence) {
@@ -146,7 +205,8 @@ void writeResultBlock(DocumentWriter& w, const ResultBlock& b, int depth) {
     w.close("ResultBlock", depth);
 }
 
-void writeStructure(DocumentWriter& w, const SystemStructure& s, int depth) {
+template <class Writer>
+void writeStructure(Writer& w, const SystemStructure& s, int depth) {
     w.open("SystemStructure", depth);
     w.attribute("Id", s.node().id);
     w.entries(s.node().parameters, depth + 1);
@@ -157,7 +217,8 @@ void writeStructure(DocumentWriter& w, const SystemStructure& s, int depth) {
 }
 
 // The root's kept attributes, after the one declaration the xsi: names need.
-void writeKeptAttributes(DocumentWriter& w, const RootAttributes& kept) {
+template <class Writer>
+void writeKeptAttributes(Writer& w, const RootAttributes& kept) {
     for (const auto& [name, value] : kept) {
         if (name.compare(0, 4, "xsi:") == 0) {
             w.raw(" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
@@ -167,14 +228,9 @@ void writeKeptAttributes(DocumentWriter& w, const RootAttributes& kept) {
     for (const auto& [name, value] : kept) w.attribute(name, value);
 }
 
-}  // namespace
-
-std::string SystemTool::marshal(bool, const rwsf::XmlName&, bool) const {
-    std::string out;
-    out.reserve(4096);
+template <class Out>
+void writeDocument(DocumentWriter<Out>& w, Out& out, const SystemToolNode& n) {
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-    DocumentWriter w(out);
-    const auto& n = node();
     w.open("SystemTool", 0);
     w.raw(" xmlns:Vantrel=\"http://vantrel.org/Vantrel\"");
     writeKeptAttributes(w, n.keptAttributes);
@@ -185,7 +241,30 @@ std::string SystemTool::marshal(bool, const rwsf::XmlName&, bool) const {
     for (const auto& s : n.structures) writeStructure(w, s, 1);
     w.close("SystemTool", 0);
     out += '\n';
+    w.finish();
+}
+
+}  // namespace
+
+std::string SystemTool::marshal(bool, const rwsf::XmlName&, bool) const {
+    // The text is measured first and then written into a string reserved
+    // at its length: letting one string grow to tens of megabytes copies it
+    // again and again, into pages the system must hand out each time.
+    TextLength length;
+    DocumentWriter<TextLength> measure(length, nullptr);
+    writeDocument(measure, length, node());
+    std::string out;
+    out.reserve(length.size());
+    DocumentWriter<std::string> w(out, nullptr);
+    writeDocument(w, out, node());
     return out;
+}
+
+void SystemTool::marshal(const TextSink& emit) const {
+    std::string piece;
+    piece.reserve(kChunkSize + 4096);
+    DocumentWriter<std::string> w(piece, &emit);
+    writeDocument(w, piece, node());
 }
 
 }  // namespace Vantrel

@@ -5,15 +5,39 @@ namespace Vantrel {
 const char* const kNamespaceUri = "http://vantrel.org/Vantrel";
 const char* const kNamespacePrefix = "Vantrel";
 
-const rwsf::XmlName SystemTool::DefaultElementName("SystemTool",
-                                                   rwsf::XmlNamespace(kNamespacePrefix, kNamespaceUri));
+const rwsf::XmlName SystemTool::DefaultElementName("SystemTool", rwsf::XmlNamespace(kNamespacePrefix, kNamespaceUri));
 
 int SystemTool::exists(const rwsf::XmlName& name) const {
-    const bool inOurNamespace =
-        name.getNamespace().getURI() == kNamespaceUri ||
-        (name.getNamespace().getURI().empty() && name.getPrefix() == kNamespacePrefix);
+    const bool inOurNamespace = name.getNamespace().getURI() == kNamespaceUri ||
+                                (name.getNamespace().getURI().empty() && name.getPrefix() == kNamespacePrefix);
     if (!inOurNamespace || name.getLocalName() != "SystemStructure") return 0;
     return static_cast<int>(node().structures.size());
+}
+
+}  // namespace Vantrel
+
+namespace Vantrel {
+
+ParameterVector& EntryList::texts() {
+    if (m_source) {
+        ParameterVector texts;
+        texts.reserve(m_views.size());
+        for (std::size_t i = 0; i < m_views.size(); ++i) texts.emplace_back((*this)[i]);
+        m_texts = std::move(texts);
+        m_views = std::vector<View>();
+        m_source.reset();
+    }
+    return m_texts;
+}
+
+void EntryList::appendView(const SourceText& source, std::string_view entry) {
+    if (m_source != source && (m_source || !m_texts.empty())) {
+        texts().emplace_back(entry);  // a list holds views of one text only
+        return;
+    }
+    m_source = source;
+    m_views.push_back(
+        View{static_cast<std::uint32_t>(entry.data() - source->data()), static_cast<std::uint32_t>(entry.size())});
 }
 
 }  // namespace Vantrel

@@ -12,8 +12,12 @@
 #ifndef VANTRELXML_VANTREL_RECORDS_H
 #define VANTRELXML_VANTREL_RECORDS_H
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +27,51 @@
 namespace Vantrel {
 
 using ParameterVector = std::vector<std::string>;
+
+// The text a document was loaded from, held by every entry list that views
+// it. It never changes, so any number of lists and copies may share it.
+using SourceText = std::shared_ptr<const std::string>;
+
+// The entries of one record. A loaded list is a row of views into the
+// loaded text (whose bytes are already the entry texts); the texts are made
+// only when something takes the list to change it, and from then on the
+// list is those texts. Counting, reading, saving and copying work on the
+// views.
+class EntryList {
+public:
+    EntryList() = default;
+    EntryList(const ParameterVector& texts) : m_texts(texts) {}  // NOLINT: lists of texts convert
+    EntryList& operator=(const ParameterVector& texts) {
+        m_source.reset(), m_views.clear(), m_texts = texts;
+        return *this;
+    }
+
+    std::size_t size() const { return m_source ? m_views.size() : m_texts.size(); }
+    bool empty() const { return size() == 0; }
+    std::string_view operator[](std::size_t i) const {
+        if (!m_source) return m_texts[i];
+        return std::string_view(m_source->data() + m_views[i].offset, m_views[i].length);
+    }
+
+    // The entries as texts of their own, for a change.
+    ParameterVector& texts();
+    // Whether `list` is this list's own texts (handed out by texts()).
+    bool isTextsOf(const ParameterVector& list) const { return &list == &m_texts; }
+
+    // Appends a view of `entry`, which lies inside `source`. The loaded text
+    // holds at most 4 GiB (the loader sees to it).
+    void appendView(const SourceText& source, std::string_view entry);
+    void push_back(std::string entry) { texts().push_back(std::move(entry)); }
+
+private:
+    struct View {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    ParameterVector m_texts;
+    SourceText m_source;  // set while the list is views
+    std::vector<View> m_views;
+};
 
 extern const char* const kNamespaceUri;     // http://vantrel.org/Vantrel
 extern const char* const kNamespacePrefix;  // Vantrel
@@ -43,19 +92,23 @@ struct OptionalText {
 struct TypedGroupNode {
     bool present = true;
     OptionalText type;
-    ParameterVector parameters;
+    EntryList parameters;
 };
 
 struct IdGroupNode {
     OptionalText id;
     OptionalText type;
-    ParameterVector parameters;
+    EntryList parameters;
 };
 
 template <class Item>
 struct ListNode {
     bool present = true;
     std::vector<Item> items;
+    // How many leading items are known valid. An item changes only after a
+    // hand-out of the list (which starts the count again) or is fixed when
+    // it is made; appends keep the count.
+    std::size_t knownValid = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -68,9 +121,10 @@ public:
     const std::string& getTypeOfGroup() const { return node().type.text; }
     bool isTypeOfGroupSet() const { return node().type.set; }
     void setTypeOfGroup(const std::string& type) { node().type.assign(type), node().present = true; }
-    ParameterVector& getParameterVector() const { return node().parameters; }
+    ParameterVector& getParameterVector() const { return node().parameters.texts(); }
+    const EntryList& getEntryList() const { return node().parameters; }
     void setParameterVector(const ParameterVector& entries) {
-        if (&entries != &node().parameters) node().parameters = entries;
+        if (!node().parameters.isTextsOf(entries)) node().parameters = entries;
         node().present = true;
     }
     bool isPresent() const { return node().present; }
@@ -91,9 +145,10 @@ public:
     const std::string& getTypeOfGroup() const { return node().type.text; }
     bool isTypeOfGroupSet() const { return node().type.set; }
     void setTypeOfGroup(const std::string& type) { node().type.assign(type); }
-    ParameterVector& getParameterVector() const { return node().parameters; }
+    ParameterVector& getParameterVector() const { return node().parameters.texts(); }
+    const EntryList& getEntryList() const { return node().parameters; }
     void setParameterVector(const ParameterVector& entries) {
-        if (&entries != &node().parameters) node().parameters = entries;
+        if (!node().parameters.isTextsOf(entries)) node().parameters = entries;
     }
     bool isValid() const;
 };
@@ -110,10 +165,15 @@ using SystemInformationGroup = IdGroupRecord<struct SystemInformationGroupTag, t
 class GlobalParameter : public rwsf::XmlBindingHandle<ListNode<GlobalParameterGroup>> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<GlobalParameterGroup>& getGlobalParameterGroupVector() const { return node().items; }
-    void setGlobalParameterGroupVector(const std::vector<GlobalParameterGroup>& groups) {
-        node().items = groups, node().present = true;
+    std::vector<GlobalParameterGroup>& getGlobalParameterGroupVector() const {
+        node().knownValid = 0;  // the caller may change the list
+        return node().items;
     }
+    void setGlobalParameterGroupVector(const std::vector<GlobalParameterGroup>& groups) {
+        node().items = groups, node().present = true, node().knownValid = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendGroup(const GlobalParameterGroup& group) { node().items.push_back(group), node().present = true; }
     bool isPresent() const { return node().present; }
     bool isValid() const;
 };
@@ -121,10 +181,15 @@ public:
 class ProgramInformation : public rwsf::XmlBindingHandle<ListNode<ProgramInformationGroup>> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<ProgramInformationGroup>& getProgramInformationGroupVector() const { return node().items; }
-    void setProgramInformationGroupVector(const std::vector<ProgramInformationGroup>& groups) {
-        node().items = groups, node().present = true;
+    std::vector<ProgramInformationGroup>& getProgramInformationGroupVector() const {
+        node().knownValid = 0;  // the caller may change the list
+        return node().items;
     }
+    void setProgramInformationGroupVector(const std::vector<ProgramInformationGroup>& groups) {
+        node().items = groups, node().present = true, node().knownValid = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendGroup(const ProgramInformationGroup& group) { node().items.push_back(group), node().present = true; }
     bool isPresent() const { return node().present; }
     bool isValid() const;
 };
@@ -132,10 +197,15 @@ public:
 class SystemInformation : public rwsf::XmlBindingHandle<ListNode<SystemInformationGroup>> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<SystemInformationGroup>& getSystemInformationGroupVector() const { return node().items; }
-    void setSystemInformationGroupVector(const std::vector<SystemInformationGroup>& groups) {
-        node().items = groups, node().present = true;
+    std::vector<SystemInformationGroup>& getSystemInformationGroupVector() const {
+        node().knownValid = 0;  // the caller may change the list
+        return node().items;
     }
+    void setSystemInformationGroupVector(const std::vector<SystemInformationGroup>& groups) {
+        node().items = groups, node().present = true, node().knownValid = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendGroup(const SystemInformationGroup& group) { node().items.push_back(group), node().present = true; }
     bool isPresent() const { return node().present; }
     bool isValid() const;
 };
@@ -147,6 +217,7 @@ struct ComponentNode {
     OptionalText id;
     OptionalText type;
     std::vector<ComponentGroup> groups;
+    std::size_t knownValidGroups = 0;  // leading groups known valid, as in ListNode
 };
 
 class Component : public rwsf::XmlBindingHandle<ComponentNode> {
@@ -158,8 +229,15 @@ public:
     const std::string& getTypeOfComponent() const { return node().type.text; }
     bool isTypeOfComponentSet() const { return node().type.set; }
     void setTypeOfComponent(const std::string& type) { node().type.assign(type); }
-    std::vector<ComponentGroup>& getComponentGroupVector() const { return node().groups; }
-    void setComponentGroupVector(const std::vector<ComponentGroup>& groups) { node().groups = groups; }
+    std::vector<ComponentGroup>& getComponentGroupVector() const {
+        node().knownValidGroups = 0;  // the caller may change the list
+        return node().groups;
+    }
+    void setComponentGroupVector(const std::vector<ComponentGroup>& groups) {
+        node().groups = groups, node().knownValidGroups = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendComponentGroup(const ComponentGroup& group) { node().groups.push_back(group); }
     bool isValid() const;
 };
 
@@ -167,17 +245,30 @@ struct SystemBlockNode {
     bool present = true;
     std::vector<SystemGroup> groups;
     std::vector<Component> components;
+    // How many leading groups are known valid. A group's validity is fixed
+    // when it is made (its Id and type), so appends keep the count and only
+    // a hand-out or replacement of the list starts it again.
+    std::size_t knownValidGroups = 0;
 };
 
 class SystemBlock : public rwsf::XmlBindingHandle<SystemBlockNode> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<SystemGroup>& getSystemGroupVector() const { return node().groups; }
-    void setSystemGroupVector(const std::vector<SystemGroup>& groups) { node().groups = groups, node().present = true; }
+    std::vector<SystemGroup>& getSystemGroupVector() const {
+        node().knownValidGroups = 0;  // the caller may change the list
+        return node().groups;
+    }
+    void setSystemGroupVector(const std::vector<SystemGroup>& groups) {
+        node().groups = groups, node().present = true, node().knownValidGroups = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendSystemGroup(const SystemGroup& group) { node().groups.push_back(group), node().present = true; }
     std::vector<Component>& getComponentVector() const { return node().components; }
     void setComponentVector(const std::vector<Component>& components) {
         node().components = components, node().present = true;
     }
+    // Appends without copying the list.
+    void appendComponent(const Component& component) { node().components.push_back(component), node().present = true; }
     bool isPresent() const { return node().present; }
     bool isValid() const;
 };
@@ -189,6 +280,7 @@ struct ControlNode {
     OptionalText id;
     OptionalText type;
     std::vector<ControlGroup> groups;
+    std::size_t knownValidGroups = 0;  // leading groups known valid, as in ListNode
 };
 
 class Control : public rwsf::XmlBindingHandle<ControlNode> {
@@ -200,16 +292,30 @@ public:
     const std::string& getTypeOfControl() const { return node().type.text; }
     bool isTypeOfControlSet() const { return node().type.set; }
     void setTypeOfControl(const std::string& type) { node().type.assign(type); }
-    std::vector<ControlGroup>& getControlGroupVector() const { return node().groups; }
-    void setControlGroupVector(const std::vector<ControlGroup>& groups) { node().groups = groups; }
+    std::vector<ControlGroup>& getControlGroupVector() const {
+        node().knownValidGroups = 0;  // the caller may change the list
+        return node().groups;
+    }
+    void setControlGroupVector(const std::vector<ControlGroup>& groups) {
+        node().groups = groups, node().knownValidGroups = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendControlGroup(const ControlGroup& group) { node().groups.push_back(group); }
     bool isValid() const;
 };
 
 class ControlBlock : public rwsf::XmlBindingHandle<ListNode<Control>> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<Control>& getControlVector() const { return node().items; }
-    void setControlVector(const std::vector<Control>& controls) { node().items = controls, node().present = true; }
+    std::vector<Control>& getControlVector() const {
+        node().knownValid = 0;  // the caller may change the list or a control in it
+        return node().items;
+    }
+    void setControlVector(const std::vector<Control>& controls) {
+        node().items = controls, node().present = true, node().knownValid = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendControl(const Control& control) { node().items.push_back(control), node().present = true; }
     bool isPresent() const { return node().present; }
     bool isValid() const;
 };
@@ -218,15 +324,16 @@ public:
 // Result block: results, result groups and the optional sequence records.
 
 struct ResultGroupSequenceTypeNode {
-    ParameterVector parameters;
+    EntryList parameters;
 };
 
 class ResultGroupSequenceType : public rwsf::XmlBindingHandle<ResultGroupSequenceTypeNode> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    ParameterVector& getParameterVector() const { return node().parameters; }
+    ParameterVector& getParameterVector() const { return node().parameters.texts(); }
+    const EntryList& getEntryList() const { return node().parameters; }
     void setParameterVector(const ParameterVector& entries) {
-        if (&entries != &node().parameters) node().parameters = entries;
+        if (!node().parameters.isTextsOf(entries)) node().parameters = entries;
     }
     bool isValid() const { return true; }
 };
@@ -259,8 +366,13 @@ public:
 class ResultSequenceType : public rwsf::XmlBindingHandle<ListNode<ResultGroup>> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<ResultGroup>& getResultGroupVector() const { return node().items; }
-    void setResultGroupVector(const std::vector<ResultGroup>& groups) { node().items = groups; }
+    std::vector<ResultGroup>& getResultGroupVector() const {
+        node().knownValid = 0;  // the caller may change the list
+        return node().items;
+    }
+    void setResultGroupVector(const std::vector<ResultGroup>& groups) { node().items = groups, node().knownValid = 0; }
+    // Appends without copying the list; what is known valid stays known.
+    void appendResultGroup(const ResultGroup& group) { node().items.push_back(group); }
     bool isValid() const;
 };
 
@@ -290,8 +402,13 @@ public:
 class ResultBlockSequenceType : public rwsf::XmlBindingHandle<ListNode<Result>> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
-    std::vector<Result>& getResultVector() const { return node().items; }
-    void setResultVector(const std::vector<Result>& results) { node().items = results; }
+    std::vector<Result>& getResultVector() const {
+        node().knownValid = 0;  // the caller may change the list or a result in it
+        return node().items;
+    }
+    void setResultVector(const std::vector<Result>& results) { node().items = results, node().knownValid = 0; }
+    // Appends without copying the list; what is known valid stays known.
+    void appendResult(const Result& result) { node().items.push_back(result); }
     bool isValid() const;
 };
 
@@ -319,7 +436,7 @@ public:
 
 struct SystemStructureNode {
     OptionalText id;
-    ParameterVector parameters;
+    EntryList parameters;
     SystemBlock systemBlock;
     ControlBlock controlBlock;
     ResultBlock resultBlock;
@@ -331,9 +448,10 @@ public:
     const std::string& getId() const { return node().id.text; }
     bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
-    ParameterVector& getParameterVector() const { return node().parameters; }
+    ParameterVector& getParameterVector() const { return node().parameters.texts(); }
+    const EntryList& getEntryList() const { return node().parameters; }
     void setParameterVector(const ParameterVector& entries) {
-        if (&entries != &node().parameters) node().parameters = entries;
+        if (!node().parameters.isTextsOf(entries)) node().parameters = entries;
     }
     SystemBlock getSystemBlock() const { return node().systemBlock; }
     void setSystemBlock(const SystemBlock& block) { node().systemBlock = block; }
@@ -359,6 +477,10 @@ struct SystemToolNode {
     ProgramInformation programInformation;
     SystemInformation systemInformation;
     std::vector<SystemStructure> structures;
+    // How many leading structures are known valid. A structure changes only
+    // through a hand-out of the list, which starts the count again; appends
+    // keep it.
+    std::size_t knownValidStructures = 0;
 };
 
 class SystemTool : public rwsf::XmlBindingHandle<SystemToolNode> {
@@ -376,8 +498,15 @@ public:
     SystemInformation getSystemInformation() const { return node().systemInformation; }
     void setSystemInformation(const SystemInformation& holder) { node().systemInformation = holder; }
     const RootAttributes& getKeptAttributes() const { return node().keptAttributes; }
-    std::vector<SystemStructure>& getSystemStructureVector() const { return node().structures; }
-    void setSystemStructureVector(const std::vector<SystemStructure>& structures) { node().structures = structures; }
+    std::vector<SystemStructure>& getSystemStructureVector() const {
+        node().knownValidStructures = 0;  // the caller may change the list or a structure in it
+        return node().structures;
+    }
+    void setSystemStructureVector(const std::vector<SystemStructure>& structures) {
+        node().structures = structures, node().knownValidStructures = 0;
+    }
+    // Appends without copying the list; what is known valid stays known.
+    void appendSystemStructure(const SystemStructure& structure) { node().structures.push_back(structure); }
 
     // Number of child elements of that name: SystemStructure in the
     // document's namespace is the one name asked for.
@@ -388,8 +517,15 @@ public:
     // Throws rwsf::XmlParseException for text that is not well-formed and
     // rwsf::Exception for well-formed text the model cannot hold.
     void unmarshal(const std::string& text, const rwsf::XmlName& name);
+    // The same for a text the records may keep: loaded entries view it.
+    void unmarshal(const SourceText& text);
     // The document as XML text, UTF-8, indented.
     std::string marshal(bool declareNamespaces, const rwsf::XmlName& name, bool typeInfo) const;
+    // The same text handed to `emit` in consecutive pieces of about a
+    // megabyte. An exception from `emit` ends the writing and reaches the
+    // caller.
+    using TextSink = std::function<void(const char*, std::size_t)>;
+    void marshal(const TextSink& emit) const;
 
     bool isValid() const;
 };

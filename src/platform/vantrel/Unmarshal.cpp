@@ -21,6 +21,8 @@
 #include "../rwsf/XmlChars.h"
 #include "../rwsf/XmlEscape.h"
 #include "../rwsf/XmlReferences.h"
+#include "GeneralFormReader.h"
+#include "PlainFormReader.h"
 #include "Records.h"
 
 namespace Vantrel {
@@ -232,7 +234,7 @@ private:
     }
 
     // --- elements ---
-    void appendEntry(pugi::xml_node p, ParameterVector& entries);
+    void appendEntry(pugi::xml_node p, EntryList& entries);
     template <class Group>
     void readIdGroup(pugi::xml_node n, Group& g, const char* entryParent);
     template <class Group>
@@ -295,7 +297,7 @@ void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlo
     }
 }
 
-void Loader::appendEntry(pugi::xml_node p, ParameterVector& entries) {
+void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
     static constexpr std::string_view kStart = "<Vantrel:Parameter";
     static constexpr std::string_view kEnd = "</Vantrel:Parameter>";
 
@@ -544,7 +546,7 @@ pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view t
 
 }  // namespace
 
-void SystemTool::unmarshal(const std::string& original, const rwsf::XmlName&) {
+SystemTool readGeneralForm(const std::string& original) {
     if (rwsf::firstZeroCharacter(original) != std::string::npos)
         throw rwsf::XmlParseException("the text holds a zero character");
 
@@ -569,7 +571,20 @@ void SystemTool::unmarshal(const std::string& original, const rwsf::XmlName&) {
             column);
     }
     Loader loader(text);
-    SystemTool loaded = loader.load(documentElement(doc, text));
+    return loader.load(documentElement(doc, text));
+}
+
+void SystemTool::unmarshal(const std::string& text, const rwsf::XmlName&) {
+    unmarshal(std::make_shared<const std::string>(text));
+}
+
+void SystemTool::unmarshal(const SourceText& text) {
+#ifndef VANTRELXML_GENERAL_LOADER_ONLY
+    // Documents in the plain form take the quick way; the reader gives up
+    // on anything else, and the general loader then decides.
+    if (readPlainForm(text, *this)) return;
+#endif
+    SystemTool loaded = readGeneralForm(*text);
     m_node = loaded.nodePointer();
 }
 

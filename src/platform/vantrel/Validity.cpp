@@ -29,6 +29,16 @@ bool allValid(const List& list) {
     return std::all_of(list.begin(), list.end(), [](const auto& r) { return r.isValid(); });
 }
 
+// allValid for a list whose first `known` records are known valid; moves
+// `known` on over every further record found valid.
+template <class List>
+bool allValidFrom(const List& list, std::size_t& known) {
+    if (known > list.size()) known = 0;
+    for (; known < list.size(); ++known)
+        if (!list[known].isValid()) return false;
+    return true;
+}
+
 }  // namespace
 
 template <class Tag>
@@ -48,31 +58,33 @@ template class IdGroupRecord<GlobalParameterGroupTag, true>;
 template class IdGroupRecord<ProgramInformationGroupTag, true>;
 template class IdGroupRecord<SystemInformationGroupTag, true>;
 
-bool GlobalParameter::isValid() const { return node().present && allValid(node().items); }
-bool ProgramInformation::isValid() const { return node().present && allValid(node().items); }
-bool SystemInformation::isValid() const { return node().present && allValid(node().items); }
+bool GlobalParameter::isValid() const { return node().present && allValidFrom(node().items, node().knownValid); }
+bool ProgramInformation::isValid() const { return node().present && allValidFrom(node().items, node().knownValid); }
+bool SystemInformation::isValid() const { return node().present && allValidFrom(node().items, node().knownValid); }
 
 bool Component::isValid() const {
-    return requiredId(node().id) && typeText(node().type) && allValid(node().groups);
+    return requiredId(node().id) && typeText(node().type) && allValidFrom(node().groups, node().knownValidGroups);
 }
 
 bool SystemBlock::isValid() const {
-    return node().present && allValid(node().groups) && allValid(node().components);
+    return node().present && allValidFrom(node().groups, node().knownValidGroups) && allValid(node().components);
 }
 
-bool Control::isValid() const { return requiredId(node().id) && typeText(node().type) && allValid(node().groups); }
+bool Control::isValid() const {
+    return requiredId(node().id) && typeText(node().type) && allValidFrom(node().groups, node().knownValidGroups);
+}
 
-bool ControlBlock::isValid() const { return node().present && allValid(node().items); }
+bool ControlBlock::isValid() const { return node().present && allValidFrom(node().items, node().knownValid); }
 
 bool ResultGroup::isValid() const { return requiredId(node().id) && typeText(node().type); }
 
-bool ResultSequenceType::isValid() const { return allValid(node().items); }
+bool ResultSequenceType::isValid() const { return allValidFrom(node().items, node().knownValid); }
 
 bool Result::isValid() const {
     return requiredId(node().id) && typeText(node().type) && (!node().sequence || node().sequence->isValid());
 }
 
-bool ResultBlockSequenceType::isValid() const { return allValid(node().items); }
+bool ResultBlockSequenceType::isValid() const { return allValidFrom(node().items, node().knownValid); }
 
 bool ResultBlock::isValid() const { return node().present && (!node().sequence || node().sequence->isValid()); }
 
@@ -82,9 +94,9 @@ bool SystemStructure::isValid() const {
 }
 
 bool SystemTool::isValid() const {
-    const auto& n = node();
+    auto& n = node();
     return n.toolGroup.isValid() && n.globalParameter.isValid() && n.programInformation.isValid() &&
-           n.systemInformation.isValid() && !n.structures.empty() && allValid(n.structures);
+           n.systemInformation.isValid() && !n.structures.empty() && allValidFrom(n.structures, n.knownValidStructures);
 }
 
 }  // namespace Vantrel

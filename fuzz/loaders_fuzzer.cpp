@@ -1,0 +1,20 @@
+// Mutated documents through both loaders: when the quick loader takes a
+// text, the general loader must take it too, and the two trees must give
+// the same verdict and error text, answer every read method alike and save
+// to the same text. When the quick loader gives up there is nothing to
+// compare: the general loader alone decides.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "Check.h"
+#include "LoaderAgreement.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    testing_support::TranscriptOptions options;
+    options.maxPerList = 12;  // big lists add time, not paths
+    const testing_support::LoaderAgreement agreement = testing_support::compareLoaders(text, options);
+    fuzzing::check(agreement.disagreement.empty(), "the loaders disagree", text, agreement.disagreement);
+    return 0;
+}

@@ -1,0 +1,18 @@
+// The general loader: any document text, parsed as XML and then checked
+// against the model. It decides every error and every unusual form.
+#ifndef VANTRELXML_VANTREL_GENERALFORMREADER_H
+#define VANTRELXML_VANTREL_GENERALFORMREADER_H
+
+#include <string>
+
+#include "Records.h"
+
+namespace Vantrel {
+
+// The records of `text`. Throws rwsf::XmlParseException for text that is not
+// well-formed and rwsf::Exception for well-formed text the model cannot hold.
+SystemTool readGeneralForm(const std::string& text);
+
+}  // namespace Vantrel
+
+#endif

@@ -1,0 +1,398 @@
+// One pass over a text in the plain form, building the records as it goes.
+// The walk follows the model's fixed depth; any byte it does not expect
+// throws NotPlain, which the entry point turns into "give up".
+#include "PlainFormReader.h"
+
+#include <initializer_list>
+#include <limits>
+
+#include "../rwsf/XmlEscape.h"
+
+namespace Vantrel {
+namespace {
+
+struct NotPlain {};
+
+constexpr std::string_view kPrefix = "Vantrel:";
+constexpr std::string_view kNamespaceDeclaration = "xmlns:Vantrel";
+constexpr std::string_view kParameterStart = "<Vantrel:Parameter";
+constexpr std::string_view kParameterEnd = "</Vantrel:Parameter>";
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool isNameByte(char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
+           c == '-' || c == '.' || c >= 0x80;
+}
+
+// An entry attribute name the general loader keeps as it is: an ASCII XML
+// name without a colon that is not a namespace declaration.
+bool isPlainEntryAttributeName(std::string_view name) {
+    const auto start = static_cast<unsigned char>(name[0]);
+    if (!((start >= 'A' && start <= 'Z') || (start >= 'a' && start <= 'z') || start == '_')) return false;
+    for (char c : name)
+        if (c == ':' || static_cast<unsigned char>(c) >= 0x80) return false;
+    return name != "xmlns";
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        if (x != b[i]) return false;
+    }
+    return true;
+}
+
+struct Slot {
+    std::string_view name;
+    OptionalText* target;
+};
+
+class PlainReader {
+public:
+    explicit PlainReader(const SourceText& text) : m_source(text), m_text(*text) {}
+
+    SystemTool read();
+
+private:
+    [[noreturn]] static void giveUp() { throw NotPlain{}; }
+
+    // The byte at the cursor plus `ahead`; a zero byte past the end, which
+    // no rule accepts.
+    char peek(std::size_t ahead = 0) const { return m_pos + ahead < m_text.size() ? m_text[m_pos + ahead] : '\0'; }
+    bool startsWith(std::string_view s) const { return m_text.compare(m_pos, s.size(), s) == 0; }
+    void expect(std::string_view s) {
+        if (!startsWith(s)) giveUp();
+        m_pos += s.size();
+    }
+    void skipSpace() {
+        while (isSpace(peek())) ++m_pos;
+    }
+    std::string_view readName() {
+        const std::size_t start = m_pos;
+        while (isNameByte(peek())) ++m_pos;
+        if (m_pos == start) giveUp();
+        return m_text.substr(start, m_pos - start);
+    }
+    // A quoted structural attribute value: no reference, no "<", no
+    // character that attribute normalisation would change.
+    std::string_view readPlainValue() {
+        const char quote = peek();
+        if (quote != '"' && quote != '\'') giveUp();
+        const std::size_t start = ++m_pos;
+        for (;; ++m_pos) {
+            const char c = peek();
+            if (c == quote) break;
+            if (c == '&' || c == '<' || (static_cast<unsigned char>(c) < 0x20)) giveUp();
+        }
+        return m_text.substr(start, m_pos++ - start);
+    }
+
+    void readDeclaration();
+    // After the element name: its attributes into the slots. True when the
+    // element has content, false for an empty-element tag.
+    bool readAttributes(std::initializer_list<Slot> slots);
+    // The local name of the next child, the cursor after it; empty at the
+    // end tag of `parent`, which is then consumed.
+    std::string_view nextChild(std::string_view parent);
+    // The content of an element with nothing but the given children.
+    template <class OnChild>
+    void readChildren(std::string_view name, bool hasContent, OnChild onChild) {
+        if (!hasContent) return;
+        for (std::string_view child = nextChild(name); !child.empty(); child = nextChild(name)) onChild(child);
+    }
+    void once(bool& seen) {
+        if (seen) giveUp();
+        seen = true;
+    }
+
+    void readEntry(EntryList& entries);
+    template <class Group>
+    void readIdGroup(std::string_view name, Group& g);
+    template <class Group>
+    void readTypedGroup(std::string_view name, Group& g);
+    template <class Holder>
+    void readHolder(std::string_view name, Holder& h, std::string_view groupName);
+    void readSystemBlock(SystemBlock& b);
+    void readControlBlock(ControlBlock& b);
+    void readResultBlock(ResultBlock& b);
+    SystemStructure readStructure();
+
+    const SourceText& m_source;
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+void PlainReader::readDeclaration() {
+    if (!startsWith("<?xml") || !isSpace(peek(5))) return;
+    m_pos += 5;
+    auto pseudoAttribute = [this](std::string_view name) {
+        skipSpace();
+        expect(name);
+        skipSpace();
+        expect("=");
+        skipSpace();
+        return readPlainValue();
+    };
+    if (pseudoAttribute("version") != "1.0") giveUp();
+    const std::size_t afterVersion = m_pos;
+    skipSpace();
+    if (m_pos > afterVersion && startsWith("encoding")) {
+        if (!equalsIgnoringCase(pseudoAttribute("encoding"), "utf-8")) giveUp();
+    }
+    const std::size_t afterEncoding = m_pos;
+    skipSpace();
+    if (m_pos > afterEncoding && startsWith("standalone")) {
+        const std::string_view standalone = pseudoAttribute("standalone");
+        if (standalone != "yes" && standalone != "no") giveUp();
+    }
+    skipSpace();
+    expect("?>");
+}
+
+bool PlainReader::readAttributes(std::initializer_list<Slot> slots) {
+    for (;;) {
+        const std::size_t before = m_pos;
+        skipSpace();
+        if (peek() == '>') {
+            ++m_pos;
+            return true;
+        }
+        if (peek() == '/' && peek(1) == '>') {
+            m_pos += 2;
+            return false;
+        }
+        if (m_pos == before) giveUp();  // attributes are parted by white space
+        const std::string_view name = readName();
+        skipSpace();
+        expect("=");
+        skipSpace();
+        const std::string_view value = readPlainValue();
+        const Slot* slot = nullptr;
+        for (const Slot& s : slots)
+            if (s.name == name) slot = &s;
+        if (!slot || slot->target->set) giveUp();
+        slot->target->assign(std::string(value));
+    }
+}
+
+std::string_view PlainReader::nextChild(std::string_view parent) {
+    skipSpace();
+    if (peek() != '<') giveUp();
+    ++m_pos;
+    const bool end = peek() == '/';
+    if (end) ++m_pos;
+    expect(kPrefix);
+    const std::string_view name = readName();
+    if (!end) return name;
+    if (name != parent) giveUp();
+    skipSpace();
+    expect(">");
+    return std::string_view();
+}
+
+void PlainReader::readEntry(EntryList& entries) {
+    // The cursor is after "<Vantrel:Parameter"; the entry is kept only when
+    // its bytes are exactly what the entry writer would make of it.
+    const std::size_t start = m_pos - kParameterStart.size();
+    for (;;) {
+        if (peek() == '/' && peek(1) == '>') {
+            m_pos += 2;
+            break;
+        }
+        if (peek() == '>') {
+            ++m_pos;
+            const std::size_t length = rwsf::escapedTextPrefix(m_text.substr(m_pos));
+            // An empty element is written "/>", never with an end tag.
+            if (length == 0) giveUp();
+            m_pos += length;
+            expect(kParameterEnd);
+            break;
+        }
+        expect(" ");
+        const std::size_t nameStart = m_pos;
+        while (isNameByte(peek())) ++m_pos;
+        if (m_pos == nameStart || !isPlainEntryAttributeName(m_text.substr(nameStart, m_pos - nameStart))) giveUp();
+        expect("=\"");
+        m_pos += rwsf::escapedAttributePrefix(m_text.substr(m_pos));
+        expect("\"");
+    }
+    entries.appendView(m_source, m_text.substr(start, m_pos - start));
+}
+
+template <class Group>
+void PlainReader::readIdGroup(std::string_view name, Group& g) {
+    const bool content = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
+    readChildren(name, content, [&](std::string_view child) {
+        if (child != "Parameter") giveUp();
+        readEntry(g.node().parameters);
+    });
+}
+
+template <class Group>
+void PlainReader::readTypedGroup(std::string_view name, Group& g) {
+    const bool content = readAttributes({{"TypeOfGroup", &g.node().type}});
+    readChildren(name, content, [&](std::string_view child) {
+        if (child != "Parameter") giveUp();
+        readEntry(g.node().parameters);
+    });
+}
+
+template <class Holder>
+void PlainReader::readHolder(std::string_view name, Holder& h, std::string_view groupName) {
+    const bool content = readAttributes({});
+    readChildren(name, content, [&](std::string_view child) {
+        if (child != groupName) giveUp();
+        typename std::decay_t<decltype(h.node().items)>::value_type g;
+        readIdGroup(groupName, g);
+        h.node().items.push_back(g);
+    });
+}
+
+void PlainReader::readSystemBlock(SystemBlock& b) {
+    const bool content = readAttributes({});
+    readChildren("SystemBlock", content, [&](std::string_view child) {
+        if (child == "SystemGroup") {
+            SystemGroup g;
+            readIdGroup(child, g);
+            b.node().groups.push_back(g);
+        } else if (child == "Component") {
+            Component comp;
+            const bool groups = readAttributes({{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}});
+            readChildren("Component", groups, [&](std::string_view groupName) {
+                if (groupName != "ComponentGroup") giveUp();
+                ComponentGroup g;
+                readIdGroup(groupName, g);
+                comp.node().groups.push_back(g);
+            });
+            b.node().components.push_back(comp);
+        } else {
+            giveUp();
+        }
+    });
+}
+
+void PlainReader::readControlBlock(ControlBlock& b) {
+    const bool content = readAttributes({});
+    readChildren("ControlBlock", content, [&](std::string_view child) {
+        if (child != "Control") giveUp();
+        Control control;
+        const bool groups = readAttributes({{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}});
+        readChildren("Control", groups, [&](std::string_view groupName) {
+            if (groupName != "ControlGroup") giveUp();
+            ControlGroup g;
+            readTypedGroup(groupName, g);
+            control.node().groups.push_back(g);
+        });
+        b.node().items.push_back(control);
+    });
+}
+
+void PlainReader::readResultBlock(ResultBlock& b) {
+    const bool content = readAttributes({});
+    readChildren("ResultBlock", content, [&](std::string_view child) {
+        if (child != "Result") giveUp();
+        Result result;
+        const bool groups = readAttributes({{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}});
+        readChildren("Result", groups, [&](std::string_view groupName) {
+            if (groupName != "ResultGroup") giveUp();
+            ResultGroup g;
+            const bool entries = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
+            readChildren("ResultGroup", entries, [&](std::string_view entryName) {
+                if (entryName != "Parameter") giveUp();
+                if (!g.node().sequence) g.node().sequence = ResultGroupSequenceType();
+                readEntry(g.node().sequence->node().parameters);
+            });
+            if (!result.node().sequence) result.node().sequence = ResultSequenceType();
+            result.node().sequence->node().items.push_back(g);
+        });
+        if (!b.node().sequence) b.node().sequence = ResultBlockSequenceType();
+        b.node().sequence->node().items.push_back(result);
+    });
+}
+
+SystemStructure PlainReader::readStructure() {
+    SystemStructure s;
+    auto& sn = s.node();
+    const bool content = readAttributes({{"Id", &sn.id}});
+    bool system = false, control = false, result = false;
+    readChildren("SystemStructure", content, [&](std::string_view child) {
+        if (child == "Parameter") {
+            readEntry(sn.parameters);
+        } else if (child == "SystemBlock") {
+            once(system);
+            readSystemBlock(sn.systemBlock);
+        } else if (child == "ControlBlock") {
+            once(control);
+            readControlBlock(sn.controlBlock);
+        } else if (child == "ResultBlock") {
+            once(result);
+            readResultBlock(sn.resultBlock);
+        } else {
+            giveUp();
+        }
+    });
+    sn.systemBlock.node().present = system;
+    sn.controlBlock.node().present = control;
+    sn.resultBlock.node().present = result;
+    return s;
+}
+
+SystemTool PlainReader::read() {
+    if (startsWith("\xEF\xBB\xBF")) m_pos += 3;
+    readDeclaration();
+    skipSpace();
+    expect("<Vantrel:SystemTool");
+    // The root carries the one namespace declaration and nothing else.
+    OptionalText declaration;
+    const bool content = readAttributes({{kNamespaceDeclaration, &declaration}});
+    if (declaration.text != kNamespaceUri) giveUp();
+
+    SystemTool tool;
+    auto& tn = tool.node();
+    bool toolGroup = false, global = false, program = false, system = false;
+    readChildren("SystemTool", content, [&](std::string_view child) {
+        if (child == "SystemStructure") {
+            tn.structures.push_back(readStructure());
+        } else if (child == "SystemToolGroup") {
+            once(toolGroup);
+            readTypedGroup(child, tn.toolGroup);
+        } else if (child == "GlobalParameter") {
+            once(global);
+            readHolder(child, tn.globalParameter, "GlobalParameterGroup");
+        } else if (child == "ProgramInformation") {
+            once(program);
+            readHolder(child, tn.programInformation, "ProgramInformationGroup");
+        } else if (child == "SystemInformation") {
+            once(system);
+            readHolder(child, tn.systemInformation, "SystemInformationGroup");
+        } else {
+            giveUp();
+        }
+    });
+    tn.toolGroup.node().present = toolGroup;
+    tn.globalParameter.node().present = global;
+    tn.programInformation.node().present = program;
+    tn.systemInformation.node().present = system;
+
+    skipSpace();
+    if (m_pos != m_text.size()) giveUp();
+    return tool;
+}
+
+}  // namespace
+
+bool readPlainForm(const SourceText& text, SystemTool& out) {
+    // Views hold 32-bit offsets; a larger text goes the general way.
+    if (text->size() > std::numeric_limits<std::uint32_t>::max()) return false;
+    try {
+        out = PlainReader(text).read();
+        return true;
+    } catch (const NotPlain&) {
+        return false;
+    }
+}
+
+}  // namespace Vantrel

@@ -1,0 +1,68 @@
+// Whether the quick loader and the general loader agree on a text.
+//
+// The quick loader either gives up (and the general loader then decides
+// alone, so there is nothing to compare) or builds records; in the second
+// case the general loader must load the same text too, and the two trees
+// must answer every read method alike, give the same validity verdict and
+// error text, and save to the same text.
+#ifndef VANTRELXML_TESTS_LOADERAGREEMENT_H
+#define VANTRELXML_TESTS_LOADERAGREEMENT_H
+
+#include <memory>
+#include <string>
+
+#include "DocumentTranscript.h"
+#include "document/Access.h"
+#include "platform/rwsf/Exception.h"
+#include "platform/vantrel/GeneralFormReader.h"
+#include "platform/vantrel/PlainFormReader.h"
+
+namespace testing_support {
+
+struct LoaderAgreement {
+    bool quickLoaded = false;
+    std::string disagreement;  // empty when the loaders agree
+};
+
+// Everything a caller can learn of a tree: the verdict, its error text, the
+// reads and the saved text.
+inline std::string callerView(const Vantrel::SystemTool& tree, TranscriptOptions options) {
+    VantrelXML x;
+    VantrelXMLAccess::root(x) = tree;
+    VantrelXMLAccess::markLoaded(x);
+    const int verdict = VantrelXMLAccess::walk(x);
+    std::string view = "verdict " + std::to_string(verdict) + " " + VantrelXMLAccess::errorText(x) + "\n";
+    std::string saved;
+    x.iGet_XML_String(saved);
+    view += transcriptOf(x, std::move(options));
+    view += "saved:\n" + saved;
+    return view;
+}
+
+inline LoaderAgreement compareLoaders(const std::string& text, TranscriptOptions options = {}) {
+    LoaderAgreement result;
+    Vantrel::SystemTool quick;
+    result.quickLoaded = Vantrel::readPlainForm(std::make_shared<const std::string>(text), quick);
+    if (!result.quickLoaded) return result;
+    Vantrel::SystemTool general;
+    try {
+        general = Vantrel::readGeneralForm(text);
+    } catch (const rwsf::Exception& e) {
+        result.disagreement = std::string("the general loader refuses a text the quick one loaded: ") + e.what();
+        return result;
+    }
+    const std::string quickView = callerView(quick, options);
+    const std::string generalView = callerView(general, options);
+    if (quickView != generalView) {
+        std::size_t i = 0;
+        while (i < quickView.size() && i < generalView.size() && quickView[i] == generalView[i]) ++i;
+        const std::size_t from = i < 200 ? 0 : i - 200;
+        result.disagreement = "the loaders part at byte " + std::to_string(i) + "\nquick:\n" +
+                              quickView.substr(from, 400) + "\ngeneral:\n" + generalView.substr(from, 400);
+    }
+    return result;
+}
+
+}  // namespace testing_support
+
+#endif

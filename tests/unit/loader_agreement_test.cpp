@@ -1,0 +1,172 @@
+// The quick loader against the general one: on documents in the plain form
+// it must build exactly what the general loader builds, and on every other
+// form it must give up so that the general loader decides.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LoaderAgreement.h"
+#include "TestSupport.h"
+
+namespace {
+
+using testing_support::compareLoaders;
+
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const std::string kRootStart = "<Vantrel:SystemTool xmlns:Vantrel=\"http://vantrel.org/Vantrel\">";
+const std::string kRootEnd = "</Vantrel:SystemTool>\n";
+
+// A small document whose first structure's entries are `entries`.
+std::string withEntries(const std::string& entries) {
+    return kDeclaration + kRootStart +
+           "<Vantrel:SystemToolGroup TypeOfGroup=\"T\"/><Vantrel:GlobalParameter/><Vantrel:ProgramInformation/>"
+           "<Vantrel:SystemInformation/><Vantrel:SystemStructure Id=\"1\">" +
+           entries + "<Vantrel:SystemBlock/><Vantrel:ControlBlock/><Vantrel:ResultBlock/></Vantrel:SystemStructure>" +
+           kRootEnd;
+}
+
+// A small document with `structure` as the inside of its one structure.
+std::string withStructure(const std::string& structure) {
+    return kDeclaration + kRootStart + "<Vantrel:SystemToolGroup TypeOfGroup=\"T\"/>" + structure + kRootEnd;
+}
+
+struct Case {
+    const char* name;
+    std::string text;
+    bool quick;  // whether the quick loader must take it
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
+
+class LoaderAgreementTable : public testing::TestWithParam<Case> {};
+
+TEST_P(LoaderAgreementTable, QuickLoaderTakesOnlyThePlainFormAndBuildsWhatTheGeneralOneBuilds) {
+    const Case& c = GetParam();
+    const testing_support::LoaderAgreement agreement = compareLoaders(c.text);
+    EXPECT_EQ(agreement.quickLoaded, c.quick);
+    EXPECT_EQ(agreement.disagreement, "");
+}
+
+const std::string kTable =
+    "<Vantrel:SystemStructure Id=\"2\"><Vantrel:ResultBlock><Vantrel:Result Id=\"1\" TypeOfResult=\"P\">"
+    "<Vantrel:ResultGroup Id=\"1\" TypeOfGroup=\"Header\"><Vantrel:Parameter Name=\"t\"/></Vantrel:ResultGroup>"
+    "<Vantrel:ResultGroup Id=\"1\" TypeOfGroup=\"Data\"><Vantrel:Parameter Row=\"1\" Column=\"1\">2.5"
+    "</Vantrel:Parameter></Vantrel:ResultGroup><Vantrel:ResultGroup Id=\"3\" TypeOfGroup=\"Empty\"/>"
+    "</Vantrel:Result></Vantrel:ResultBlock></Vantrel:SystemStructure>";
+
+INSTANTIATE_TEST_SUITE_P(
+    PlainForms, LoaderAgreementTable,
+    testing::Values(
+        Case{"ExampleDocument", testing_support::exampleDocument(), true},
+        Case{"NoDeclaration", kRootStart + "<Vantrel:SystemStructure Id=\"1\"/>" + kRootEnd, true},
+        Case{"ByteOrderMarkAndLowerCaseEncoding",
+             "\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8' standalone='yes' ?>" + kRootStart + kRootEnd, true},
+        Case{"EmptyRoot", kDeclaration + "<Vantrel:SystemTool xmlns:Vantrel='http://vantrel.org/Vantrel'/>", true},
+        Case{"SpacingAndSingleQuotesInStructuralTags",
+             withStructure("<Vantrel:SystemStructure\n\tId = '7' >\r\n<Vantrel:SystemBlock >"
+                           "<Vantrel:Component TypeOfComponent='V' Id='3'><Vantrel:ComponentGroup TypeOfGroup='C'/>"
+                           "</Vantrel:Component ></Vantrel:SystemBlock></Vantrel:SystemStructure\n>"),
+             true},
+        Case{"ReferencesInEntriesAsTheWriterWritesThem",
+             withEntries("<Vantrel:Parameter Name=\"a&amp;b&lt;&gt;&quot;&#9;&#10;&#13;'\">x &amp; y &lt; z&#13;"
+                         "\"q\" 'a'\ttab\nline</Vantrel:Parameter>"),
+             true},
+        Case{"NonAsciiAndUnusualBytes",
+             withEntries("<Vantrel:Parameter Name=\"\xE9t\xE9\">\xFF\xFE \x7F</Vantrel:Parameter>"), true},
+        Case{"RepeatedEntryAttributeAndEmptyEntries",
+             withEntries("<Vantrel:Parameter A=\"1\" A=\"2\"/><Vantrel:Parameter/><Vantrel:Parameter>  "
+                         "</Vantrel:Parameter>"),
+             true},
+        Case{"ChildrenOutOfOrderAndMissingParts",
+             kRootStart +
+                 "<Vantrel:SystemStructure><Vantrel:ResultBlock/><Vantrel:Parameter Name=\"late\">1"
+                 "</Vantrel:Parameter></Vantrel:SystemStructure><Vantrel:SystemInformation>"
+                 "<Vantrel:SystemInformationGroup Id=\" 0x1\"/></Vantrel:SystemInformation>" +
+                 kRootEnd,
+             true},
+        Case{"ResultTablesAndEmptyGroups", withStructure(kTable), true},
+        Case{
+            "ControlsAndStructuralValuesWithMarkup",
+            withStructure("<Vantrel:SystemStructure Id=\"1\"><Vantrel:ControlBlock><Vantrel:Control Id=\"1\" "
+                          "TypeOfControl=\"a>b\"><Vantrel:ControlGroup TypeOfGroup='\"'><Vantrel:Parameter/>"
+                          "</Vantrel:ControlGroup></Vantrel:Control></Vantrel:ControlBlock></Vantrel:SystemStructure>"),
+            true}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherForms, LoaderAgreementTable,
+    testing::Values(
+        Case{"Comment", withEntries("<!-- note --><Vantrel:Parameter/>"), false},
+        Case{"ProcessingInstruction", withEntries("<?pi x?>"), false},
+        Case{"Cdata", withEntries("<Vantrel:Parameter><![CDATA[x]]></Vantrel:Parameter>"), false},
+        Case{"Doctype", "<!DOCTYPE x>" + kRootStart + kRootEnd, false},
+        Case{"Latin1Declaration", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + kRootStart + kRootEnd, false},
+        Case{"OtherVersion", "<?xml version=\"1.1\"?>" + kRootStart + kRootEnd, false},
+        Case{"BlankBeforeDeclaration", " " + kDeclaration + kRootStart + kRootEnd, false},
+        Case{"OtherPrefix", "<V:SystemTool xmlns:V=\"http://vantrel.org/Vantrel\"></V:SystemTool>", false},
+        Case{"DefaultNamespace", "<SystemTool xmlns=\"http://vantrel.org/Vantrel\"></SystemTool>", false},
+        Case{"OtherNamespaceUri", "<Vantrel:SystemTool xmlns:Vantrel=\"urn:other\"></Vantrel:SystemTool>", false},
+        Case{"SchemaLocationOnRoot",
+             "<Vantrel:SystemTool xmlns:Vantrel=\"http://vantrel.org/Vantrel\" "
+             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"a b\">" +
+                 kRootEnd,
+             false},
+        Case{"FurtherDeclarationOnAChild",
+             withStructure("<Vantrel:SystemStructure Id=\"1\" xmlns:Vantrel=\"http://vantrel.org/Vantrel\"/>"), false},
+        Case{"DeclarationOnAnEntry", withEntries("<Vantrel:Parameter xmlns=\"urn:x\"/>"), false},
+        Case{"NonAsciiEntryAttributeName", withEntries("<Vantrel:Parameter N\xC3\xA4me=\"1\"/>"), false},
+        Case{"PrefixedEntryAttribute", withEntries("<Vantrel:Parameter xml:lang=\"en\"/>"), false},
+        Case{"SingleQuotedEntryAttribute", withEntries("<Vantrel:Parameter Name='a'/>"), false},
+        Case{"BlankBeforeEmptyEntryEnd", withEntries("<Vantrel:Parameter Name=\"a\" />"), false},
+        Case{"TwoBlanksBetweenEntryAttributes", withEntries("<Vantrel:Parameter A=\"1\"  B=\"2\"/>"), false},
+        Case{"EntryWithEndTagButNoContent", withEntries("<Vantrel:Parameter></Vantrel:Parameter>"), false},
+        Case{"ApostropheReference", withEntries("<Vantrel:Parameter A=\"&apos;\"/>"), false},
+        Case{"QuoteReferenceInContent", withEntries("<Vantrel:Parameter>&quot;</Vantrel:Parameter>"), false},
+        Case{"TabReferenceInContent", withEntries("<Vantrel:Parameter>&#9;</Vantrel:Parameter>"), false},
+        Case{"HexReference", withEntries("<Vantrel:Parameter>&#xD;</Vantrel:Parameter>"), false},
+        Case{"LeadingZeroReference", withEntries("<Vantrel:Parameter>&#013;</Vantrel:Parameter>"), false},
+        Case{"ControlCharacterReference", withEntries("<Vantrel:Parameter>&#1;</Vantrel:Parameter>"), false},
+        Case{"ZeroReference", withEntries("<Vantrel:Parameter>&#0;</Vantrel:Parameter>"), false},
+        Case{"UnknownEntity", withEntries("<Vantrel:Parameter>&nbsp;</Vantrel:Parameter>"), false},
+        Case{"RawGreaterThanInContent", withEntries("<Vantrel:Parameter>a>b</Vantrel:Parameter>"), false},
+        Case{"RawCarriageReturnInContent", withEntries("<Vantrel:Parameter>a\r\nb</Vantrel:Parameter>"), false},
+        Case{"RawTabInEntryAttribute", withEntries("<Vantrel:Parameter A=\"a\tb\"/>"), false},
+        Case{"RawControlCharacter", withEntries("<Vantrel:Parameter>\x01</Vantrel:Parameter>"), false},
+        Case{"ZeroByte", withEntries(std::string("<Vantrel:Parameter>a") + '\0' + "b</Vantrel:Parameter>"), false},
+        Case{"BlankInEntryEndTag", withEntries("<Vantrel:Parameter>a</Vantrel:Parameter >"), false},
+        Case{"ChildElementInEntry", withEntries("<Vantrel:Parameter><Vantrel:Parameter/></Vantrel:Parameter>"), false},
+        Case{"ReferenceInStructuralAttribute", withStructure("<Vantrel:SystemStructure Id=\"&#49;\"/>"), false},
+        Case{"LineEndInStructuralAttribute", withStructure("<Vantrel:SystemStructure Id=\"1\n\"/>"), false},
+        Case{"UnknownElement",
+             withStructure("<Vantrel:SystemStructure Id=\"1\"><Vantrel:Other/>"
+                           "</Vantrel:SystemStructure>"),
+             false},
+        Case{"UnknownAttribute", withStructure("<Vantrel:SystemStructure Id=\"1\" Kind=\"x\"/>"), false},
+        Case{"AttributeTwice", withStructure("<Vantrel:SystemStructure Id=\"1\" Id=\"2\"/>"), false},
+        Case{"BlockTwice",
+             withStructure("<Vantrel:SystemStructure><Vantrel:SystemBlock/><Vantrel:SystemBlock/>"
+                           "</Vantrel:SystemStructure>"),
+             false},
+        Case{"TextInStructure", withStructure("<Vantrel:SystemStructure>x</Vantrel:SystemStructure>"), false},
+        Case{"AttributesNotParted", withStructure("<Vantrel:Control Id=\"1\"TypeOfControl=\"a\"/>"), false},
+        Case{"MismatchedEndTag", withStructure("<Vantrel:SystemStructure></Vantrel:SystemBlock>"), false},
+        Case{"TextAfterRoot", kRootStart + kRootEnd + "x", false},
+        Case{"SecondRoot", kRootStart + kRootEnd + kRootStart + kRootEnd, false},
+        Case{"CutOff", withEntries("<Vantrel:Parameter A=\"1\">x").substr(0, 200), false},
+        Case{"OtherRoot", "<Vantrel:SystemStructure xmlns:Vantrel=\"http://vantrel.org/Vantrel\"/>", false}));
+
+// The library's own output is the plain form: whatever it saves, the quick
+// loader takes, so saved files always load the quick way.
+TEST(LoaderAgreement, QuickLoaderTakesEverythingTheLibrarySaves) {
+    for (const char* fixture : {"structures/tool.xml", "blocks/results.xml", "blocks/tables.xml", "blocks/controls.xml",
+                                "document_groups/groups.xml", "structures/id-texts.xml"}) {
+        VantrelXML x;
+        x.iLoad_XML_File("", testing_support::fixturePath(fixture));
+        std::string saved;
+        x.iGet_XML_String(saved);
+        const testing_support::LoaderAgreement agreement = compareLoaders(saved);
+        EXPECT_TRUE(agreement.quickLoaded) << fixture;
+        EXPECT_EQ(agreement.disagreement, "") << fixture;
+    }
+}
+
+}  // namespace
