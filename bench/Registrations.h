@@ -16,6 +16,7 @@ std::vector<Comparison> registerWalks(Workload& workload);
 std::vector<Comparison> registerResultTables(Workload& workload);
 std::vector<Comparison> registerAdds(Workload& workload);
 std::vector<Comparison> registerHostileTexts(Workload& workload);
+std::vector<Comparison> registerCopies(Workload& workload);
 
 }  // namespace bench
 
