@@ -9,12 +9,12 @@
 namespace bench {
 namespace {
 
-constexpr const char* kBaseNames[] = {"Diameter", "Length",  "Roughness", "Mass",    "Pressure",
-                                      "Flow",     "Speed",   "Power",     "Efficiency", "Temperature",
-                                      "Density",  "Volume",  "Area",      "Height",  "Coefficient",
-                                      "Setpoint", "Gain",    "Delay",     "Offset",  "Limit"};
-constexpr const char* kUnits[] = {"mm", "m", "mm", "kg", "bar", "m3/h", "rpm", "kW", "%", "degC",
-                                  "kg/m3", "m3", "m2", "m", "-", "bar", "-", "s", "bar", "bar"};
+constexpr const char* kBaseNames[] = {"Diameter", "Length", "Roughness", "Mass",       "Pressure",
+                                      "Flow",     "Speed",  "Power",     "Efficiency", "Temperature",
+                                      "Density",  "Volume", "Area",      "Height",     "Coefficient",
+                                      "Setpoint", "Gain",   "Delay",     "Offset",     "Limit"};
+constexpr const char* kUnits[] = {"mm",    "m",  "mm", "kg", "bar", "m3/h", "rpm", "kW", "%",   "degC",
+                                  "kg/m3", "m3", "m2", "m",  "-",   "bar",  "-",   "s",  "bar", "bar"};
 constexpr int kBaseCount = static_cast<int>(sizeof kBaseNames / sizeof kBaseNames[0]);
 
 constexpr const char* kComponentTypes[] = {"Pump", "Valve", "Pipe", "Tank", "Sensor"};
@@ -236,8 +236,7 @@ DocumentShape scaledToSize(DocumentShape base, std::size_t targetBytes) {
     const std::size_t fixed = generateDocument(one).size();
     const std::size_t perStructure = generateDocument(two).size() - fixed;
     // Enough structures to reach the size: the document is at least that large.
-    const std::size_t wanted =
-        targetBytes > fixed ? (targetBytes - fixed + perStructure - 1) / perStructure + 1 : 1;
+    const std::size_t wanted = targetBytes > fixed ? (targetBytes - fixed + perStructure - 1) / perStructure + 1 : 1;
     base.structures = static_cast<int>(std::max<std::size_t>(1, wanted));
     return base;
 }

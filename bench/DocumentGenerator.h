@@ -20,15 +20,15 @@ struct TableShape {
 };
 
 struct DocumentShape {
-    int structures = 1;         // Ids 1 .. structures
-    int structureEntries = 10;  // entries of the structure itself
-    int systemGroups = 4;       // Ids 1 .. systemGroups, types cycle
-    int components = 8;         // Ids 1 .. components, types cycle
-    int componentGroups = 3;    // per component, Ids 1 ..
-    int groupEntries = 20;      // entries of every system and component group
-    int controls = 3;           // Ids 1 .. controls
-    int controlGroups = 2;      // per control, distinct types
-    int controlEntries = 8;     // entries of every control group
+    int structures = 1;                                 // Ids 1 .. structures
+    int structureEntries = 10;                          // entries of the structure itself
+    int systemGroups = 4;                               // Ids 1 .. systemGroups, types cycle
+    int components = 8;                                 // Ids 1 .. components, types cycle
+    int componentGroups = 3;                            // per component, Ids 1 ..
+    int groupEntries = 20;                              // entries of every system and component group
+    int controls = 3;                                   // Ids 1 .. controls
+    int controlGroups = 2;                              // per control, distinct types
+    int controlEntries = 8;                             // entries of every control group
     std::vector<TableShape> tables{{100, 4}, {20, 2}};  // results Ids 1 ..
     // The last structure holds this many components instead, when not 0.
     int lastStructureComponents = 0;

@@ -47,40 +47,50 @@ int naiveRead(pugi::xml_document& doc, const EntryList& entries, const std::stri
 
 void setEntryCounters(benchmark::State& state, int length) {
     state.counters["entries"] = length;
-    state.counters["per_entry"] = benchmark::Counter(
-        length, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_entry"] =
+        benchmark::Counter(length, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-std::string readName(const char* who, int length) { return std::string("keyed read/") + who + "/" + std::to_string(length); }
+std::string readName(const char* who, int length) {
+    return std::string("keyed read/") + who + "/" + std::to_string(length);
+}
 
 void registerReads(int length, std::vector<Comparison>& comparisons) {
     const std::shared_ptr<const EntryList> list = makeList(length);
     const std::string selector = lastSelector(length);
     const int expected = length - 1;
 
-    benchmark::RegisterBenchmark(readName("vantrel", length).c_str(), [list, selector, expected, length](benchmark::State& s) {
-        EntryAccess x;
-        std::string attributes, value;
-        for (auto _ : s) {
-            attributes.clear();
-            if (x.iRead_Parameter(*list, selector, attributes, value) != expected) s.SkipWithError("wrong entry");
-            benchmark::DoNotOptimize(value.data());
-        }
-        setEntryCounters(s, length);
-    });
+    benchmark::RegisterBenchmark(readName("vantrel", length).c_str(),
+                                 [list, selector, expected, length](benchmark::State& s) {
+                                     EntryAccess x;
+                                     std::string attributes, value;
+                                     for (auto _ : s) {
+                                         attributes.clear();
+                                         if (x.iRead_Parameter(*list, selector, attributes, value) != expected)
+                                             s.SkipWithError("wrong entry");
+                                         benchmark::DoNotOptimize(value.data());
+                                     }
+                                     setEntryCounters(s, length);
+                                 });
     const std::string name = entryName(length - 1);
-    benchmark::RegisterBenchmark(readName("pugixml scan", length).c_str(), [list, name, expected, length](benchmark::State& s) {
-        pugi::xml_document doc;
-        std::string attributes, value;
-        for (auto _ : s) {
-            attributes.clear();
-            if (naiveRead(doc, *list, name, attributes, value) != expected) s.SkipWithError("wrong entry");
-            benchmark::DoNotOptimize(value.data());
-        }
-        setEntryCounters(s, length);
-    });
-    comparisons.push_back({"keyed read, last of " + std::to_string(length) + " entries", readName("vantrel", length),
-                           {readName("pugixml scan", length)}, 1.0, "naive pugixml scan", length == 1000 ? 0.5 : 0.0});
+    benchmark::RegisterBenchmark(readName("pugixml scan", length).c_str(),
+                                 [list, name, expected, length](benchmark::State& s) {
+                                     pugi::xml_document doc;
+                                     std::string attributes, value;
+                                     for (auto _ : s) {
+                                         attributes.clear();
+                                         if (naiveRead(doc, *list, name, attributes, value) != expected)
+                                             s.SkipWithError("wrong entry");
+                                         benchmark::DoNotOptimize(value.data());
+                                     }
+                                     setEntryCounters(s, length);
+                                 });
+    comparisons.push_back({"keyed read, last of " + std::to_string(length) + " entries",
+                           readName("vantrel", length),
+                           {readName("pugixml scan", length)},
+                           1.0,
+                           "naive pugixml scan",
+                           length == 1000 ? 0.5 : 0.0});
 }
 
 // Edit and delete of the last entry, each against the one scan it costs:
@@ -167,10 +177,14 @@ void registerChanges(int length, std::vector<Comparison>& comparisons) {
             entries.pop_back();
         }
     });
-    comparisons.push_back({"edit last of " + std::to_string(length) + " entries", edit,
-                           {edit + "#scan", "write one entry/vantrel"}, 1.0, "(one scan + writing one entry)", 1.1});
-    comparisons.push_back({"delete last of " + std::to_string(length) + " entries", remove, {remove + "#scan"}, 1.0,
-                           "one scan", 1.1});
+    comparisons.push_back({"edit last of " + std::to_string(length) + " entries",
+                           edit,
+                           {edit + "#scan", "write one entry/vantrel"},
+                           1.0,
+                           "(one scan + writing one entry)",
+                           1.1});
+    comparisons.push_back(
+        {"delete last of " + std::to_string(length) + " entries", remove, {remove + "#scan"}, 1.0, "one scan", 1.1});
 }
 
 }  // namespace
@@ -186,8 +200,11 @@ std::vector<Comparison> registerEntryLists(Workload& w) {
         if (lengths[i - 1] < 100) continue;  // fixed costs dominate short lists
         comparisons.push_back({"keyed read, per-entry cost at " + std::to_string(lengths[i]) + " vs " +
                                    std::to_string(lengths[i - 1]) + " entries",
-                               readName("vantrel", lengths[i]), {readName("vantrel", lengths[i - 1])},
-                               static_cast<double>(lengths[i]) / lengths[i - 1], "linear", 1.25});
+                               readName("vantrel", lengths[i]),
+                               {readName("vantrel", lengths[i - 1])},
+                               static_cast<double>(lengths[i]) / lengths[i - 1],
+                               "linear",
+                               1.25});
     }
     registerChanges(w.sizes().changeListLength, comparisons);
     return comparisons;

@@ -69,16 +69,15 @@ void registerTable(Workload& w, int resultId, const TableShape& t, const std::st
         setCellCounters(s, t);
     })->Unit(benchmark::kMillisecond);
     if (!textFile.empty()) {
-        benchmark::RegisterBenchmark(tableName("vantrel text file", t).c_str(),
-                                     [&w, &doc, resultId, t, textFile](benchmark::State& s) {
-                                         VantrelXML& x = w.vantrel(doc);
-                                         for (auto _ : s) {
-                                             if (x.iGetAllResults(1, kResultType, resultId, "Data", 1, textFile) != 1)
-                                                 s.SkipWithError("iGetAllResults failed");
-                                         }
-                                         setCellCounters(s, t);
-                                     })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(tableName("vantrel text file", t).c_str(), [&w, &doc, resultId, t,
+                                                                                 textFile](benchmark::State& s) {
+            VantrelXML& x = w.vantrel(doc);
+            for (auto _ : s) {
+                if (x.iGetAllResults(1, kResultType, resultId, "Data", 1, textFile) != 1)
+                    s.SkipWithError("iGetAllResults failed");
+            }
+            setCellCounters(s, t);
+        })->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark(tableName("pugixml", t).c_str(), [&w, &doc, resultId, t](benchmark::State& s) {
         const pugi::xml_document& d = w.pugixml(doc);
@@ -101,16 +100,30 @@ std::vector<Comparison> registerResultTables(Workload& w) {
 
     const auto cells = [](const TableShape& t) { return std::to_string(static_cast<long>(t.rows) * t.columns); };
     return {
-        {"iGetAllResults, " + cells(big) + " cells", tableName("vantrel", big), {tableName("pugixml", big)}, 1.0,
-         "pugixml reading", 2.0},
-        {"iGetAllResults, " + cells(small) + " cells", tableName("vantrel", small), {tableName("pugixml", small)},
-         1.0, "pugixml reading", 0.0},
+        {"iGetAllResults, " + cells(big) + " cells",
+         tableName("vantrel", big),
+         {tableName("pugixml", big)},
+         1.0,
+         "pugixml reading",
+         2.0},
+        {"iGetAllResults, " + cells(small) + " cells",
+         tableName("vantrel", small),
+         {tableName("pugixml", small)},
+         1.0,
+         "pugixml reading",
+         0.0},
         {"iGetAllResults, per-cell cost at " + cells(big) + " vs " + cells(small) + " cells",
-         tableName("vantrel", big), {tableName("vantrel", small)},
-         static_cast<double>(big.rows) * big.columns / (static_cast<double>(small.rows) * small.columns), "linear",
+         tableName("vantrel", big),
+         {tableName("vantrel", small)},
+         static_cast<double>(big.rows) * big.columns / (static_cast<double>(small.rows) * small.columns),
+         "linear",
          1.25},
-        {"iGetAllResults to a text file, " + cells(big) + " cells", tableName("vantrel text file", big),
-         {tableName("vantrel", big)}, 1.0, "the number table", 2.0},
+        {"iGetAllResults to a text file, " + cells(big) + " cells",
+         tableName("vantrel text file", big),
+         {tableName("vantrel", big)},
+         1.0,
+         "the number table",
+         2.0},
     };
 }
 

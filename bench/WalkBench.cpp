@@ -70,10 +70,18 @@ std::vector<Comparison> registerWalks(Workload& w) {
 
     const std::string n = std::to_string(structureId);
     return {
-        {"entry of structure " + n + " of " + n, "structure entry/vantrel", {"structure entry/pugixml"}, 1.0,
-         "pugixml walk", 2.0},
+        {"entry of structure " + n + " of " + n,
+         "structure entry/vantrel",
+         {"structure entry/pugixml"},
+         1.0,
+         "pugixml walk",
+         2.0},
         {"entry of component " + std::to_string(componentId) + " of " + std::to_string(componentId),
-         "component entry/vantrel", {"component entry/pugixml"}, 1.0, "pugixml walk", 2.0},
+         "component entry/vantrel",
+         {"component entry/pugixml"},
+         1.0,
+         "pugixml walk",
+         2.0},
     };
 }
 

@@ -88,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         text.clear();
         r = x.iNumber_to_String(d, text);
-        if (std::isfinite(d)) check(r == 1 && text == referenceDefault(d), "default form differs", referenceDefault(d), text);
+        if (std::isfinite(d))
+            check(r == 1 && text == referenceDefault(d), "default form differs", referenceDefault(d), text);
         text.clear();
         r = x.iNumber_to_String(f, text);
         if (std::isfinite(f))

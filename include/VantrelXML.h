@@ -258,8 +258,8 @@ public:
     /// ("*": every entry); tests the loaded flag.
     /// @return the entry's 0-based position; with "*" the number of entries.
     /// @retval -10004 no such structure or entry: "NO_XML_STRUCTURE_ELEMENT:"
-    int iRead_SystemStructure_Parameter(int iStructureId, std::string sParameter,
-                                        std::string& sAttributes, std::string& sValue);
+    int iRead_SystemStructure_Parameter(int iStructureId, std::string sParameter, std::string& sAttributes,
+                                        std::string& sValue);
     /// Sets the value of the structure's entry picked by the selector text
     /// @p sParameter; the entry keeps its attributes. Tests the loaded flag.
     /// @return the entry's 0-based position.
@@ -379,12 +379,11 @@ public:
     /// Deletes the component's first group with the type and Id (Id 0: the
     /// first of the type).
     /// @return the number of groups left; -10004.
-    int iDelete_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId,
-                               std::string sGroupType, int iGroupId);
+    int iDelete_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId, std::string sGroupType,
+                               int iGroupId);
     /// Deletes the component's first group of the type.
     /// @return the number of groups left; -10004.
-    int iDelete_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId,
-                               std::string sGroupType);
+    int iDelete_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId, std::string sGroupType);
     ///@}
 
     /// @name Component group parameters
@@ -503,21 +502,20 @@ public:
                                          std::string sGroupType);
     /// Reads the control group's entry picked by the selector text @p sParameter ("*": every entry).
     /// @return the entry's 0-based position; with "*" the number of entries; -10004.
-    int iRead_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
-                                     std::string sGroupType, std::string sParameter, std::string& sAttributes,
-                                     std::string& sValue);
+    int iRead_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId, std::string sGroupType,
+                                     std::string sParameter, std::string& sAttributes, std::string& sValue);
     /// Sets the value of the control group's entry picked by the selector text.
     /// @return the entry's 0-based position; -10004 or -10000.
-    int iEdit_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
-                                     std::string sGroupType, std::string sParameter, std::string sValue);
+    int iEdit_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId, std::string sGroupType,
+                                     std::string sParameter, std::string sValue);
     /// Deletes the control group's first entry picked by the selector text.
     /// @return the number of entries left; -10004.
     int iDelete_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
                                        std::string sGroupType, std::string sParameter);
     /// Appends an entry with the attribute text @p sAttributes and the value to the control group.
     /// @return the number of entries after the add; -10004 or -10000.
-    int iAdd_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
-                                    std::string sGroupType, std::string sAttributes, std::string sValue);
+    int iAdd_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId, std::string sGroupType,
+                                    std::string sAttributes, std::string sValue);
     ///@}
 
     /// @name Results
@@ -587,23 +585,21 @@ public:
                                         std::string sGroupType, int iGroupId);
     /// Reads the result group's entry picked by the selector text @p sParameter ("*": every entry).
     /// @return the entry's 0-based position; with "*" the number of entries; -10004.
-    int iRead_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
-                                    std::string sGroupType, int iGroupId, std::string sParameter,
-                                    std::string& sAttributes, std::string& sValue);
+    int iRead_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
+                                    int iGroupId, std::string sParameter, std::string& sAttributes,
+                                    std::string& sValue);
     /// Sets the value of the result group's entry picked by the selector text.
     /// @return the entry's 0-based position; -10004 or -10000.
-    int iEdit_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
-                                    std::string sGroupType, int iGroupId, std::string sParameter,
-                                    std::string sValue);
+    int iEdit_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
+                                    int iGroupId, std::string sParameter, std::string sValue);
     /// Deletes the result group's first entry picked by the selector text.
     /// @return the number of entries left; -10004.
-    int iDelete_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
-                                      std::string sGroupType, int iGroupId, std::string sParameter);
+    int iDelete_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
+                                      int iGroupId, std::string sParameter);
     /// Appends an entry with the attribute text @p sAttributes and the value to the result group.
     /// @return the number of entries after the add; -10004 or -10000.
-    int iAdd_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
-                                   std::string sGroupType, int iGroupId, std::string sAttributes,
-                                   std::string sValue);
+    int iAdd_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
+                                   int iGroupId, std::string sAttributes, std::string sValue);
     ///@}
 
     /// @name Result tables
@@ -625,8 +621,8 @@ public:
     /// @retval -10004 no such structure, result, result group list or matching group with entries
     /// @retval -10006 the result has no "Header" group
     /// @retval -10007 the result has no "Data" group
-    int iGetAllResults(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
-                       int iGroupId, std::vector<std::vector<double>>& vTable);
+    int iGetAllResults(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType, int iGroupId,
+                       std::vector<std::vector<double>>& vTable);
     /// The table written to the file @p sFileName as text: each cell's stored
     /// text followed by a blank, one more blank between cells, a line end
     /// between rows. The file is replaced whole or not at all.
@@ -634,8 +630,8 @@ public:
     /// @retval -10004, -10006 as the table overload
     /// @retval -10007 the result has no "Data" group, or the group has no entries
     /// @retval -1002 the file is read-only or cannot be written: "NO_PERMISSIONS:" and the file name
-    int iGetAllResults(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
-                       int iGroupId, std::string sFileName);
+    int iGetAllResults(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType, int iGroupId,
+                       std::string sFileName);
     ///@}
 
     /// @name System tool group
@@ -792,8 +788,8 @@ public:
                                              std::string& sAttributes, std::string& sValue);
     /// Reads an entry of the first group of the type.
     /// @return the entry's 0-based position; with "*" the number of entries; -10004.
-    int iRead_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sParameter,
-                                             std::string& sAttributes, std::string& sValue);
+    int iRead_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sParameter, std::string& sAttributes,
+                                             std::string& sValue);
     /// Sets the value of the group's entry picked by the selector text.
     /// @return the entry's 0-based position; -10004 or -10000.
     int iEdit_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
@@ -856,16 +852,16 @@ protected:
     /// Appends an entry with the one attribute @p sAttributeName = @p sAttributeValue
     /// (taken whole, "," and "=" included).
     /// @return the number of entries after the add; -10000 as the other add.
-    int iAdd_Parameter(std::vector<std::string>& vEntries, std::string sAttributeName,
-                       std::string sAttributeValue, std::string sValue);
+    int iAdd_Parameter(std::vector<std::string>& vEntries, std::string sAttributeName, std::string sAttributeValue,
+                       std::string sValue);
 
     /// Sets the value of the first entry with @p sName1 = @p sValue1 (and
     /// @p sName2 = @p sValue2 when @p sName2 is not empty); its attributes stay.
     /// @return the entry's 0-based position.
     /// @retval -10004 no match: "NO_XML_STRUCTURE_ELEMENT:"
     /// @retval -10000 a value that cannot be written: "NOT_VALID:"
-    int iEdit_Parameter(std::vector<std::string>& vEntries, std::string sName1, std::string sValue1,
-                        std::string sName2, std::string sValue2, std::string sNewValue);
+    int iEdit_Parameter(std::vector<std::string>& vEntries, std::string sName1, std::string sValue1, std::string sName2,
+                        std::string sValue2, std::string sNewValue);
     /// Sets the value of the first entry with @p sName1 = @p sValue1.
     /// @return the entry's 0-based position; -10004 or -10000.
     int iEdit_Parameter(std::vector<std::string>& vEntries, std::string sName1, std::string sValue1,
@@ -916,8 +912,7 @@ protected:
     /// As iSystemGroup_Parameter(), on a control group (named by type alone).
     /// @return the entry operation's result; -10004.
     int iControlGroup_Parameter(int iCode, int iStructureId, std::string sControlType, int iControlId,
-                                std::string sGroupType, std::string sParameter, std::string& sRef1,
-                                std::string& sRef2);
+                                std::string sGroupType, std::string sParameter, std::string& sRef1, std::string& sRef2);
     /// As iSystemGroup_Parameter(), on a result group.
     /// @return the entry operation's result; -10004.
     int iResultGroup_Parameter(int iCode, int iStructureId, std::string sResultType, int iResultId,

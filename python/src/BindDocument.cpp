@@ -29,8 +29,7 @@ void bindDocument(PyVantrelXML& cls) {
         },
         describe("iIsValid_XML_File"), py::arg("directory"), py::arg("file_name"));
     cls.def(
-        "iIsValid_XML_String",
-        [](VantrelXML& self, const XmlText& xml) { return self.iIsValid_XML_String(xml.bytes); },
+        "iIsValid_XML_String", [](VantrelXML& self, const XmlText& xml) { return self.iIsValid_XML_String(xml.bytes); },
         describe("iIsValid_XML_String"), py::arg("xml"));
     cls.def(
         "iSave_XML_File",

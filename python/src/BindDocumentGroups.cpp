@@ -13,8 +13,7 @@ using O = std::string&;
 
 void bindSystemToolGroup(PyVantrelXML& c) {
     define(c, "iGetAttribute_SystemToolGroup", &VantrelXML::iGetAttribute_SystemToolGroup);
-    define(c, "iNumberOf_SystemToolGroup_Parameter", &VantrelXML::iNumberOf_SystemToolGroup_Parameter,
-           {"group_type"});
+    define(c, "iNumberOf_SystemToolGroup_Parameter", &VantrelXML::iNumberOf_SystemToolGroup_Parameter, {"group_type"});
     define(c, "iRead_SystemToolGroup_Parameter", &VantrelXML::iRead_SystemToolGroup_Parameter,
            {"group_type", "parameter"});
     define(c, "iEdit_SystemToolGroup_Parameter", &VantrelXML::iEdit_SystemToolGroup_Parameter,
@@ -55,8 +54,7 @@ void bindGlobalParameterGroups(PyVantrelXML& c) {
     define(c, "iNumberOf_GlobalParameterGroup", &VantrelXML::iNumberOf_GlobalParameterGroup);
     define(c, "iGetAttribute_GlobalParameterGroup", &VantrelXML::iGetAttribute_GlobalParameterGroup, {"index"});
     define(c, "iAdd_GlobalParameterGroup", &VantrelXML::iAdd_GlobalParameterGroup, {"group_type", "group_id"});
-    define(c, "iDelete_GlobalParameterGroup", &VantrelXML::iDelete_GlobalParameterGroup,
-           {"group_type", "group_id"});
+    define(c, "iDelete_GlobalParameterGroup", &VantrelXML::iDelete_GlobalParameterGroup, {"group_type", "group_id"});
     define(c, "iNumberOf_GlobalParameterGroup_Parameter",
            py::overload_cast<S, int>(&VantrelXML::iNumberOf_GlobalParameterGroup_Parameter),
            {"group_type", "group_id"});
@@ -91,36 +89,34 @@ void bindGlobalParameterGroups(PyVantrelXML& c) {
 
 void bindDocumentGroups(PyVantrelXML& cls) {
     bindSystemToolGroup(cls);
-    bindInformationFamily(
-        cls, {{"iNumberOf_SystemInformationGroup", "iGetAttribute_SystemInformationGroup",
-               "iAdd_SystemInformationGroup", "iDelete_SystemInformationGroup",
-               "iNumberOf_SystemInformationGroup_Parameter", "iRead_SystemInformationGroup_Parameter",
-               "iEdit_SystemInformationGroup_Parameter", "iDelete_SystemInformationGroup_Parameter",
-               "iAdd_SystemInformationGroup_Parameter"},
-              &VantrelXML::iNumberOf_SystemInformationGroup,
-              &VantrelXML::iGetAttribute_SystemInformationGroup,
-              &VantrelXML::iAdd_SystemInformationGroup,
-              &VantrelXML::iDelete_SystemInformationGroup,
-              &VantrelXML::iNumberOf_SystemInformationGroup_Parameter,
-              &VantrelXML::iRead_SystemInformationGroup_Parameter,
-              &VantrelXML::iEdit_SystemInformationGroup_Parameter,
-              &VantrelXML::iDelete_SystemInformationGroup_Parameter,
-              &VantrelXML::iAdd_SystemInformationGroup_Parameter});
-    bindInformationFamily(
-        cls, {{"iNumberOf_ProgramInformationGroup", "iGetAttribute_ProgramInformationGroup",
-               "iAdd_ProgramInformationGroup", "iDelete_ProgramInformationGroup",
-               "iNumberOf_ProgramInformationGroup_Parameter", "iRead_ProgramInformationGroup_Parameter",
-               "iEdit_ProgramInformationGroup_Parameter", "iDelete_ProgramInformationGroup_Parameter",
-               "iAdd_ProgramInformationGroup_Parameter"},
-              &VantrelXML::iNumberOf_ProgramInformationGroup,
-              &VantrelXML::iGetAttribute_ProgramInformationGroup,
-              &VantrelXML::iAdd_ProgramInformationGroup,
-              &VantrelXML::iDelete_ProgramInformationGroup,
-              &VantrelXML::iNumberOf_ProgramInformationGroup_Parameter,
-              &VantrelXML::iRead_ProgramInformationGroup_Parameter,
-              &VantrelXML::iEdit_ProgramInformationGroup_Parameter,
-              &VantrelXML::iDelete_ProgramInformationGroup_Parameter,
-              &VantrelXML::iAdd_ProgramInformationGroup_Parameter});
+    bindInformationFamily(cls, {{"iNumberOf_SystemInformationGroup", "iGetAttribute_SystemInformationGroup",
+                                 "iAdd_SystemInformationGroup", "iDelete_SystemInformationGroup",
+                                 "iNumberOf_SystemInformationGroup_Parameter", "iRead_SystemInformationGroup_Parameter",
+                                 "iEdit_SystemInformationGroup_Parameter", "iDelete_SystemInformationGroup_Parameter",
+                                 "iAdd_SystemInformationGroup_Parameter"},
+                                &VantrelXML::iNumberOf_SystemInformationGroup,
+                                &VantrelXML::iGetAttribute_SystemInformationGroup,
+                                &VantrelXML::iAdd_SystemInformationGroup,
+                                &VantrelXML::iDelete_SystemInformationGroup,
+                                &VantrelXML::iNumberOf_SystemInformationGroup_Parameter,
+                                &VantrelXML::iRead_SystemInformationGroup_Parameter,
+                                &VantrelXML::iEdit_SystemInformationGroup_Parameter,
+                                &VantrelXML::iDelete_SystemInformationGroup_Parameter,
+                                &VantrelXML::iAdd_SystemInformationGroup_Parameter});
+    bindInformationFamily(cls, {{"iNumberOf_ProgramInformationGroup", "iGetAttribute_ProgramInformationGroup",
+                                 "iAdd_ProgramInformationGroup", "iDelete_ProgramInformationGroup",
+                                 "iNumberOf_ProgramInformationGroup_Parameter",
+                                 "iRead_ProgramInformationGroup_Parameter", "iEdit_ProgramInformationGroup_Parameter",
+                                 "iDelete_ProgramInformationGroup_Parameter", "iAdd_ProgramInformationGroup_Parameter"},
+                                &VantrelXML::iNumberOf_ProgramInformationGroup,
+                                &VantrelXML::iGetAttribute_ProgramInformationGroup,
+                                &VantrelXML::iAdd_ProgramInformationGroup,
+                                &VantrelXML::iDelete_ProgramInformationGroup,
+                                &VantrelXML::iNumberOf_ProgramInformationGroup_Parameter,
+                                &VantrelXML::iRead_ProgramInformationGroup_Parameter,
+                                &VantrelXML::iEdit_ProgramInformationGroup_Parameter,
+                                &VantrelXML::iDelete_ProgramInformationGroup_Parameter,
+                                &VantrelXML::iAdd_ProgramInformationGroup_Parameter});
     bindGlobalParameterGroups(cls);
 }
 

@@ -12,10 +12,8 @@ namespace vxpy {
 
 void bindModuleHelpers(py::module_& module) {
     module.def(
-        "_new_document_text",
-        [](const std::string& toolType) { return vantrelxml_new::newDocumentText(toolType); },
-        "The text (str) of a new document whose system tool group has the type (UTF-8).",
-        py::arg("tool_type"));
+        "_new_document_text", [](const std::string& toolType) { return vantrelxml_new::newDocumentText(toolType); },
+        "The text (str) of a new document whose system tool group has the type (UTF-8).", py::arg("tool_type"));
     module.def(
         "_describe_load_failure",
         [](const XmlText& xml) {

@@ -42,8 +42,8 @@ void bindNumberText(PyVantrelXML& cls) {
         "iNumber_to_String",
         [](VantrelXML& self, double value, bool asFloat) {
             std::string text;
-            const int result =
-                asFloat ? self.iNumber_to_String(toFloat(value), text) : self.iNumber_to_String(value, text);
+            const int result = asFloat ? self.iNumber_to_String(toFloat(value), text)
+                                       : self.iNumber_to_String(value, text);
             return py::make_tuple(result, decodeLatin1(text));
         },
         describe("iNumber_to_String"), py::arg("value"), py::kw_only(), py::arg("as_float") = false);

@@ -46,8 +46,7 @@ void bindComponents(PyVantrelXML& c) {
     define(c, "iNumberOf_Component", &VantrelXML::iNumberOf_Component, {"structure_id"});
     define(c, "iGetAttribute_Component", &VantrelXML::iGetAttribute_Component, {"structure_id", "index"});
     define(c, "iAdd_Component", &VantrelXML::iAdd_Component, {"structure_id", "component_type", "component_id"});
-    define(c, "iDelete_Component", &VantrelXML::iDelete_Component,
-           {"structure_id", "component_type", "component_id"});
+    define(c, "iDelete_Component", &VantrelXML::iDelete_Component, {"structure_id", "component_type", "component_id"});
 }
 
 void bindComponentGroups(PyVantrelXML& c) {

@@ -11,11 +11,11 @@ namespace vxpy {
 
 using PyVantrelXML = pybind11::class_<VantrelXML>;
 
-void bindDocument(PyVantrelXML& cls);        // object, loading, saving, validity
-void bindNumberText(PyVantrelXML& cls);      // number to text, white characters
-void bindStructures(PyVantrelXML& cls);      // structures, system groups, components, component groups
-void bindBlocks(PyVantrelXML& cls);          // controls, results, result tables
-void bindDocumentGroups(PyVantrelXML& cls);  // tool group, information and global parameter groups
+void bindDocument(PyVantrelXML& cls);               // object, loading, saving, validity
+void bindNumberText(PyVantrelXML& cls);             // number to text, white characters
+void bindStructures(PyVantrelXML& cls);             // structures, system groups, components, component groups
+void bindBlocks(PyVantrelXML& cls);                 // controls, results, result tables
+void bindDocumentGroups(PyVantrelXML& cls);         // tool group, information and global parameter groups
 void bindModuleHelpers(pybind11::module_& module);  // new-document text, load diagnosis, version
 
 }  // namespace vxpy

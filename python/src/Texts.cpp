@@ -58,9 +58,9 @@ std::string encodeLatin1(py::handle text) {
         if (c > 0xFF) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-            throw py::value_error("VantrelXML texts are ISO-8859-1 (Latin-1); the character " +
-                                  std::string(code) + " at position " + std::to_string(i) + " of " +
-                                  shownText(text) + " has no Latin-1 form");
+            throw py::value_error("VantrelXML texts are ISO-8859-1 (Latin-1); the character " + std::string(code) +
+                                  " at position " + std::to_string(i) + " of " + shownText(text) +
+                                  " has no Latin-1 form");
         }
     }
     py::bytes encoded = py::reinterpret_steal<py::bytes>(PyUnicode_AsLatin1String(object));
@@ -104,8 +104,7 @@ bool loadXmlText(py::handle source, std::string& bytes) {
 }
 
 py::str decodeXmlText(const std::string& bytes) {
-    PyObject* text =
-        PyUnicode_DecodeUTF8(bytes.data(), static_cast<Py_ssize_t>(bytes.size()), "surrogateescape");
+    PyObject* text = PyUnicode_DecodeUTF8(bytes.data(), static_cast<Py_ssize_t>(bytes.size()), "surrogateescape");
     if (text == nullptr) throw py::error_already_set();
     return py::reinterpret_steal<py::str>(text);
 }

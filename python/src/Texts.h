@@ -83,9 +83,7 @@ struct type_caster<vxpy::PathText> {
     PYBIND11_TYPE_CASTER(vxpy::PathText, const_name("str | bytes | os.PathLike"));
 
     bool load(handle source, bool /*convert*/) { return vxpy::loadPath(source, value.bytes); }
-    static handle cast(const vxpy::PathText& path, return_value_policy, handle) {
-        return bytes(path.bytes).release();
-    }
+    static handle cast(const vxpy::PathText& path, return_value_policy, handle) { return bytes(path.bytes).release(); }
 };
 
 }  // namespace detail

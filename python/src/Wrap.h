@@ -40,11 +40,16 @@ struct InParam {
     static T& pass(Slot& slot) { return slot; }
 };
 
-template <> struct Param<int> : InParam<int> {};
-template <> struct Param<bool> : InParam<bool> {};
-template <> struct Param<const int&> : InParam<int> {};
-template <> struct Param<const double&> : InParam<double> {};
-template <> struct Param<const float&> : InParam<float> {};
+template <>
+struct Param<int> : InParam<int> {};
+template <>
+struct Param<bool> : InParam<bool> {};
+template <>
+struct Param<const int&> : InParam<int> {};
+template <>
+struct Param<const double&> : InParam<double> {};
+template <>
+struct Param<const float&> : InParam<float> {};
 
 template <>
 struct Param<std::string> {
@@ -53,7 +58,8 @@ struct Param<std::string> {
     using Slot = Latin1Text;
     static std::string& pass(Slot& slot) { return slot.bytes; }
 };
-template <> struct Param<const std::string&> : Param<std::string> {};
+template <>
+struct Param<const std::string&> : Param<std::string> {};
 
 template <typename T>
 struct OutParam {
@@ -98,9 +104,9 @@ struct PythonParams {
 };
 template <typename... Done, typename First, typename... Rest>
 struct PythonParams<TypeList<Done...>, First, Rest...> {
-    using type = typename std::conditional_t<
-        Param<First>::isIn, PythonParams<TypeList<Done..., typename Param<First>::Py>, Rest...>,
-        PythonParams<TypeList<Done...>, Rest...>>::type;
+    using type = typename std::conditional_t<Param<First>::isIn,
+                                             PythonParams<TypeList<Done..., typename Param<First>::Py>, Rest...>,
+                                             PythonParams<TypeList<Done...>, Rest...>>::type;
 };
 
 // Position among the in-parameters of the C++ parameter at `index`.

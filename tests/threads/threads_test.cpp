@@ -102,8 +102,8 @@ int main() {
             if (actual[t] == expected[t] && !expected[t].file.empty() && expected[t].reloaded == expected[t].saved)
                 continue;
             ++failures;
-            std::fprintf(stderr, "round %d thread %d: outcome differs (load %d/%d, save %d/%d, reload %d/%d)\n",
-                         round, t, actual[t].loaded, expected[t].loaded, actual[t].saved, expected[t].saved,
+            std::fprintf(stderr, "round %d thread %d: outcome differs (load %d/%d, save %d/%d, reload %d/%d)\n", round,
+                         t, actual[t].loaded, expected[t].loaded, actual[t].saved, expected[t].saved,
                          actual[t].reloaded, expected[t].reloaded);
         }
     }

@@ -68,10 +68,8 @@ private:
 
     // A count of a list that an empty sequence record holds.
     void sequenceCount(const Text& call, int result) {
-        if (m_options.foldEmptySequences && (result == 0 || result == -10004))
-            m_out << call << " -> empty\n";
-        else
-            line(call, result);
+        if (m_options.foldEmptySequences && (result == 0 || result == -10004)) m_out << call << " -> empty\n";
+        else line(call, result);
     }
 
     // The first entry's attribute text, taken from a wildcard reading; used
@@ -102,9 +100,8 @@ private:
         const int r = m_x.iGetAttribute_SystemToolGroup(type);
         line("toolGroup attribute", r, type);
         line("toolGroup count", m_x.iNumberOf_SystemToolGroup_Parameter(type));
-        entries("toolGroup", [&](const Text& p, Text& a, Text& v) {
-            return m_x.iRead_SystemToolGroup_Parameter(type, p, a, v);
-        });
+        entries("toolGroup",
+                [&](const Text& p, Text& a, Text& v) { return m_x.iRead_SystemToolGroup_Parameter(type, p, a, v); });
         line("toolGroup other type count", m_x.iNumberOf_SystemToolGroup_Parameter(type + "~"));
     }
 
@@ -324,10 +321,8 @@ private:
             for (double d : row) shown << d << ' ';
             shown << '/';
         }
-        if (fold)
-            m_out << where << " table -> no-cells\n";
-        else
-            line(where + " table", r, shown.str());
+        if (fold) m_out << where << " table -> no-cells\n";
+        else line(where + " table", r, shown.str());
         if (m_options.tableDirectory.empty()) return;
         const Text file = m_options.tableDirectory + "/table.txt";
         std::remove(file.c_str());
@@ -335,10 +330,8 @@ private:
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        if (fold)
-            m_out << where << " table text -> no-cells\n";
-        else
-            line(where + " table text", t, text.str());
+        if (fold) m_out << where << " table text -> no-cells\n";
+        else line(where + " table text", t, text.str());
     }
 
     VantrelXML& m_x;

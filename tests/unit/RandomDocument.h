@@ -63,9 +63,9 @@ private:
         return pick(pool);
     }
     Text valueText() {
-        static const std::vector<Text> pieces = {"1",    "2.5",  " ",  "x",    "&",   "<",  ">",    "\"",
-                                                 "'",    "\t",   "\n", "\r\n", "\xe9", "\xff", "\x85", ",",
-                                                 "=",    ";",    "*",  "]]>",  "0",   "-3", "\x01", ""};
+        static const std::vector<Text> pieces = {"1", "2.5", " ",  "x",    "&",    "<",    ">",    "\"",
+                                                 "'", "\t",  "\n", "\r\n", "\xe9", "\xff", "\x85", ",",
+                                                 "=", ";",   "*",  "]]>",  "0",    "-3",   "\x01", ""};
         Text out;
         const int n = below(4);
         for (int i = 0; i < n; ++i) out += pick(pieces);
@@ -210,7 +210,9 @@ private:
         int gid = 0;
         existing(x.iNumberOf_ComponentGroup(sid, ct, cid), gt, gid,
                  [&](int i, Text& tt, int& ii) { x.iGetAttribute_ComponentGroup(sid, ct, cid, i, tt, ii); });
-        const auto all = [&](Text& a, Text& v) { return x.iRead_ComponentGroup_Parameter(sid, ct, cid, gt, gid, "*", a, v); };
+        const auto all = [&](Text& a, Text& v) {
+            return x.iRead_ComponentGroup_Parameter(sid, ct, cid, gt, gid, "*", a, v);
+        };
         switch (below(14)) {
         case 0: note(x.iAdd_Component(sid, type(), id())); break;
         case 1: note(x.iDelete_Component(sid, ct, cid)); break;
@@ -262,7 +264,9 @@ private:
         int gid = 0;
         existing(x.iNumberOf_ResultGroup(sid, rt, rid), gt, gid,
                  [&](int i, Text& tt, int& ii) { x.iGetAttribute_ResultGroup(sid, rt, rid, i, tt, ii); });
-        const auto all = [&](Text& a, Text& v) { return x.iRead_ResultGroup_Parameter(sid, rt, rid, gt, gid, "*", a, v); };
+        const auto all = [&](Text& a, Text& v) {
+            return x.iRead_ResultGroup_Parameter(sid, rt, rid, gt, gid, "*", a, v);
+        };
         switch (below(9)) {
         case 0: note(x.iAdd_Result(sid, type(), id())); break;
         case 1: note(x.iDelete_Result(sid, rt, rid)); break;
@@ -292,7 +296,9 @@ private:
         if (system) {
             existing(x.iNumberOf_SystemInformationGroup(), t, gid,
                      [&](int i, Text& tt, int& ii) { x.iGetAttribute_SystemInformationGroup(i, tt, ii); });
-            const auto all = [&](Text& a, Text& v) { return x.iRead_SystemInformationGroup_Parameter(t, gid, "*", a, v); };
+            const auto all = [&](Text& a, Text& v) {
+                return x.iRead_SystemInformationGroup_Parameter(t, gid, "*", a, v);
+            };
             switch (below(5)) {
             case 0: note(x.iAdd_SystemInformationGroup(type(), id())); break;
             case 1: note(x.iDelete_SystemInformationGroup(t, gid)); break;

@@ -16,8 +16,8 @@ public:
     using VantrelXML::iEdit_Parameter;
     using VantrelXML::iRead_Parameter;
     using VantrelXML::iResultGroup_Parameter;
-    using VantrelXML::iSystemGroup_Parameter;
     using VantrelXML::isvalid;
+    using VantrelXML::iSystemGroup_Parameter;
     using VantrelXML::separate_Parameter_Attributes;
 };
 

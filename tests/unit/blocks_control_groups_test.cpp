@@ -78,8 +78,7 @@ TEST_P(ControlGroupAddress, EveryOperationFailsAndChangesNothing) {
                                                   "1");
         },
         [&] {
-            return x.iDelete_ControlGroup_Parameter(a.structureId, a.controlType, a.controlId, a.groupType,
-                                                    "Name=Kp");
+            return x.iDelete_ControlGroup_Parameter(a.structureId, a.controlType, a.controlId, a.groupType, "Name=Kp");
         },
         [&] {
             return x.iAdd_ControlGroup_Parameter(a.structureId, a.controlType, a.controlId, a.groupType, "Name=New",
@@ -96,17 +95,16 @@ TEST_P(ControlGroupAddress, EveryOperationFailsAndChangesNothing) {
     EXPECT_EQ(xmlOf(x), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ControlGroupAddress,
-    ::testing::Values(Address{"MissingStructure", 9, "PID", 1, "Gains"},
-                      Address{"MissingControl", 1, "PID", 9, "Gains"},
-                      Address{"ControlTypeOtherCase", 1, "pid", 1, "Gains"},
-                      Address{"GroupTypeOtherCase", 1, "PID", 1, "gains"},
-                      Address{"GroupTypeTrailingBlank", 1, "PID", 1, "Gains "},
-                      // The control and its group exist only in the later
-                      // structure 5; only the first one is searched.
-                      Address{"OnlyInTheLaterDuplicateStructure", 5, "B", 3, "Flow"}),
-    [](const ::testing::TestParamInfo<Address>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ControlGroupAddress,
+                         ::testing::Values(Address{"MissingStructure", 9, "PID", 1, "Gains"},
+                                           Address{"MissingControl", 1, "PID", 9, "Gains"},
+                                           Address{"ControlTypeOtherCase", 1, "pid", 1, "Gains"},
+                                           Address{"GroupTypeOtherCase", 1, "PID", 1, "gains"},
+                                           Address{"GroupTypeTrailingBlank", 1, "PID", 1, "Gains "},
+                                           // The control and its group exist only in the later
+                                           // structure 5; only the first one is searched.
+                                           Address{"OnlyInTheLaterDuplicateStructure", 5, "B", 3, "Flow"}),
+                         [](const ::testing::TestParamInfo<Address>& info) { return std::string(info.param.name); });
 
 TEST_F(ControlGroups, GroupLevelOperationsFailForAMissingControl) {
     std::string type;

@@ -41,21 +41,20 @@ TEST_P(ControlCount, CountsTheControlsOfTheFirstStructureWithTheId) {
     EXPECT_EQ(x.sGetLastErrormsg(), c.expected < 0 ? kNoElementText : before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ControlCount,
-    ::testing::Values(CountCase{"AllOfStructure1", 1, false, "", 4},
-                      CountCase{"ExactType", 1, true, "PID", 2},
-                      CountCase{"LowerCaseTypeIsAnother", 1, true, "pid", 1},
-                      CountCase{"TrailingBlankIsAnother", 1, true, "PID ", 1},
-                      CountCase{"EmptyTypeCountsAll", 1, true, "", 4},
-                      CountCase{"NoControlOfTheTypeIsZero", 1, true, "PI", 0},
-                      CountCase{"OnlyTheFirstDuplicateStructure", 5, false, "", 2},
-                      CountCase{"TypeOnlyInTheLaterDuplicate", 5, true, "B", 0},
-                      CountCase{"EmptyControlBlock", 6, false, "", 0},
-                      CountCase{"EmptyControlBlockByType", 6, true, "PID", 0},
-                      CountCase{"MissingStructure", 9, false, "", kNoElement},
-                      CountCase{"MissingStructureByType", 9, true, "PID", kNoElement}),
-    [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ControlCount,
+                         ::testing::Values(CountCase{"AllOfStructure1", 1, false, "", 4},
+                                           CountCase{"ExactType", 1, true, "PID", 2},
+                                           CountCase{"LowerCaseTypeIsAnother", 1, true, "pid", 1},
+                                           CountCase{"TrailingBlankIsAnother", 1, true, "PID ", 1},
+                                           CountCase{"EmptyTypeCountsAll", 1, true, "", 4},
+                                           CountCase{"NoControlOfTheTypeIsZero", 1, true, "PI", 0},
+                                           CountCase{"OnlyTheFirstDuplicateStructure", 5, false, "", 2},
+                                           CountCase{"TypeOnlyInTheLaterDuplicate", 5, true, "B", 0},
+                                           CountCase{"EmptyControlBlock", 6, false, "", 0},
+                                           CountCase{"EmptyControlBlockByType", 6, true, "PID", 0},
+                                           CountCase{"MissingStructure", 9, false, "", kNoElement},
+                                           CountCase{"MissingStructureByType", 9, true, "PID", kNoElement}),
+                         [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 // --- Reading by index ---------------------------------------------------
 
@@ -90,25 +89,24 @@ TEST_P(ControlByIndex, ReturnsTheIndexAndTriesLaterStructuresWithTheSameId) {
 }
 
 // Structure 5 is there twice, with the controls A/1, A/2 and then B/1 to B/5.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ControlByIndex,
-    ::testing::Values(IndexCase{"FirstControlGivesZero", 1, 0, 0, "PID", 1},
-                      IndexCase{"TypeTextUnchanged", 1, 3, 3, "PID ", 4},
-                      IndexCase{"PastTheLastOfTheOnlyStructure", 1, 4, kNoElement, "", 0},
-                      IndexCase{"NegativeIndex", 1, -1, kNoElement, "", 0},
-                      IndexCase{"FirstDuplicateStructure", 5, 1, 1, "A", 2},
-                      IndexCase{"IndexNotReducedInTheLaterDuplicate", 5, 3, 3, "B", 4},
-                      IndexCase{"LastOfTheLaterDuplicate", 5, 4, 4, "B", 5},
-                      IndexCase{"PastEveryDuplicate", 5, 5, kNoElement, "", 0},
-                      IndexCase{"EmptyControlBlock", 6, 0, kNoElement, "", 0},
-                      IndexCase{"MissingStructure", 9, 0, kNoElement, "", 0}),
-    [](const ::testing::TestParamInfo<IndexCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ControlByIndex,
+                         ::testing::Values(IndexCase{"FirstControlGivesZero", 1, 0, 0, "PID", 1},
+                                           IndexCase{"TypeTextUnchanged", 1, 3, 3, "PID ", 4},
+                                           IndexCase{"PastTheLastOfTheOnlyStructure", 1, 4, kNoElement, "", 0},
+                                           IndexCase{"NegativeIndex", 1, -1, kNoElement, "", 0},
+                                           IndexCase{"FirstDuplicateStructure", 5, 1, 1, "A", 2},
+                                           IndexCase{"IndexNotReducedInTheLaterDuplicate", 5, 3, 3, "B", 4},
+                                           IndexCase{"LastOfTheLaterDuplicate", 5, 4, 4, "B", 5},
+                                           IndexCase{"PastEveryDuplicate", 5, 5, kNoElement, "", 0},
+                                           IndexCase{"EmptyControlBlock", 6, 0, kNoElement, "", 0},
+                                           IndexCase{"MissingStructure", 9, 0, kNoElement, "", 0}),
+                         [](const ::testing::TestParamInfo<IndexCase>& info) { return std::string(info.param.name); });
 
 TEST(ControlIds, IdTextsReadAsAtoiReadsThem) {
     TestableVantrelXML x;
-    ASSERT_EQ(loadFixture(x, "odd-ids.xml"), kNotValid);  // "12abc" and "x" are no integers
+    ASSERT_EQ(loadFixture(x, "odd-ids.xml"), kNotValid);                            // "12abc" and "x" are no integers
     EXPECT_EQ(controls(x, 2), (std::vector<std::string>{"Second/1", "Valve/12"}));  // " 02"
-    EXPECT_EQ(controls(x, 0), (std::vector<std::string>{"Third/1"}));             // "x"
+    EXPECT_EQ(controls(x, 0), (std::vector<std::string>{"Third/1"}));               // "x"
     EXPECT_EQ(x.iNumberOf_Control(2, "Valve"), 1);
     EXPECT_EQ(x.iDelete_Control(2, "Valve", 12), 1);  // "12abc" is found by 12
     EXPECT_EQ(controls(x, 2), (std::vector<std::string>{"Second/1"}));
@@ -131,11 +129,11 @@ TEST_F(Controls, DeleteRemovesTheFirstMatchAndKeepsTheOrder) {
 TEST_F(Controls, DeleteWithoutAMatchChangesNothing) {
     const std::string before = xmlOf(x);
     EXPECT_NO_ELEMENT(x, x.iDelete_Control(1, "PID", 9));
-    EXPECT_NO_ELEMENT(x, x.iDelete_Control(1, "pid", 1));    // type and Id must both match
-    EXPECT_NO_ELEMENT(x, x.iDelete_Control(1, "PID ", 1));   // exact type text
-    EXPECT_NO_ELEMENT(x, x.iDelete_Control(5, "B", 3));      // only in the later structure 5
-    EXPECT_NO_ELEMENT(x, x.iDelete_Control(6, "PID", 1));    // empty list
-    EXPECT_NO_ELEMENT(x, x.iDelete_Control(9, "PID", 1));    // no structure
+    EXPECT_NO_ELEMENT(x, x.iDelete_Control(1, "pid", 1));   // type and Id must both match
+    EXPECT_NO_ELEMENT(x, x.iDelete_Control(1, "PID ", 1));  // exact type text
+    EXPECT_NO_ELEMENT(x, x.iDelete_Control(5, "B", 3));     // only in the later structure 5
+    EXPECT_NO_ELEMENT(x, x.iDelete_Control(6, "PID", 1));   // empty list
+    EXPECT_NO_ELEMENT(x, x.iDelete_Control(9, "PID", 1));   // no structure
     EXPECT_EQ(xmlOf(x), before);
 }
 

@@ -47,12 +47,9 @@ TEST_F(ResultGroups, LookupsFailWhereALevelIsMissing) {
         int resultId;
         int index;
     } cases[] = {
-        {"index past the last", 1, "Pressure", 1, 5},
-        {"negative index", 1, "Pressure", 1, -1},
-        {"result without groups", 1, "Pressure", 2, 0},
-        {"result type in other case", 1, "pressure", 1, 0},
-        {"no result list", 2, "Pressure", 1, 0},
-        {"only in the later structure 3", 3, "B", 1, 0},
+        {"index past the last", 1, "Pressure", 1, 5},   {"negative index", 1, "Pressure", 1, -1},
+        {"result without groups", 1, "Pressure", 2, 0}, {"result type in other case", 1, "pressure", 1, 0},
+        {"no result list", 2, "Pressure", 1, 0},        {"only in the later structure 3", 3, "B", 1, 0},
         {"missing structure", 9, "Pressure", 1, 0},
     };
     for (const auto& c : cases) {
@@ -94,16 +91,15 @@ TEST_P(ResultGroupAddress, TypeAndIdNameTheFirstMatchingGroup) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ResultGroupAddress,
-    ::testing::Values(Address{"EarlierOfTwoWithTheSamePair", "Limits", 1, 2, "12"},
-                      Address{"SameTypeOtherId", "Limits", 2, 1, "99"},
-                      Address{"IdTextWithLeadingBlank", "Notes", 3, 1, ""},
-                      Address{"IdThatNoGroupHas", "Limits", 3, kNoElement, ""},
-                      Address{"IdZeroIsNoWildcard", "Limits", 0, kNoElement, ""},
-                      Address{"TypeInOtherCase", "limits", 1, kNoElement, ""},
-                      Address{"GroupWithoutEntryRecord", "Empty", 4, kNoElement, ""}),
-    [](const ::testing::TestParamInfo<Address>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ResultGroupAddress,
+                         ::testing::Values(Address{"EarlierOfTwoWithTheSamePair", "Limits", 1, 2, "12"},
+                                           Address{"SameTypeOtherId", "Limits", 2, 1, "99"},
+                                           Address{"IdTextWithLeadingBlank", "Notes", 3, 1, ""},
+                                           Address{"IdThatNoGroupHas", "Limits", 3, kNoElement, ""},
+                                           Address{"IdZeroIsNoWildcard", "Limits", 0, kNoElement, ""},
+                                           Address{"TypeInOtherCase", "limits", 1, kNoElement, ""},
+                                           Address{"GroupWithoutEntryRecord", "Empty", 4, kNoElement, ""}),
+                         [](const ::testing::TestParamInfo<Address>& info) { return std::string(info.param.name); });
 
 // --- Entries ------------------------------------------------------------
 
@@ -139,8 +135,8 @@ TEST_F(ResultGroups, EntryChangesReachTheEarlierGroupAndSurviveReload) {
 TEST_F(ResultGroups, AFailedEntryOperationReturnsItsCodeWithTheElementText) {
     const std::string before = xmlOf(x);
     Entry e{0, "untouched", "untouched"};
-    EXPECT_NO_ELEMENT(x, x.iRead_ResultGroup_Parameter(1, "Pressure", 1, "Limits", 1, "Name=Mean", e.attributes,
-                                                       e.value));
+    EXPECT_NO_ELEMENT(x,
+                      x.iRead_ResultGroup_Parameter(1, "Pressure", 1, "Limits", 1, "Name=Mean", e.attributes, e.value));
     EXPECT_EQ(e.attributes, "untouched");
     EXPECT_NO_ELEMENT(x, x.iEdit_ResultGroup_Parameter(1, "Pressure", 1, "Limits", 1, "*", "1"));
     EXPECT_NO_ELEMENT(x, x.iDelete_ResultGroup_Parameter(1, "Pressure", 1, "Limits", 1, "Name=Max,Unit=Pa"));
@@ -274,8 +270,8 @@ TEST_F(ResultGroups, DispatcherRejectsUnknownCodesAndChangesNothing) {
             SCOPED_TRACE(std::to_string(code) + " " + groupType);
             std::string ref1 = "Name=X", ref2 = "1";
             const int groupId = std::string(groupType) == "Limits" ? 1 : 4;
-            EXPECT_NO_ELEMENT(x, x.iResultGroup_Parameter(code, 1, "Pressure", 1, groupType, groupId, "Name=Max",
-                                                          ref1, ref2));
+            EXPECT_NO_ELEMENT(
+                x, x.iResultGroup_Parameter(code, 1, "Pressure", 1, groupType, groupId, "Name=Max", ref1, ref2));
             EXPECT_EQ(ref1, "Name=X");
             EXPECT_EQ(ref2, "1");
         }

@@ -70,22 +70,21 @@ TEST_P(NumberTableShape, FillsATableOfHeaderColumnsAndWholeRows) {
     EXPECT_EQ(x.sGetLastErrormsg(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NumberTableShape,
-    ::testing::Values(
-        // Values read as atof reads them: " 12abc" is 12, "none" is 0.
-        ShapeCase{"WholeTableInAnyEntryOrder", "Data", 1, {{0.5, 1.25}, {12, 2500}, {-7, 0}}},
-        ShapeCase{"RowsDroppedByIntegerDivision", "Data", 2, {{11, 12}, {21, 22}}},
-        ShapeCase{"FewerEntriesThanColumnsGiveNoRow", "Data", 3, {}},
-        // Row 0, -1 and 5, Column 3 and missing positions fill nothing; the
-        // second entry for cell 1,1 overwrites the first; "3,2" reads as 3.
-        ShapeCase{"CellsOutsideTheTableAreSkipped", "Data", 5, {{0, 0}, {0, 0}, {0, 3}, {0, 0}}},
-        // Data/6 is there three times: without entries (passed over), with
-        // a 2 x 2 table, then with one row; the last one counts.
-        ShapeCase{"TheLastGroupWithTheSamePairCounts", "Data", 6, {{0, 0}}},
-        // Any group may be addressed; its one entry is no whole row.
-        ShapeCase{"AHeaderGroupMayBeAddressed", "Header", 2, {}}),
-    [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NumberTableShape,
+                         ::testing::Values(
+                             // Values read as atof reads them: " 12abc" is 12, "none" is 0.
+                             ShapeCase{"WholeTableInAnyEntryOrder", "Data", 1, {{0.5, 1.25}, {12, 2500}, {-7, 0}}},
+                             ShapeCase{"RowsDroppedByIntegerDivision", "Data", 2, {{11, 12}, {21, 22}}},
+                             ShapeCase{"FewerEntriesThanColumnsGiveNoRow", "Data", 3, {}},
+                             // Row 0, -1 and 5, Column 3 and missing positions fill nothing; the
+                             // second entry for cell 1,1 overwrites the first; "3,2" reads as 3.
+                             ShapeCase{"CellsOutsideTheTableAreSkipped", "Data", 5, {{0, 0}, {0, 0}, {0, 3}, {0, 0}}},
+                             // Data/6 is there three times: without entries (passed over), with
+                             // a 2 x 2 table, then with one row; the last one counts.
+                             ShapeCase{"TheLastGroupWithTheSamePairCounts", "Data", 6, {{0, 0}}},
+                             // Any group may be addressed; its one entry is no whole row.
+                             ShapeCase{"AHeaderGroupMayBeAddressed", "Header", 2, {}}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ResultTables, ACallersTableKeepsTheCellsThatNoEntryNames) {
     // Ragged on purpose: the first row grows, the second is cut, two rows
@@ -218,16 +217,15 @@ TEST_P(TableFile, WritesEveryCellFollowedByBlanksAndRowsByLineEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableFile,
-    ::testing::Values(
-        FileCase{"TwoByTwo", "Text", "Data", 1, "a  b \nc  d "},
-        FileCase{"OneColumn", "Column", "Data", 1, "x \ny "},
-        // Values go out as stored (UTF-8), blanks and empty cells included;
-        // the third entry is no whole row.
-        FileCase{"ValuesAsStored", "Text", "Data", 2, "caf\xC3\xA9 & more   "},
-        FileCase{"RowsDroppedByIntegerDivision", "Table", "Data", 2, "11  12 \n21  22 "},
-        FileCase{"CellsOutsideTheTableAreSkipped", "Table", "Data", 5, "second   \n   \n  3,2 \n   "},
-        FileCase{"TheLastGroupWithTheSamePairCounts", "Table", "Data", 6, "late  later "},
-        FileCase{"FewerEntriesThanColumnsGiveAnEmptyFile", "Table", "Data", 3, ""}),
+    ::testing::Values(FileCase{"TwoByTwo", "Text", "Data", 1, "a  b \nc  d "},
+                      FileCase{"OneColumn", "Column", "Data", 1, "x \ny "},
+                      // Values go out as stored (UTF-8), blanks and empty cells included;
+                      // the third entry is no whole row.
+                      FileCase{"ValuesAsStored", "Text", "Data", 2, "caf\xC3\xA9 & more   "},
+                      FileCase{"RowsDroppedByIntegerDivision", "Table", "Data", 2, "11  12 \n21  22 "},
+                      FileCase{"CellsOutsideTheTableAreSkipped", "Table", "Data", 5, "second   \n   \n  3,2 \n   "},
+                      FileCase{"TheLastGroupWithTheSamePairCounts", "Table", "Data", 6, "late  later "},
+                      FileCase{"FewerEntriesThanColumnsGiveAnEmptyFile", "Table", "Data", 3, ""}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ResultTables, AGroupWithoutEntriesHasNoDataForAFile) {
@@ -307,7 +305,8 @@ TEST_F(ResultTables, AWriteThatFailsPartWayLeavesTheOldFileAndNoPart) {
 
 // --- The protected table filling ----------------------------------------
 
-std::string cell(const char* row, const char* column, const std::string& value, const char* name = "Vantrel:Parameter") {
+std::string cell(const char* row, const char* column, const std::string& value,
+                 const char* name = "Vantrel:Parameter") {
     std::string entry = std::string("<") + name;
     if (row) entry += std::string(" Row=\"") + row + "\"";
     if (column) entry += std::string(" Column=\"") + column + "\"";
@@ -317,8 +316,12 @@ std::string cell(const char* row, const char* column, const std::string& value, 
 TEST(TableFilling, FillsNamedCellsOfTheTablesOwnShapeAndLeavesTheRest) {
     TestableVantrelXML x;  // needs no document
     std::vector<std::string> entries = {
-        cell("2", "1", "c"),         cell("1", "2", "b"),       cell("3", "1", "beyond the rows"),
-        cell("1", "3", "beyond"),    cell(nullptr, "1", "no"),  cell("1", nullptr, "no"),
+        cell("2", "1", "c"),
+        cell("1", "2", "b"),
+        cell("3", "1", "beyond the rows"),
+        cell("1", "3", "beyond"),
+        cell(nullptr, "1", "no"),
+        cell("1", nullptr, "no"),
         cell("2", "1", "c again"),  // a later entry for a cell wins
         // The element name is not looked at; the value is taken as stored.
         cell("1", "1", "caf\xC3\xA9 &amp; more", "Cell"),
@@ -376,19 +379,14 @@ TEST_P(CellNumber, ReadsTheLongestLeadingNumber) {
     EXPECT_EQ(readCell(x, GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CellNumber,
-                         ::testing::Values(NumberCase{"Exponent", "2.5e3", 2500},
-                                           NumberCase{"LeadingBlanksAndSign", " \t\n-0.25", -0.25},
-                                           NumberCase{"TrailingText", "12.5 bar", 12.5},
-                                           NumberCase{"CommaIsNoDecimalPoint", "1,5", 1},
-                                           NumberCase{"NoNumber", "abc", 0},
-                                           NumberCase{"Empty", "", 0},
-                                           NumberCase{"LonePoint", ".", 0},
-                                           NumberCase{"PointFirst", ".5", 0.5},
-                                           NumberCase{"IncompleteExponent", "3e+", 3},
-                                           NumberCase{"Hexadecimal", "0x1.8p1", 3},
-                                           NumberCase{"TwoSigns", "+-5", 0}),
-                         [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CellNumber,
+    ::testing::Values(NumberCase{"Exponent", "2.5e3", 2500}, NumberCase{"LeadingBlanksAndSign", " \t\n-0.25", -0.25},
+                      NumberCase{"TrailingText", "12.5 bar", 12.5}, NumberCase{"CommaIsNoDecimalPoint", "1,5", 1},
+                      NumberCase{"NoNumber", "abc", 0}, NumberCase{"Empty", "", 0}, NumberCase{"LonePoint", ".", 0},
+                      NumberCase{"PointFirst", ".5", 0.5}, NumberCase{"IncompleteExponent", "3e+", 3},
+                      NumberCase{"Hexadecimal", "0x1.8p1", 3}, NumberCase{"TwoSigns", "+-5", 0}),
+    [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
 // The same texts read by the C library in the "C" locale: the reading must
 // agree with it on the edge cases of the number syntax.
@@ -396,12 +394,45 @@ TEST(CellNumberAgreement, AgreesWithTheCLibraryInTheCLocale) {
     ASSERT_STREQ(std::localeconv()->decimal_point, ".");
     TestableVantrelXML x;
     const char* const texts[] = {
-        "0",       "-0",       "+7",       "007",      "5.",         "1e5",      "1E-5",       "1e5.5",
-        "e5",      "-abc",     "-",        "0x",       "-0x",        "0xg",      "0x-5",       "-0x.8",
-        "0XABC",   "0x1P+4",   "0x1p-1074", "0x1p1024", "inf",       "-Infinity", "INFINITE",  "nan",
-        "-nan",    "NaN(12)",  "nanx",     "1e400",    "-1e400",     "1e-400",   "4.9e-324",   "2e-324",
-        "1.7976931348623157e308",         "1.7976931348623159e308", "0.0001e99999", "123456789012345678901234567890",
-        "2.4703282292062328e-324",        "1_000",    " \r\n 42",
+        "0",
+        "-0",
+        "+7",
+        "007",
+        "5.",
+        "1e5",
+        "1E-5",
+        "1e5.5",
+        "e5",
+        "-abc",
+        "-",
+        "0x",
+        "-0x",
+        "0xg",
+        "0x-5",
+        "-0x.8",
+        "0XABC",
+        "0x1P+4",
+        "0x1p-1074",
+        "0x1p1024",
+        "inf",
+        "-Infinity",
+        "INFINITE",
+        "nan",
+        "-nan",
+        "NaN(12)",
+        "nanx",
+        "1e400",
+        "-1e400",
+        "1e-400",
+        "4.9e-324",
+        "2e-324",
+        "1.7976931348623157e308",
+        "1.7976931348623159e308",
+        "0.0001e99999",
+        "123456789012345678901234567890",
+        "2.4703282292062328e-324",
+        "1_000",
+        " \r\n 42",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
@@ -427,8 +458,7 @@ public:
     bool switchToDecimalComma() {
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_DE@euro", "fr_FR.UTF-8", "fr_FR.utf8",
                                  "fr_FR", "nl_NL.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8", "ru_RU.UTF-8"}) {
-            if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",")
-                return true;
+            if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",") return true;
         }
         std::setlocale(LC_NUMERIC, m_old.c_str());
         return false;

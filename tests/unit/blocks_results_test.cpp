@@ -71,8 +71,7 @@ TEST_P(ResultByIndex, ReturnsTheIndexAndWalksOnOverStructuresWithTheSameId) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultByIndex,
     ::testing::Values(IndexCase{"FirstResultGivesZero", 1, 0, 0, "Pressure", 1},
-                      IndexCase{"LastResult", 1, 2, 2, "Flow", 1},
-                      IndexCase{"PastTheLast", 1, 3, kNoElement, "", 0},
+                      IndexCase{"LastResult", 1, 2, 2, "Flow", 1}, IndexCase{"PastTheLast", 1, 3, kNoElement, "", 0},
                       IndexCase{"NegativeIndex", 1, -1, kNoElement, "", 0},
                       IndexCase{"FirstDuplicateStructure", 3, 0, 0, "A", 1},
                       IndexCase{"IndexNotReducedInTheLaterDuplicate", 3, 2, 2, "B", 3},
@@ -88,7 +87,7 @@ TEST(ResultIds, IdTextsReadAsAtoiReadsThem) {
     TestableVantrelXML x;
     ASSERT_EQ(loadFixture(x, "odd-ids.xml"), kNotValid);
     EXPECT_EQ(results(x, 2), (std::vector<std::string>{"Second/1", "Flow/7"}));  // " 02" and "7b"
-    EXPECT_EQ(results(x, 0), (std::vector<std::string>{"Third/1"}));            // "x"
+    EXPECT_EQ(results(x, 0), (std::vector<std::string>{"Third/1"}));             // "x"
     EXPECT_EQ(x.iDelete_Result(2, "Flow", 7), 1);
     EXPECT_EQ(results(x, 2), (std::vector<std::string>{"Second/1"}));
 }

@@ -75,8 +75,8 @@ inline std::vector<std::string> controlGroups(VantrelXML& x, int structureId, co
 inline Entry controlGroupEntry(VantrelXML& x, int structureId, const std::string& controlType, int controlId,
                                const std::string& groupType, const std::string& selector) {
     Entry e{0, "", ""};
-    e.result = x.iRead_ControlGroup_Parameter(structureId, controlType, controlId, groupType, selector,
-                                              e.attributes, e.value);
+    e.result =
+        x.iRead_ControlGroup_Parameter(structureId, controlType, controlId, groupType, selector, e.attributes, e.value);
     return e;
 }
 
@@ -90,12 +90,12 @@ inline Entry resultGroupEntry(VantrelXML& x, int structureId, const std::string&
 
 // Expects a failure with the element text: the result, and the error text
 // that replaced the foreign one left before the call.
-#define EXPECT_NO_ELEMENT(x, call)                                         \
-    do {                                                                   \
-        blocks_test::leaveForeignErrorText(x);                             \
-        EXPECT_EQ((call), blocks_test::kNoElement);                        \
-        EXPECT_EQ((x).sGetLastErrormsg(), blocks_test::kNoElementText);    \
-    } while (false)
+#define EXPECT_NO_ELEMENT(x, call)                                  \
+  do {                                                              \
+    blocks_test::leaveForeignErrorText(x);                          \
+    EXPECT_EQ((call), blocks_test::kNoElement);                     \
+    EXPECT_EQ((x).sGetLastErrormsg(), blocks_test::kNoElementText); \
+  } while (false)
 
 }  // namespace blocks_test
 

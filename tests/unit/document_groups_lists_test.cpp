@@ -243,8 +243,8 @@ TEST_P(DocumentGroupsAllKinds, ReadsAndCountsEntriesOfTheGroupFoundByTypeAndId) 
         {"Units", 1, "Name=Length,Unit=mm", -10004, "", ""},  // the entry is in group 2
         {"Units", 1, "Name=Width", -10004, "", ""},
         {"Empty", 12, "*", -10004, "", ""},
-        {"Units", 3, "Name=Length", -10004, "", ""},  // no such Id
-        {"units", 1, "Name=Length", -10004, "", ""},  // letter case counts
+        {"Units", 3, "Name=Length", -10004, "", ""},   // no such Id
+        {"units", 1, "Name=Length", -10004, "", ""},   // letter case counts
         {"Units ", 1, "Name=Length", -10004, "", ""},  // so does a trailing blank
         {"Flow", 1, "Name=Length", -10004, "", ""},
     };
@@ -274,7 +274,7 @@ TEST_P(DocumentGroupsAllKinds, CountsTheEntriesOfTheGroupFoundByTypeAndId) {
         int result;
     };
     const Case cases[] = {
-        {"Units", 1, 2}, {"Units", 2, 1}, {"Scale", 5, 1}, {"Empty", 12, 0},
+        {"Units", 1, 2},      {"Units", 2, 1},       {"Scale", 5, 1}, {"Empty", 12, 0},
         {"Units", 7, -10004}, {"Units ", 1, -10004}, {"", 1, -10004},
     };
     for (const Case& c : cases) {

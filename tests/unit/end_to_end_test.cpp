@@ -251,10 +251,9 @@ void expectResults(VantrelXML& d, const TempDir& dir) {
     EXPECT_EQ(typesAndIds(d.iNumberOf_Result(1),
                           [&](int i, std::string& t, int& id) { return d.iGetAttribute_Result(1, i, t, id); }),
               (Strings{"Pressure/1", "Flow/2"}));
-    EXPECT_EQ(typesAndIds(d.iNumberOf_ResultGroup(1, "Flow", 2),
-                          [&](int i, std::string& t, int& id) {
-                              return d.iGetAttribute_ResultGroup(1, "Flow", 2, i, t, id);
-                          }),
+    EXPECT_EQ(typesAndIds(
+                  d.iNumberOf_ResultGroup(1, "Flow", 2),
+                  [&](int i, std::string& t, int& id) { return d.iGetAttribute_ResultGroup(1, "Flow", 2, i, t, id); }),
               (Strings{"Header/1", "Data/1"}));
     EXPECT_EQ(d.iNumberOf_ResultGroup(1, "Pressure", 1), 3);
     EXPECT_EQ(readBack([&](std::string& a, std::string& v) {
@@ -292,33 +291,30 @@ void expectToolGroup(VantrelXML& d) {
 }
 
 void expectDocumentGroups(VantrelXML& d) {
-    EXPECT_EQ(typesAndIds(d.iNumberOf_SystemInformationGroup(),
-                          [&](int i, std::string& t, int& id) {
-                              return d.iGetAttribute_SystemInformationGroup(i, t, id);
-                          }),
-              (Strings{"Host/1"}));
+    EXPECT_EQ(
+        typesAndIds(d.iNumberOf_SystemInformationGroup(),
+                    [&](int i, std::string& t, int& id) { return d.iGetAttribute_SystemInformationGroup(i, t, id); }),
+        (Strings{"Host/1"}));
     EXPECT_EQ(readBack([&](std::string& a, std::string& v) {
                   return d.iRead_SystemInformationGroup_Parameter("Host", 1, "*", a, v);
               }),
               "Name=OS|Linux");
     EXPECT_EQ(d.iNumberOf_SystemInformationGroup_Parameter("Host", 1), 1);
 
-    EXPECT_EQ(typesAndIds(d.iNumberOf_ProgramInformationGroup(),
-                          [&](int i, std::string& t, int& id) {
-                              return d.iGetAttribute_ProgramInformationGroup(i, t, id);
-                          }),
-              (Strings{"Build/3"}));
+    EXPECT_EQ(
+        typesAndIds(d.iNumberOf_ProgramInformationGroup(),
+                    [&](int i, std::string& t, int& id) { return d.iGetAttribute_ProgramInformationGroup(i, t, id); }),
+        (Strings{"Build/3"}));
     EXPECT_EQ(readBack([&](std::string& a, std::string& v) {
                   return d.iRead_ProgramInformationGroup_Parameter("Build", 3, "*", a, v);
               }),
               "Name=Default|1.45");
     EXPECT_EQ(d.iNumberOf_ProgramInformationGroup_Parameter("Build", 3), 1);
 
-    EXPECT_EQ(typesAndIds(d.iNumberOf_GlobalParameterGroup(),
-                          [&](int i, std::string& t, int& id) {
-                              return d.iGetAttribute_GlobalParameterGroup(i, t, id);
-                          }),
-              (Strings{"Units/1", "Units/2"}));
+    EXPECT_EQ(
+        typesAndIds(d.iNumberOf_GlobalParameterGroup(),
+                    [&](int i, std::string& t, int& id) { return d.iGetAttribute_GlobalParameterGroup(i, t, id); }),
+        (Strings{"Units/1", "Units/2"}));
     EXPECT_EQ(readBack([&](std::string& a, std::string& v) {
                   return d.iRead_GlobalParameterGroup_Parameter("Units", "*", a, v);
               }),
@@ -411,7 +407,8 @@ TEST_F(EndToEnd, FailedCallsOfEveryFamilyLeaveTheSavedDocumentAsItWas) {
         {"component group entry delete, other group Id",
          [](VantrelXML& d) { return d.iDelete_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 2, "Name=Kv"); }},
         {"control delete, other Id", [](VantrelXML& d) { return d.iDelete_Control(1, "PID", 2); }},
-        {"control group delete, letter case", [](VantrelXML& d) { return d.iDelete_ControlGroup(1, "PID", 1, "gains"); }},
+        {"control group delete, letter case",
+         [](VantrelXML& d) { return d.iDelete_ControlGroup(1, "PID", 1, "gains"); }},
         {"result delete, other Id", [](VantrelXML& d) { return d.iDelete_Result(1, "Pressure", 2); }},
         {"result group add, no result", [](VantrelXML& d) { return d.iAdd_ResultGroup(1, "Flow", 1, "Data", 1); }},
         {"result group entry edit, no cell",

@@ -67,8 +67,8 @@ std::vector<Method> allMethods() {
         method("Create_Default_ParameterVector", &T::Create_Default_ParameterVector),
         method("separate_Parameter_Attributes", &T::separate_Parameter_Attributes),
         method("iRead_Parameter",
-               static_cast<int (V::*)(const Strings&, std::string, std::string, std::string, std::string,
-                                      std::string&, std::string&)>(&T::iRead_Parameter)),
+               static_cast<int (V::*)(const Strings&, std::string, std::string, std::string, std::string, std::string&,
+                                      std::string&)>(&T::iRead_Parameter)),
         method("iRead_Parameter",
                static_cast<int (V::*)(const Strings&, std::string, std::string, std::string&, std::string&)>(
                    &T::iRead_Parameter)),
@@ -86,8 +86,7 @@ std::vector<Method> allMethods() {
         method("iDelete_Parameter",
                static_cast<int (V::*)(Strings&, std::string, std::string, std::string, std::string)>(
                    &T::iDelete_Parameter)),
-        method("iDelete_Parameter",
-               static_cast<int (V::*)(Strings&, std::string, std::string)>(&T::iDelete_Parameter)),
+        method("iDelete_Parameter", static_cast<int (V::*)(Strings&, std::string, std::string)>(&T::iDelete_Parameter)),
         method("iDelete_Parameter", static_cast<int (V::*)(Strings&, std::string)>(&T::iDelete_Parameter)),
         // System structures
         method("iNumberOf_SystemStructure", &V::iNumberOf_SystemStructure),
@@ -117,9 +116,8 @@ std::vector<Method> allMethods() {
         method("iDelete_Component", &V::iDelete_Component),
         // Component groups
         method("iNumberOf_ComponentGroup", &V::iNumberOf_ComponentGroup),
-        method("iGetAttribute_ComponentGroup",
-               static_cast<int (V::*)(int, std::string, int, int, std::string&, int&)>(
-                   &V::iGetAttribute_ComponentGroup)),
+        method("iGetAttribute_ComponentGroup", static_cast<int (V::*)(int, std::string, int, int, std::string&, int&)>(
+                                                   &V::iGetAttribute_ComponentGroup)),
         method("iGetAttribute_ComponentGroup",
                static_cast<int (V::*)(int, std::string, int, int, std::string&)>(&V::iGetAttribute_ComponentGroup)),
         method("iAdd_ComponentGroup",
@@ -131,14 +129,14 @@ std::vector<Method> allMethods() {
         method("iDelete_ComponentGroup",
                static_cast<int (V::*)(int, std::string, int, std::string)>(&V::iDelete_ComponentGroup)),
         // Component group parameters
-        method("iNumberOf_ComponentGroup_Parameter",
-               static_cast<int (V::*)(int, std::string, int, std::string, int)>(
-                   &V::iNumberOf_ComponentGroup_Parameter)),
+        method("iNumberOf_ComponentGroup_Parameter", static_cast<int (V::*)(int, std::string, int, std::string, int)>(
+                                                         &V::iNumberOf_ComponentGroup_Parameter)),
         method("iNumberOf_ComponentGroup_Parameter",
                static_cast<int (V::*)(int, std::string, int, std::string)>(&V::iNumberOf_ComponentGroup_Parameter)),
-        method("iRead_ComponentGroup_Parameter",
-               static_cast<int (V::*)(int, std::string, int, std::string, int, std::string, std::string&,
-                                      std::string&)>(&V::iRead_ComponentGroup_Parameter)),
+        method(
+            "iRead_ComponentGroup_Parameter",
+            static_cast<int (V::*)(int, std::string, int, std::string, int, std::string, std::string&, std::string&)>(
+                &V::iRead_ComponentGroup_Parameter)),
         method("iRead_ComponentGroup_Parameter",
                static_cast<int (V::*)(int, std::string, int, std::string, std::string, std::string&, std::string&)>(
                    &V::iRead_ComponentGroup_Parameter)),
@@ -251,9 +249,8 @@ std::vector<Method> allMethods() {
         method("iEdit_GlobalParameterGroup_Parameter",
                static_cast<int (V::*)(std::string, int, std::string, std::string)>(
                    &V::iEdit_GlobalParameterGroup_Parameter)),
-        method("iEdit_GlobalParameterGroup_Parameter",
-               static_cast<int (V::*)(std::string, std::string, std::string)>(
-                   &V::iEdit_GlobalParameterGroup_Parameter)),
+        method("iEdit_GlobalParameterGroup_Parameter", static_cast<int (V::*)(std::string, std::string, std::string)>(
+                                                           &V::iEdit_GlobalParameterGroup_Parameter)),
         method("iDelete_GlobalParameterGroup_Parameter",
                static_cast<int (V::*)(std::string, int, std::string)>(&V::iDelete_GlobalParameterGroup_Parameter)),
         method("iDelete_GlobalParameterGroup_Parameter",
@@ -262,8 +259,7 @@ std::vector<Method> allMethods() {
                static_cast<int (V::*)(std::string, int, std::string, std::string)>(
                    &V::iAdd_GlobalParameterGroup_Parameter)),
         method("iAdd_GlobalParameterGroup_Parameter",
-               static_cast<int (V::*)(std::string, std::string, std::string)>(
-                   &V::iAdd_GlobalParameterGroup_Parameter)),
+               static_cast<int (V::*)(std::string, std::string, std::string)>(&V::iAdd_GlobalParameterGroup_Parameter)),
     };
 }
 
@@ -271,8 +267,7 @@ std::vector<Method> allMethods() {
 // public header: the lines at member indentation that open a parameter
 // list, without the deleted copy operations.
 std::map<std::string, int> declaredMethods() {
-    const std::string header =
-        testing_support::readFile(std::string(VANTRELXML_SOURCE_DIR) + "/include/VantrelXML.h");
+    const std::string header = testing_support::readFile(std::string(VANTRELXML_SOURCE_DIR) + "/include/VantrelXML.h");
     std::map<std::string, int> names;
     const std::regex declaration(R"(^    (?:virtual )?(?:[^ /(][^(]*? )?(~?\w+)\()");
     std::size_t begin = 0;

@@ -13,8 +13,8 @@ TEST(NumberToText, FixedDecimals) {
         int precision;
         const char* text;
     };
-    const Case cases[] = {{2.375, 2, "2.38"}, {0.5, 3, "0.500"}, {7, 0, "7"}, {1.0 / 3, 3, "0.333"},
-                          {-1.25, 1, "-1.2"}, {1e20, 2, "100000000000000000000.00"}};
+    const Case cases[] = {{2.375, 2, "2.38"},    {0.5, 3, "0.500"},  {7, 0, "7"},
+                          {1.0 / 3, 3, "0.333"}, {-1.25, 1, "-1.2"}, {1e20, 2, "100000000000000000000.00"}};
     VantrelXML x;
     for (const auto& c : cases) {
         for (bool flag : {true, false}) {
@@ -88,11 +88,8 @@ TEST(BlankCutters, TrailingAndLeading) {
         const char* leading;
     };
     const Case cases[] = {
-        {"ab \r\n ", "ab", "ab \r\n "},
-        {"   ", "", ""},
-        {"ab\t", "ab\t", "ab\t"},
-        {"\n  ab", "\n  ab", "ab"},
-        {"", "", ""},
+        {"ab \r\n ", "ab", "ab \r\n "}, {"   ", "", ""}, {"ab\t", "ab\t", "ab\t"},
+        {"\n  ab", "\n  ab", "ab"},     {"", "", ""},
     };
     for (const auto& c : cases) {
         char buffer[32];

@@ -54,10 +54,8 @@ TEST_F(EntryTest, SeparatingAttributeTexts) {
 }
 
 TEST_F(EntryTest, SelectorsPickTheFirstMatchingEntry) {
-    const Entries list = make({{"Name=Mass,Unit=kg", "12.5"},
-                               {"Name=Length", "3"},
-                               {"Name=Mass,Unit=g", "12500"},
-                               {"Expr=a=b", "x"}});
+    const Entries list =
+        make({{"Name=Mass,Unit=kg", "12.5"}, {"Name=Length", "3"}, {"Name=Mass,Unit=g", "12500"}, {"Expr=a=b", "x"}});
     struct Case {
         std::string selector;
         int position;
@@ -171,11 +169,24 @@ TEST_F(EntryTest, DeletingRemovesTheFirstMatchOnly) {
 
 TEST_F(EntryTest, ValuesCrossTheInterfaceInLatin1AndAreStoredInUtf8) {
     Entries list;
-    x.iAdd_Parameter(list, "Name=e,Unit=\xB0" "C", "caf\xE9");
+    x.iAdd_Parameter(list,
+                     "Name=e,Unit=\xB0"
+                     "C",
+                     "caf\xE9");
     EXPECT_NE(list[0].find("caf\xC3\xA9"), std::string::npos) << "value stored as UTF-8";
-    EXPECT_NE(list[0].find("Unit=\"\xB0" "C\""), std::string::npos) << "attribute values are not converted";
-    EXPECT_EQ(read(list, "Name=e", 0), (std::pair<std::string, std::string>{"Name=e,Unit=\xB0" "C", "caf\xE9"}));
-    EXPECT_EQ(x.iEdit_Parameter(list, "Unit=\xB0" "C", "\xE9t\xE9"), 0) << "selectors compare stored bytes";
+    EXPECT_NE(list[0].find("Unit=\"\xB0"
+                           "C\""),
+              std::string::npos)
+        << "attribute values are not converted";
+    EXPECT_EQ(read(list, "Name=e", 0), (std::pair<std::string, std::string>{"Name=e,Unit=\xB0"
+                                                                            "C",
+                                                                            "caf\xE9"}));
+    EXPECT_EQ(x.iEdit_Parameter(list,
+                                "Unit=\xB0"
+                                "C",
+                                "\xE9t\xE9"),
+              0)
+        << "selectors compare stored bytes";
     EXPECT_EQ(read(list, "Name=e", 0).second, "\xE9t\xE9");
 
     // stored texts that Latin-1 cannot hold, or that are not UTF-8, come out unconverted
@@ -238,8 +249,8 @@ TEST_F(EntryTest, EntriesThatWouldNotReadBackAreRefused) {
 }
 
 TEST_F(EntryTest, MalformedEntriesThrowAndLeaveTheListAlone) {
-    for (const char* bad : {"", "not xml", "<a", "<a b=\"1>x</a>", "<a>x</b>", "<a>&bogus;</a>", "<a><b/></a>",
-                            "<a>x</a>trailing"}) {
+    for (const char* bad :
+         {"", "not xml", "<a", "<a b=\"1>x</a>", "<a>x</b>", "<a>&bogus;</a>", "<a><b/></a>", "<a>x</a>trailing"}) {
         SCOPED_TRACE(bad);
         Entries list = {bad};
         std::string a, v;

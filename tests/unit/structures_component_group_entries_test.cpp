@@ -32,7 +32,7 @@ TEST_F(ComponentGroupEntries, CountsTheEntriesOfTheAddressedGroup) {
     const std::string before = leaveForeignErrorText(x);
     EXPECT_EQ(x.iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 3), 2);
     EXPECT_EQ(x.iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 5), 1);
-    EXPECT_EQ(x.iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "Curve"), 2);  // the first Curve
+    EXPECT_EQ(x.iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "Curve"), 2);    // the first Curve
     EXPECT_EQ(x.iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "Data", 1), 0);  // empty is a success
     EXPECT_EQ(x.sGetLastErrormsg(), before);
 }
@@ -102,9 +102,7 @@ TEST_F(ComponentGroupEntries, FailedOperationsSetTheTextAndChangeNothing) {
              return o.iRead_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 3, "Name=Cv", attributes, value);
          }},
         {"read of an empty list",
-         [&](X& o) {
-             return o.iRead_ComponentGroup_Parameter(1, "Valve", 3, "Data", "*", attributes, value);
-         }},
+         [&](X& o) { return o.iRead_ComponentGroup_Parameter(1, "Valve", 3, "Data", "*", attributes, value); }},
         {"read by a Number that no entry has",
          [&](X& o) {
              return o.iRead_ComponentGroup_Parameter(1, "Valve", 3, "Curve", 5, "Name=Kv,Number=2", attributes, value);
@@ -165,10 +163,8 @@ TEST_P(ComponentGroupEntriesNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
 INSTANTIATE_TEST_SUITE_P(
     PublicMethods, ComponentGroupEntriesNotLoaded,
     ::testing::Values(
-        NamedCall{"NumberOf",
-                  [](X& x) { return x.iNumberOf_ComponentGroup_Parameter(1, "V", 3, "C", 3); }},
-        NamedCall{"NumberOfFirstOfType",
-                  [](X& x) { return x.iNumberOf_ComponentGroup_Parameter(1, "V", 3, "C"); }},
+        NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_ComponentGroup_Parameter(1, "V", 3, "C", 3); }},
+        NamedCall{"NumberOfFirstOfType", [](X& x) { return x.iNumberOf_ComponentGroup_Parameter(1, "V", 3, "C"); }},
         NamedCall{"Read",
                   [](X& x) {
                       std::string a, v;
@@ -179,16 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string a, v;
                       return x.iRead_ComponentGroup_Parameter(1, "V", 3, "C", "*", a, v);
                   }},
-        NamedCall{"Edit",
-                  [](X& x) { return x.iEdit_ComponentGroup_Parameter(1, "V", 3, "C", 3, "Name=A", "1"); }},
+        NamedCall{"Edit", [](X& x) { return x.iEdit_ComponentGroup_Parameter(1, "V", 3, "C", 3, "Name=A", "1"); }},
         NamedCall{"EditFirstOfType",
                   [](X& x) { return x.iEdit_ComponentGroup_Parameter(1, "V", 3, "C", "Name=A", "1"); }},
-        NamedCall{"Delete",
-                  [](X& x) { return x.iDelete_ComponentGroup_Parameter(1, "V", 3, "C", 3, "Name=A"); }},
+        NamedCall{"Delete", [](X& x) { return x.iDelete_ComponentGroup_Parameter(1, "V", 3, "C", 3, "Name=A"); }},
         NamedCall{"DeleteFirstOfType",
                   [](X& x) { return x.iDelete_ComponentGroup_Parameter(1, "V", 3, "C", "Name=A"); }},
-        NamedCall{"Add",
-                  [](X& x) { return x.iAdd_ComponentGroup_Parameter(1, "V", 3, "C", 3, "Name=A", "1"); }},
+        NamedCall{"Add", [](X& x) { return x.iAdd_ComponentGroup_Parameter(1, "V", 3, "C", 3, "Name=A", "1"); }},
         NamedCall{"AddFirstOfType",
                   [](X& x) { return x.iAdd_ComponentGroup_Parameter(1, "V", 3, "C", "Name=A", "1"); }}),
     callName);
@@ -219,8 +212,7 @@ const DispatchCase kDispatchCases[] = {
     {"PlainCount", false, 1, 3, "", "", "", "", 2, "", "", kCurveThree},
     {"PlainCountFirstOfType", false, 1, 0, "", "", "", "", 2, "", "", kCurveThree},
     {"PlainReadBySelector", false, 2, 3, "Name=Kv,Number=2", "", "", "", 1, "Name=Kv,Number=2", "5.1", kCurveThree},
-    {"PlainReadWildcard", false, 2, 0, "*", "", "", "", 2, "Name=Kv,Number=1;Name=Kv,Number=2", "4.2;5.1",
-     kCurveThree},
+    {"PlainReadWildcard", false, 2, 0, "*", "", "", "", 2, "Name=Kv,Number=1;Name=Kv,Number=2", "4.2;5.1", kCurveThree},
     {"PlainEdit", false, 3, 3, "Name=Kv,Number=2", "", "", "9", 1, "", "9",
      "Name=Kv,Number=1;Name=Kv,Number=2 | 4.2;9"},
     {"PlainDeleteTakesTheFirstMatch", false, 4, 3, "Name=Kv", "", "", "", 1, "", "", "Name=Kv,Number=2 | 5.1"},
@@ -254,10 +246,9 @@ TEST_P(ComponentGroupDispatcher, RunsTheCodeOnTheGroupsEntries) {
     const DispatchCase& c = GetParam();
     const std::string before = leaveForeignErrorText(x);
     std::string ref1 = c.ref1, ref2 = c.ref2;
-    const int result = c.keyed ? x.iComponentGroup_Parameter(c.code, 1, "Valve", 3, "Curve", c.groupId, c.text,
-                                                             c.key2, ref1, ref2)
-                               : x.iComponentGroup_Parameter(c.code, 1, "Valve", 3, "Curve", c.groupId, c.text,
-                                                             ref1, ref2);
+    const int result =
+        c.keyed ? x.iComponentGroup_Parameter(c.code, 1, "Valve", 3, "Curve", c.groupId, c.text, c.key2, ref1, ref2)
+                : x.iComponentGroup_Parameter(c.code, 1, "Valve", 3, "Curve", c.groupId, c.text, ref1, ref2);
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(ref1, c.ref1After);
     EXPECT_EQ(ref2, c.ref2After);

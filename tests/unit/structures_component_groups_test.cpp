@@ -98,7 +98,7 @@ TEST(ComponentGroupIds, IdTextsReadAsAtoi) {
         int id;
         const char* label;
     } cases[] = {
-        {6, "valve three, curve six"},  // " 6"
+        {6, "valve three, curve six"},   // " 6"
         {9, "valve three, curve nine"},  // "9b"
         {-2, "valve three, curve minus two"},
         {0, "valve three, curve six"},  // the first of the type
@@ -123,8 +123,7 @@ TEST(ComponentGroupIds, GroupIdZeroTakesTheFirstGroupOfTheType) {
         {"Curve", 0, "no id"},        // the group without an Id is the first Curve
         {"Curve", 3, "first curve"},  // the first of two equal groups
         {"Data", 0, "data four"},     // the first Data, not the one whose Id is 0
-        {"Data", 4, "data four"},
-        {"Data", 5, "error -10004"},
+        {"Data", 4, "data four"},     {"Data", 5, "error -10004"},
         {"Curve", 4, "error -10004"},  // an Id of another type
         {"Other", 0, "error -10004"},  // Id 0 still needs the type
     };
@@ -146,12 +145,8 @@ TEST(ComponentGroupTypes, TypeTextsMatchWholeAndCaseSensitive) {
     } cases[] = {
         {"Curve", 1, "exact"},  // not the earlier "Curve "
         {"Curve", 0, "exact"},  // Id 0 is a wildcard for the Id only
-        {"Curve ", 1, "blank"},
-        {"curve", 1, "error -10004"},
-        {"CURVE", 0, "error -10004"},
-        {" Curve", 1, "error -10004"},
-        {"Cur", 0, "error -10004"},
-        {"", 0, "error -10004"},
+        {"Curve ", 1, "blank"},        {"curve", 1, "error -10004"}, {"CURVE", 0, "error -10004"},
+        {" Curve", 1, "error -10004"}, {"Cur", 0, "error -10004"},   {"", 0, "error -10004"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "[" << c.type << "] " << c.id);
@@ -168,8 +163,8 @@ TEST(ComponentGroupTypes, TypeTextsMatchWholeAndCaseSensitive) {
 struct DeleteCase {
     const char* name;
     const char* type;
-    int id;           // used when longForm
-    bool longForm;    // the overload with a group Id
+    int id;         // used when longForm
+    bool longForm;  // the overload with a group Id
     int result;
     std::vector<std::string> groupsAfter;
 };
@@ -265,7 +260,7 @@ TEST_F(ComponentGroups, AGroupAddedWithoutAnIdHasNoIdAttribute) {
 TEST_F(ComponentGroups, AGroupWithoutAnIdBehindOneOfItsTypeIsReachedOnlyByPosition) {
     ASSERT_EQ(x.iAdd_ComponentGroup(1, "Valve", 3, "Curve"), 1);
     EXPECT_EQ(x.iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "Curve"), 2);  // (Curve, 3) comes first
-    EXPECT_EQ(x.iDelete_ComponentGroup(1, "Valve", 3, "Curve"), 3);  // and is the one removed
+    EXPECT_EQ(x.iDelete_ComponentGroup(1, "Valve", 3, "Curve"), 3);              // and is the one removed
     EXPECT_EQ(valveGroups(x), (std::vector<std::string>{"Curve/5", "Data/1", "Curve/0"}));
 }
 
@@ -286,7 +281,7 @@ TEST_F(ComponentGroups, AddToAMissingComponentSetsTheText) {
 TEST_F(ComponentGroups, AnInvalidComponentAfterTheAddFailsWithTheElementText) {
     EXPECT_EQ(x.iAdd_ComponentGroup(1, "Valve", 3, "", 8), kNotValid);  // an empty type text
     EXPECT_EQ(x.sGetLastErrormsg(), kNoElementText);                    // not "NOT_VALID:"
-    EXPECT_EQ(x.iNumberOf_ComponentGroup(1, "Valve", 3), 4);             // the group stays
+    EXPECT_EQ(x.iNumberOf_ComponentGroup(1, "Valve", 3), 4);            // the group stays
 }
 
 TEST(ComponentGroupAdd, TheWholeComponentIsTested) {
@@ -317,25 +312,23 @@ TEST_P(ComponentGroupsNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
 
 INSTANTIATE_TEST_SUITE_P(
     PublicMethods, ComponentGroupsNotLoaded,
-    ::testing::Values(
-        NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_ComponentGroup(1, "Valve", 3); }},
-        NamedCall{"GetAttribute",
-                  [](X& x) {
-                      std::string t;
-                      int id = 0;
-                      return x.iGetAttribute_ComponentGroup(1, "Valve", 3, 0, t, id);
-                  }},
-        NamedCall{"GetAttributeTypeOnly",
-                  [](X& x) {
-                      std::string t;
-                      return x.iGetAttribute_ComponentGroup(1, "Valve", 3, 0, t);
-                  }},
-        NamedCall{"Add", [](X& x) { return x.iAdd_ComponentGroup(1, "Valve", 3, "Curve", 1); }},
-        NamedCall{"AddWithoutId", [](X& x) { return x.iAdd_ComponentGroup(1, "Valve", 3, "Curve"); }},
-        NamedCall{"Delete",
-                  [](X& x) { return x.iDelete_ComponentGroup(1, "Valve", 3, "Curve", 1); }},
-        NamedCall{"DeleteWithoutId",
-                  [](X& x) { return x.iDelete_ComponentGroup(1, "Valve", 3, "Curve"); }}),
+    ::testing::Values(NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_ComponentGroup(1, "Valve", 3); }},
+                      NamedCall{"GetAttribute",
+                                [](X& x) {
+                                    std::string t;
+                                    int id = 0;
+                                    return x.iGetAttribute_ComponentGroup(1, "Valve", 3, 0, t, id);
+                                }},
+                      NamedCall{"GetAttributeTypeOnly",
+                                [](X& x) {
+                                    std::string t;
+                                    return x.iGetAttribute_ComponentGroup(1, "Valve", 3, 0, t);
+                                }},
+                      NamedCall{"Add", [](X& x) { return x.iAdd_ComponentGroup(1, "Valve", 3, "Curve", 1); }},
+                      NamedCall{"AddWithoutId", [](X& x) { return x.iAdd_ComponentGroup(1, "Valve", 3, "Curve"); }},
+                      NamedCall{"Delete", [](X& x) { return x.iDelete_ComponentGroup(1, "Valve", 3, "Curve", 1); }},
+                      NamedCall{"DeleteWithoutId",
+                                [](X& x) { return x.iDelete_ComponentGroup(1, "Valve", 3, "Curve"); }}),
     callName);
 
 }  // namespace

@@ -91,11 +91,7 @@ TEST(ComponentTypes, TypeTextsMatchWholeAndCaseSensitive) {
     } cases[] = {
         {"Valve", 2},   // not the earlier "Valve "
         {"Valve ", 1},  // the trailing blank is part of the text
-        {"valve", kNoElement},
-        {"VALVE", kNoElement},
-        {" Valve", kNoElement},
-        {"Val", kNoElement},
-        {"", kNoElement},
+        {"valve", kNoElement}, {"VALVE", kNoElement}, {" Valve", kNoElement}, {"Val", kNoElement}, {"", kNoElement},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("[") + c.type + "]");
@@ -126,7 +122,7 @@ TEST_F(Components, DeletingTakesTheGroupsAlongAndSurvivesReload) {
     auto back = reloaded(x);
     EXPECT_EQ(components(*back, 1), (std::vector<std::string>{"Pump/4"}));
     EXPECT_EQ(back->iNumberOf_ComponentGroup(1, "Valve", 3), kNoElement);
-    EXPECT_EQ(back->iNumberOf_SystemGroup(1), 3);  // the system groups stay
+    EXPECT_EQ(back->iNumberOf_SystemGroup(1), 3);         // the system groups stay
     EXPECT_EQ(back->iDelete_Component(1, "Pump", 4), 0);  // the last one: 0 is a success
 }
 
@@ -140,8 +136,7 @@ TEST_F(Components, FailedDeletesChangeNothing) {
         {1, "Valve", 4},     // the Id of the pump
         {1, "Pump", 3},      // the Id of the valve
         {1, "OnlyHere", 9},  // only in the second structure 1
-        {2, "Valve", 3},
-        {3, "Valve", 3},
+        {2, "Valve", 3},    {3, "Valve", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.structureId << " " << c.type << " " << c.id);
@@ -220,17 +215,17 @@ TEST_P(ComponentsNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
     EXPECT_EQ(x.sGetLastErrormsg(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PublicMethods, ComponentsNotLoaded,
-    ::testing::Values(NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_Component(1); }},
-                      NamedCall{"GetAttribute",
-                                [](X& x) {
-                                    std::string t;
-                                    int id = 0;
-                                    return x.iGetAttribute_Component(1, 0, t, id);
-                                }},
-                      NamedCall{"Add", [](X& x) { return x.iAdd_Component(1, "Valve", 1); }},
-                      NamedCall{"Delete", [](X& x) { return x.iDelete_Component(1, "Valve", 1); }}),
-    callName);
+INSTANTIATE_TEST_SUITE_P(PublicMethods, ComponentsNotLoaded,
+                         ::testing::Values(NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_Component(1); }},
+                                           NamedCall{"GetAttribute",
+                                                     [](X& x) {
+                                                         std::string t;
+                                                         int id = 0;
+                                                         return x.iGetAttribute_Component(1, 0, t, id);
+                                                     }},
+                                           NamedCall{"Add", [](X& x) { return x.iAdd_Component(1, "Valve", 1); }},
+                                           NamedCall{"Delete",
+                                                     [](X& x) { return x.iDelete_Component(1, "Valve", 1); }}),
+                         callName);
 
 }  // namespace

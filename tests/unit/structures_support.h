@@ -85,12 +85,11 @@ inline Entry systemGroupEntry(VantrelXML& x, int structureId, const std::string&
     return e;
 }
 
-inline Entry componentGroupEntry(VantrelXML& x, int structureId, const std::string& componentType,
-                                 int componentId, const std::string& groupType, int groupId,
-                                 const std::string& selector) {
+inline Entry componentGroupEntry(VantrelXML& x, int structureId, const std::string& componentType, int componentId,
+                                 const std::string& groupType, int groupId, const std::string& selector) {
     Entry e{0, "", ""};
-    e.result = x.iRead_ComponentGroup_Parameter(structureId, componentType, componentId, groupType, groupId,
-                                                selector, e.attributes, e.value);
+    e.result = x.iRead_ComponentGroup_Parameter(structureId, componentType, componentId, groupType, groupId, selector,
+                                                e.attributes, e.value);
     return e;
 }
 
@@ -114,11 +113,13 @@ std::vector<std::string> typesAndIds(ReadAt readAt) {
 }
 
 inline std::vector<std::string> systemGroups(VantrelXML& x, int structureId) {
-    return typesAndIds([&](int i, std::string& t, int& id) { return x.iGetAttribute_SystemGroup(structureId, i, t, id); });
+    return typesAndIds(
+        [&](int i, std::string& t, int& id) { return x.iGetAttribute_SystemGroup(structureId, i, t, id); });
 }
 
 inline std::vector<std::string> components(VantrelXML& x, int structureId) {
-    return typesAndIds([&](int i, std::string& t, int& id) { return x.iGetAttribute_Component(structureId, i, t, id); });
+    return typesAndIds(
+        [&](int i, std::string& t, int& id) { return x.iGetAttribute_Component(structureId, i, t, id); });
 }
 
 inline std::vector<std::string> componentGroups(VantrelXML& x, int structureId, const std::string& componentType,

@@ -49,9 +49,10 @@ TEST_F(SystemGroups, PositionOutOfRangeFailsAndLeavesBothOutArgumentsAlone) {
         int structureId;
         int index;
     } cases[] = {
-        {1, -1}, {1, 3},  // 3 is the list length
-        {2, 0},           // a structure without groups
-        {3, 0},           // no such structure
+        {1, -1},
+        {1, 3},  // 3 is the list length
+        {2, 0},  // a structure without groups
+        {3, 0},  // no such structure
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "structure " << c.structureId << " index " << c.index);
@@ -74,10 +75,9 @@ TEST(SystemGroupIds, IdTextsReadAsAtoiAndTheFirstMatchWins) {
         int id;
         const char* label;
     } cases[] = {
-        {1, "group one"},
-        {3, "group three"},  // "  3": leading blanks; the later "3" is never reached
-        {4, "group four"},   // "4x": digits up to the letter
-        {0, "group zero"},   // "none": no digits; Id 0 matches it exactly
+        {1, "group one"},    {3, "group three"},  // "  3": leading blanks; the later "3" is never reached
+        {4, "group four"},                        // "4x": digits up to the letter
+        {0, "group zero"},                        // "none": no digits; Id 0 matches it exactly
         {2, "error -10004"},
     };
     for (const auto& c : cases) {
@@ -103,13 +103,11 @@ TEST(SystemGroupTypes, TypeTextsMatchWholeAndCaseSensitive) {
         const char* type;
         const char* label;
     } cases[] = {
-        {"Pressure", "exact"},          // not the earlier "Pressure "
-        {"Pressure ", "blank"},         // the trailing blank is part of the text
-        {"pressure", "error -10004"},   // letter case
-        {"PRESSURE", "error -10004"},
-        {" Pressure", "error -10004"},  // no trimming
-        {"Pressure  ", "error -10004"},
-        {"Press", "error -10004"},      // no prefix match
+        {"Pressure", "exact"},                                          // not the earlier "Pressure "
+        {"Pressure ", "blank"},                                         // the trailing blank is part of the text
+        {"pressure", "error -10004"},                                   // letter case
+        {"PRESSURE", "error -10004"},   {" Pressure", "error -10004"},  // no trimming
+        {"Pressure  ", "error -10004"}, {"Press", "error -10004"},      // no prefix match
         {"", "error -10004"},
     };
     for (const auto& c : cases) {
@@ -158,11 +156,10 @@ TEST_F(SystemGroups, FailedDeletesChangeNothing) {
         const char* type;
         int id;
     } cases[] = {
-        {1, "Pressure", 3},  // no such Id
-        {1, "Flow", 2},
-        {1, "OnlyHere", 9},  // only in the second structure 1
-        {2, "Pressure", 1},  // a structure without groups
-        {3, "Pressure", 1},  // no such structure
+        {1, "Pressure", 3},                      // no such Id
+        {1, "Flow", 2},     {1, "OnlyHere", 9},  // only in the second structure 1
+        {2, "Pressure", 1},                      // a structure without groups
+        {3, "Pressure", 1},                      // no such structure
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.structureId << " " << c.type << " " << c.id);
@@ -286,14 +283,12 @@ TEST_F(SystemGroups, FailedEntryOperationsSetTheTextAndChangeNothing) {
          [&](X& o) { return o.iRead_SystemGroup_Parameter(1, "Flow", 1, "*", attributes, value); }},
         {"edit of a missing entry",
          [](X& o) { return o.iEdit_SystemGroup_Parameter(1, "Pressure", 1, "Name=Avg", "1"); }},
-        {"edit with the wildcard",
-         [](X& o) { return o.iEdit_SystemGroup_Parameter(1, "Pressure", 1, "*", "1"); }},
+        {"edit with the wildcard", [](X& o) { return o.iEdit_SystemGroup_Parameter(1, "Pressure", 1, "*", "1"); }},
         {"edit by a second key that differs",
          [](X& o) { return o.iEdit_SystemGroup_Parameter(1, "Pressure", 1, "Name=Max,Unit=Pa", "1"); }},
         {"delete of a missing entry",
          [](X& o) { return o.iDelete_SystemGroup_Parameter(1, "Pressure", 1, "Name=Avg"); }},
-        {"delete with an empty selector",
-         [](X& o) { return o.iDelete_SystemGroup_Parameter(1, "Pressure", 1, ""); }},
+        {"delete with an empty selector", [](X& o) { return o.iDelete_SystemGroup_Parameter(1, "Pressure", 1, ""); }},
         {"count in a missing group", [](X& o) { return o.iNumberOf_SystemGroup_Parameter(1, "Pressure", 3); }},
         {"add to a missing group",
          [](X& o) { return o.iAdd_SystemGroup_Parameter(1, "pressure", 1, "Name=Avg", "1"); }},
@@ -341,19 +336,15 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         NamedCall{"Add", [](X& x) { return x.iAdd_SystemGroup(1, "Flow", 1); }},
         NamedCall{"Delete", [](X& x) { return x.iDelete_SystemGroup(1, "Flow", 1); }},
-        NamedCall{"NumberOfParameter",
-                  [](X& x) { return x.iNumberOf_SystemGroup_Parameter(1, "Flow", 1); }},
+        NamedCall{"NumberOfParameter", [](X& x) { return x.iNumberOf_SystemGroup_Parameter(1, "Flow", 1); }},
         NamedCall{"ReadParameter",
                   [](X& x) {
                       std::string a, v;
                       return x.iRead_SystemGroup_Parameter(1, "Flow", 1, "*", a, v);
                   }},
-        NamedCall{"EditParameter",
-                  [](X& x) { return x.iEdit_SystemGroup_Parameter(1, "Flow", 1, "Name=A", "1"); }},
-        NamedCall{"DeleteParameter",
-                  [](X& x) { return x.iDelete_SystemGroup_Parameter(1, "Flow", 1, "Name=A"); }},
-        NamedCall{"AddParameter",
-                  [](X& x) { return x.iAdd_SystemGroup_Parameter(1, "Flow", 1, "Name=A", "1"); }}),
+        NamedCall{"EditParameter", [](X& x) { return x.iEdit_SystemGroup_Parameter(1, "Flow", 1, "Name=A", "1"); }},
+        NamedCall{"DeleteParameter", [](X& x) { return x.iDelete_SystemGroup_Parameter(1, "Flow", 1, "Name=A"); }},
+        NamedCall{"AddParameter", [](X& x) { return x.iAdd_SystemGroup_Parameter(1, "Flow", 1, "Name=A", "1"); }}),
     callName);
 
 // --- The protected dispatchers ------------------------------------------------------

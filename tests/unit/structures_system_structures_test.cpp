@@ -274,17 +274,16 @@ TEST_P(SystemStructuresNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
 
 INSTANTIATE_TEST_SUITE_P(
     PublicMethods, SystemStructuresNotLoaded,
-    ::testing::Values(
-        NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_SystemStructure(); }},
-        NamedCall{"Copy", [](X& x) { return x.iCopy_SystemStructure(1, 2); }},
-        NamedCall{"NumberOfParameter", [](X& x) { return x.iNumberOf_SystemStructure_Parameter(1); }},
-        NamedCall{"ReadParameter",
-                  [](X& x) {
-                      std::string a, v;
-                      return x.iRead_SystemStructure_Parameter(1, "*", a, v);
-                  }},
-        NamedCall{"EditParameter",
-                  [](X& x) { return x.iEdit_SystemStructure_Parameter(1, "Name=A", "1"); }}),
+    ::testing::Values(NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_SystemStructure(); }},
+                      NamedCall{"Copy", [](X& x) { return x.iCopy_SystemStructure(1, 2); }},
+                      NamedCall{"NumberOfParameter", [](X& x) { return x.iNumberOf_SystemStructure_Parameter(1); }},
+                      NamedCall{"ReadParameter",
+                                [](X& x) {
+                                    std::string a, v;
+                                    return x.iRead_SystemStructure_Parameter(1, "*", a, v);
+                                }},
+                      NamedCall{"EditParameter",
+                                [](X& x) { return x.iEdit_SystemStructure_Parameter(1, "Name=A", "1"); }}),
     callName);
 
 TEST(SystemStructuresWithoutDocument, PositionAddAndDeleteWorkOnTheEmptyRoot) {

@@ -6,7 +6,8 @@
 namespace {
 
 const std::string kHeader = "\nSystemTool: NOT VALID !!!\n\n";
-const std::string kParts = "SystemToolGroup:VALID\nGlobalParameter:VALID\nProgramInformation:VALID\nSystemInformation:VALID\n";
+const std::string kParts =
+    "SystemToolGroup:VALID\nGlobalParameter:VALID\nProgramInformation:VALID\nSystemInformation:VALID\n";
 
 std::string document(const std::string& structures, const std::string& toolGroup = "TypeOfGroup=\"T\"") {
     return "<Vantrel:SystemTool xmlns:Vantrel=\"http://vantrel.org/Vantrel\"><Vantrel:SystemToolGroup " + toolGroup +

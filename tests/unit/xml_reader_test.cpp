@@ -19,18 +19,16 @@ TEST(XmlReader, ReadsNameAttributesAndContentWithReferences) {
     std::vector<std::pair<std::string, std::string>> got;
     for (auto it = attributes.getIteratorBegin(); it != attributes.getIteratorEnd(); ++it)
         got.emplace_back(it->getName().asString(), it->getValue());
-    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{
-                       {"a", "1"}, {"b", "x&yAB"}, {"c", "t ab line"}}));
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{{"a", "1"}, {"b", "x&yAB"}, {"c", "t ab line"}}));
     EXPECT_EQ(attributes.getDefaultNamespaceAttribute(), "urn:d");
     EXPECT_TRUE(r.attributeEquals("b", "x&yAB"));
     EXPECT_FALSE(r.attributeEquals("q", ""));
 }
 
 TEST(XmlReader, RefusesWhatIsNotOneWellFormedElement) {
-    for (const char* bad : {"", "text", "<", "<a", "<a>", "<a b>x</a>", "<a b=1>x</a>", "<a b=\"<\">x</a>",
-                            "<a>x</b>", "<a>&unknown;</a>", "<a>&#0;</a>", "<a>&#xD800;</a>", "<a><b/></a>",
-                            "<a/><b/>", "<a>x</a>y", "<a><!-- open</a>", "<a><![CDATA[x</a>", "<1a/>",
-                            "<a b=\"1\"c=\"2\"/>"}) {
+    for (const char* bad : {"", "text", "<", "<a", "<a>", "<a b>x</a>", "<a b=1>x</a>", "<a b=\"<\">x</a>", "<a>x</b>",
+                            "<a>&unknown;</a>", "<a>&#0;</a>", "<a>&#xD800;</a>", "<a><b/></a>", "<a/><b/>",
+                            "<a>x</a>y", "<a><!-- open</a>", "<a><![CDATA[x</a>", "<1a/>", "<a b=\"1\"c=\"2\"/>"}) {
         SCOPED_TRACE(bad);
         rwsf::XmlReader r(bad);
         EXPECT_THROW(r.readElement(rwsf::XmlReader::NullName), rwsf::XmlParseException);

@@ -1,7 +1,7 @@
 #include "LoadDiagnosis.h"
 
-#include "Records.h"
 #include "../rwsf/Exception.h"
+#include "Records.h"
 
 namespace Vantrel {
 
