@@ -2,6 +2,8 @@
 #ifndef VANTRELXML_RWSF_TEXTENCODING_H
 #define VANTRELXML_RWSF_TEXTENCODING_H
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace rwsf {
@@ -12,6 +14,9 @@ namespace rwsf {
 // is encoded at the start), so that a UTF-16 text is not mistaken for one
 // that ends after its first byte.
 std::size_t firstZeroCharacter(std::string_view text);
+
+// Appends one character (a code point up to U+10FFFF) as UTF-8.
+void appendUtf8(std::string& out, std::uint32_t codePoint);
 
 // 1-based line and column of a byte offset.
 void lineAndColumn(std::string_view text, std::size_t offset, long& line, long& column);

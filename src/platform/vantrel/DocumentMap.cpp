@@ -258,25 +258,6 @@ pugi::xml_node groupElement(DocumentMap::Parse& p, pugi::xml_node root, const Gr
 
 namespace {
 
-// Appends the character as UTF-8.
-void appendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The text in UTF-8, from the encoding the parser found: the positions of
 // the parse are offsets into its UTF-8 form, so lines and columns are
 // counted there. Empty for an encoding not handled here.
@@ -285,7 +266,7 @@ std::string asUtf8(const std::string& text, pugi::xml_encoding encoding) {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i])); };
     switch (encoding) {
     case pugi::encoding_latin1:
-        for (std::size_t i = 0; i < text.size(); ++i) appendUtf8(out, byte(i));
+        for (std::size_t i = 0; i < text.size(); ++i) rwsf::appendUtf8(out, byte(i));
         return out;
     case pugi::encoding_utf16_le:
     case pugi::encoding_utf16_be: {
@@ -299,7 +280,7 @@ std::string asUtf8(const std::string& text, pugi::xml_encoding encoding) {
                     i += 2;
                 }
             }
-            appendUtf8(out, c);
+            rwsf::appendUtf8(out, c);
         }
         return out;
     }
@@ -307,8 +288,8 @@ std::string asUtf8(const std::string& text, pugi::xml_encoding encoding) {
     case pugi::encoding_utf32_be: {
         const bool le = encoding == pugi::encoding_utf32_le;
         for (std::size_t i = 0; i + 3 < text.size(); i += 4)
-            appendUtf8(out, le ? byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24
-                               : byte(i) << 24 | byte(i + 1) << 16 | byte(i + 2) << 8 | byte(i + 3));
+            rwsf::appendUtf8(out, le ? byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24
+                                     : byte(i) << 24 | byte(i + 1) << 16 | byte(i + 2) << 8 | byte(i + 3));
         return out;
     }
     default: return out;
