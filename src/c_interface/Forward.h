@@ -10,14 +10,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "../document/ResultCodes.h"  // vx::kUnexpected and its text, vx::kNotLoaded
 #include "Arguments.h"
 #include "Handle.h"
 
 namespace vx::c {
-
-constexpr int kUnexpected = -10002;
-constexpr int kNoDocument = -10003;
-constexpr const char* kUnexpectedText = "UNEXPECTED_ERROR:";
 
 // The member of the overload with signature Signature (a function type),
 // for the table's lines that name one overload of several.
@@ -63,7 +60,7 @@ public:
     }
     void after(int result) {
         if (!m_doc->showsUnexpectedError) return;
-        if ((result < 0 && result != kNoDocument) || m_doc->object.sGetLastErrormsg() != m_before)
+        if ((result < 0 && result != kNotLoaded) || m_doc->object.sGetLastErrormsg() != m_before)
             m_doc->showsUnexpectedError = false;
     }
 

@@ -33,7 +33,7 @@ extern "C" const char* vx_sGetLastErrormsg(vx_document* doc) {
     if (doc == nullptr) return "";
     if (doc->showsUnexpectedError) {
         doc->storage.clear();
-        return kUnexpectedText;
+        return vx::kUnexpectedText;
     }
     return forward(doc, &V::sGetLastErrormsg)();
 }
@@ -42,10 +42,10 @@ extern "C" const char* vx_sGetLastErrormsg(vx_document* doc) {
 // and the result is its number of entries.
 extern "C" int vx_Create_Default_ParameterVector(vx_document* doc, const char* const** vEntries, int* iCount) {
     using namespace vx::c;
-    if (doc == nullptr) return kUnexpected;
+    if (doc == nullptr) return vx::kUnexpected;
     if (vEntries == nullptr || iCount == nullptr) {
         refuse(doc);
-        return kUnexpected;
+        return vx::kUnexpected;
     }
     try {
         doc->storage.clear();
@@ -56,6 +56,6 @@ extern "C" int vx_Create_Default_ParameterVector(vx_document* doc, const char* c
         return count;
     } catch (...) {
         refuse(doc);
-        return kUnexpected;
+        return vx::kUnexpected;
     }
 }
