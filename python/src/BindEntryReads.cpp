@@ -5,6 +5,7 @@
 // here instead of in Python is what makes reading large documents fast.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,14 +34,37 @@ py::object decoded(std::string_view bytes, bool utf8) {
     return py::reinterpret_steal<py::object>(text);
 }
 
+// The str of each attribute name and value met in one call, made once:
+// the names, and many values, repeat from entry to entry, and one shared
+// str is cheaper to make and to look up than a new one each time.
+class TextCache {
+public:
+    py::object get(std::string_view bytes) {
+        const auto found = m_texts.find(bytes);
+        if (found != m_texts.end()) return found->second;
+        py::object text = decoded(bytes, true);
+        m_texts.emplace(bytes, text);
+        return text;
+    }
+
+private:
+    std::unordered_map<std::string_view, py::object> m_texts;  // views into the caller's text
+};
+
+struct AttributeItem {
+    std::string_view name, value;
+    std::string joined;  // the value with the pieces after it, where it held a ","
+    bool extended = false;
+};
+
 // Attribute names and values reach the library as UTF-8 bytes, so they are
 // read back as UTF-8 (bytes that are not UTF-8 as surrogate escapes). The
 // text joins NAME=VALUE items with ",", which a value may hold too: a piece
 // without "=" is the rest of the value before it. Of a repeated name (an
 // entry from a file may hold one) the first value counts, as the library
 // compares the first.
-py::dict attributesOf(std::string_view text) {
-    std::vector<std::pair<std::string_view, std::string>> items;
+py::dict attributesOf(std::string_view text, TextCache& cache, std::vector<AttributeItem>& items) {
+    items.clear();
     bool keep = false;
     std::size_t start = 0;
     while (!text.empty() && start <= text.size()) {
@@ -50,18 +74,31 @@ py::dict attributesOf(std::string_view text) {
         start = end + 1;
         const std::size_t eq = piece.find('=');
         if (eq == std::string_view::npos && !items.empty()) {
-            if (keep) items.back().second.append(",").append(piece);
+            if (keep) {
+                AttributeItem& last = items.back();
+                if (!last.extended) last.joined.assign(last.value.data(), last.value.size());
+                last.extended = true;
+                last.joined.append(",").append(piece.data(), piece.size());
+            }
             continue;
         }
         const std::string_view name = piece.substr(0, eq);
         keep = true;
-        for (const auto& item : items)
-            if (item.first == name) keep = false;
-        if (keep) items.emplace_back(name, eq == std::string_view::npos ? std::string() : std::string(piece.substr(eq + 1)));
-        else if (eq == std::string_view::npos) items.emplace_back(name, std::string());
+        for (const AttributeItem& item : items)
+            if (item.name == name) keep = false;
+        if (keep) {
+            AttributeItem item;
+            item.name = name;
+            if (eq != std::string_view::npos) item.value = piece.substr(eq + 1);
+            items.push_back(std::move(item));
+        }
     }
     py::dict attributes;
-    for (const auto& item : items) attributes[decoded(item.first, true)] = decoded(item.second, true);
+    for (const AttributeItem& item : items) {
+        const py::object value = item.extended ? decoded(item.joined, true) : cache.get(item.value);
+        if (PyDict_SetItem(attributes.ptr(), cache.get(item.name).ptr(), value.ptr()) != 0)
+            throw py::error_already_set();
+    }
     return attributes;
 }
 
@@ -79,7 +116,9 @@ std::vector<std::string_view> pieces(std::string_view joined) {
 
 py::dict parseAttributes(const py::str& text) {
     std::string storage;
-    return attributesOf(bytesOf(text, storage));
+    TextCache cache;
+    std::vector<AttributeItem> items;
+    return attributesOf(bytesOf(text, storage), cache, items);
 }
 
 // The entries of a read of every entry when its texts split into `count`
@@ -93,9 +132,16 @@ py::object pairEntries(const py::str& attributes, const py::str& values, std::si
     if (names.size() != count || (!texts.empty() && texts.size() != count)) return py::none();
     py::list entries(count);
     const py::object empty = decoded({}, false);
+    TextCache cache;
+    std::vector<AttributeItem> items;
     for (std::size_t i = 0; i < count; ++i) {
-        const py::object value = texts.empty() ? empty : decoded(texts[i], false);
-        entries[i] = py::make_tuple(attributesOf(names[i]), value);
+        py::object value = texts.empty() ? empty : decoded(texts[i], false);
+        py::dict attributes = attributesOf(names[i], cache, items);
+        PyObject* entry = PyTuple_New(2);
+        if (entry == nullptr) throw py::error_already_set();
+        PyTuple_SET_ITEM(entry, 0, attributes.release().ptr());
+        PyTuple_SET_ITEM(entry, 1, value.release().ptr());
+        PyList_SET_ITEM(entries.ptr(), static_cast<Py_ssize_t>(i), entry);
     }
     return std::move(entries);
 }

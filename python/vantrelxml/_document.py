@@ -417,14 +417,15 @@ class Document:
         if kind == "tool":
             return self.tool_group
         if kind in _DOCUMENT_GROUPS:
-            return getattr(self, _DOCUMENT_GROUPS[kind])(element_type, element_id)
+            found: Group = getattr(self, _DOCUMENT_GROUPS[kind])(element_type, element_id)
+            return found
         structure = self.structure(element_id or 0)
         if len(segments) == 1:
             return structure
         kind, element_type, element_id = segments[1]
         if kind == "system":
             return structure.system_group(element_type, element_id)
-        element: _Element = getattr(structure, kind)(element_type, element_id)
+        element: Union[Component, Control, Result] = getattr(structure, kind)(element_type, element_id)
         if len(segments) == 2:
             return element
         _, group_type, group_id = segments[2]

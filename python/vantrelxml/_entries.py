@@ -302,12 +302,13 @@ class _NameView:
 
     def __init__(self, group: Group) -> None:
         self._group = group
+        self._mapping = group
 
     def __len__(self) -> int:
         return len(self._group._names())
 
 
-class _Names(_NameView, KeysView):  # type: ignore[type-arg]
+class _Names(_NameView, KeysView[str]):
     def __iter__(self) -> Iterator[str]:
         return iter(self._group._names())
 
@@ -315,17 +316,17 @@ class _Names(_NameView, KeysView):  # type: ignore[type-arg]
         return name in self._group
 
 
-class _Values(_NameView, ValuesView):  # type: ignore[type-arg]
+class _Values(_NameView, ValuesView[str]):
     def __iter__(self) -> Iterator[str]:
         return iter(value for _, value in self._group._named())
 
 
-class _Items(_NameView, ItemsView):  # type: ignore[type-arg]
+class _Items(_NameView, ItemsView[str, str]):
     def __iter__(self) -> Iterator[Tuple[str, str]]:
         return iter(self._group._named())
 
 
-class Group(EntryList, MutableMapping):  # type: ignore[type-arg]
+class Group(EntryList, MutableMapping[str, str]):  # type: ignore[misc]  # get() with a default of any type
     """A group: its type and Id, its entries, which can also be added and
     deleted, and a mutable mapping from entry names (the ``Name``
     attribute) to values.
@@ -373,15 +374,15 @@ class Group(EntryList, MutableMapping):  # type: ignore[type-arg]
     def _names(self) -> List[str]:
         return [name for name, _ in self._named()]
 
-    def keys(self) -> KeysView:  # type: ignore[type-arg, override]
+    def keys(self) -> KeysView[str]:
         """The entry names, in document order, each once."""
         return _Names(self)
 
-    def values(self) -> ValuesView:  # type: ignore[type-arg, override]
+    def values(self) -> ValuesView[str]:
         """The value of the first entry of each name, in the order of keys()."""
         return _Values(self)
 
-    def items(self) -> ItemsView:  # type: ignore[type-arg, override]
+    def items(self) -> ItemsView[str, str]:
         """(name, value) of the first entry of each name, in document order."""
         return _Items(self)
 

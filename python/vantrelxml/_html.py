@@ -46,7 +46,7 @@ def entries_html(title: str, entries: Sequence[Tuple[Dict[str, str], str]]) -> s
 def plot_png(figure_of: Any) -> str:
     """An <img> of a small plot made by ``figure_of(axes)``, or "" where matplotlib is not installed."""
     try:
-        from matplotlib.figure import Figure
+        from matplotlib.figure import Figure  # type: ignore[import]
     except ImportError:
         return ""
     figure = Figure(figsize=(4, 2.5), dpi=72)
