@@ -141,6 +141,10 @@ py::object pairEntries(const py::str& attributes, const py::str& values, std::si
         if (entry == nullptr) throw py::error_already_set();
         PyTuple_SET_ITEM(entry, 0, attributes.release().ptr());
         PyTuple_SET_ITEM(entry, 1, value.release().ptr());
+        // A tuple of a dict of texts and a text can be in no reference
+        // cycle: the collector would untrack it at its first pass, as it
+        // does every such tuple; untracked now, it never costs a pass.
+        PyObject_GC_UnTrack(entry);
         PyList_SET_ITEM(entries.ptr(), static_cast<Py_ssize_t>(i), entry);
     }
     return std::move(entries);

@@ -229,10 +229,14 @@ class EntryList:
 
     def entries(self) -> List[Entry]:
         """Every entry in order, as a list of (attributes dict, value)."""
-        count = len(self)
-        if count == 0:
-            return []
-        attributes, values = self._call("Read", "*")
+        # The read of every entry answers with the number of entries, or
+        # with NO_ELEMENT for an empty list (or a group that is not there,
+        # which the count then tells apart).
+        count, attributes, values = self._read_raw("*")
+        if count < 0:
+            if count == ResultCode.NO_ELEMENT and len(self) == 0:
+                return []
+            raise Error(count, self._document.raw.sGetLastErrormsg(), f"iRead_{self._family}_Parameter")
         found = self._joined_entries(count, attributes, values)
         if found is not None:
             return found
