@@ -136,10 +136,10 @@ py::object pairEntries(const py::str& attributes, const py::str& values, std::si
     std::vector<AttributeItem> items;
     for (std::size_t i = 0; i < count; ++i) {
         py::object value = texts.empty() ? empty : decoded(texts[i], false);
-        py::dict attributes = attributesOf(names[i], cache, items);
+        py::dict attributeDict = attributesOf(names[i], cache, items);
         PyObject* entry = PyTuple_New(2);
         if (entry == nullptr) throw py::error_already_set();
-        PyTuple_SET_ITEM(entry, 0, attributes.release().ptr());
+        PyTuple_SET_ITEM(entry, 0, attributeDict.release().ptr());
         PyTuple_SET_ITEM(entry, 1, value.release().ptr());
         // A tuple of a dict of texts and a text can be in no reference
         // cycle: the collector would untrack it at its first pass, as it
