@@ -16,8 +16,8 @@ namespace {
 // Addresses hold the document's own characters: UTF-8 of the str, with
 // surrogate escapes back to the bytes they stand for.
 std::string utf8Of(const py::str& text) {
-    const py::object bytes = py::reinterpret_steal<py::object>(
-        PyUnicode_AsEncodedString(text.ptr(), "utf-8", "surrogateescape"));
+    const py::object bytes =
+        py::reinterpret_steal<py::object>(PyUnicode_AsEncodedString(text.ptr(), "utf-8", "surrogateescape"));
     if (!bytes) throw py::error_already_set();
     return bytes.cast<std::string>();
 }
@@ -64,8 +64,7 @@ void bindAddresses(py::module_& module) {
     module.def("_parse_address", &parse,
                "The segments (kind, type, id or None) of a tool address; ValueError naming what is wrong.",
                py::arg("address"));
-    module.def("_address_text", &write, "The tool address of segments (kind, type, id or None).",
-               py::arg("segments"));
+    module.def("_address_text", &write, "The tool address of segments (kind, type, id or None).", py::arg("segments"));
 }
 
 }  // namespace vxpy

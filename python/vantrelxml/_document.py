@@ -404,10 +404,11 @@ class Document:
             return
         self._accept("iSave_XML_File", self.raw.iSave_XML_File("", os.fspath(target)), require_valid)
 
-    def __getitem__(self, address: str) -> Union[Group, Structure, Component, Control, Result]:
+    def __getitem__(self, address: str) -> Any:
         """What a tool address names: a group ("structure=2/system=Demand:2",
         "tool", "global=Units"), a structure ("structure=2") or a component,
-        control or result ("structure=2/component=Pump:1"). The address is
+        control or result ("structure=2/component=Pump:1"): a Group,
+        Structure, Component, Control or Result. The address is
         read by the same code as the tool's; ValueError for one that is not
         an address, Error (NO_ELEMENT) for one that names nothing."""
         if not isinstance(address, str):
