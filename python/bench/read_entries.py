@@ -12,9 +12,11 @@ times, in the same process and in turns, the same work done both ways:
   structure (and of the structures themselves), as (attributes dict, value);
 * lxml: etree.parse() and, for every Parameter element, (dict(attrib), text).
 
-Both must find the same number of entries. The best of R rounds of each is
+Both must find the same entries. The best of R rounds of each is
 reported with their ratio; the goal is at most 0.5x lxml's time. Needs
-lxml (Debian python3-lxml); exits with status 1 when the goal is missed.
+lxml (Debian python3-lxml; status 77 without it); exits with status 1
+when the goal is missed, or when the two ways do not find the same number
+of entries.
 """
 
 from __future__ import annotations
@@ -110,11 +112,11 @@ def with_lxml(path: str) -> List[Entry]:
     return found
 
 
-def best(work: Callable[[str], List[Entry]], path: str, times: List[float]) -> int:
+def timed(work: Callable[[str], List[Entry]], path: str, times: List[float]) -> List[Entry]:
     start = time.perf_counter()
-    count = len(work(path))
+    found = work(path)
     times.append(time.perf_counter() - start)
-    return count
+    return found
 
 
 def main() -> None:
@@ -122,11 +124,14 @@ def main() -> None:
     parser.add_argument("--structures", type=int, default=325)
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--keep", help="write the document here and keep it")
+    parser.add_argument("--no-goal", action="store_true",
+                        help="report the times without judging them (builds with sanitizers)")
     args = parser.parse_args()
     try:
         import lxml  # noqa: F401
     except ImportError:
-        sys.exit("read_entries.py needs lxml (Debian: python3-lxml)")
+        print("read_entries.py needs lxml (Debian: python3-lxml)", file=sys.stderr)
+        sys.exit(77)
     with tempfile.TemporaryDirectory(prefix="vantrelxml-bench-") as scratch:
         path = args.keep or os.path.join(scratch, "large.xml")
         with open(path, "w", encoding="utf-8") as out:
@@ -134,18 +139,21 @@ def main() -> None:
         size = os.path.getsize(path)
         module_times: List[float] = []
         lxml_times: List[float] = []
-        counts: Dict[str, Any] = {}
+        found: Dict[str, Any] = {}
         for _ in range(args.rounds):
-            counts["module"] = best(with_module, path, module_times)
-            counts["lxml"] = best(with_lxml, path, lxml_times)
-    if counts["module"] != counts["lxml"]:
-        sys.exit(f"the module found {counts['module']} entries, lxml {counts['lxml']}")
+            found["module"] = timed(with_module, path, module_times)
+            found["lxml"] = timed(with_lxml, path, lxml_times)
+    # The document lists every structure's entries in the order the module
+    # reads them, so both ways must give the same list.
+    if found["module"] != found["lxml"]:
+        sys.exit(f"the module found {len(found['module'])} entries, lxml {len(found['lxml'])}, "
+                 "or they differ")
     ratio = min(module_times) / min(lxml_times)
-    verdict = "met" if ratio <= GOAL else "MISSED"
-    print(f"load + read every entry, {size / 1e6:.1f} MB, {counts['module']} entries: "
+    verdict = "not judged" if args.no_goal else "met" if ratio <= GOAL else "MISSED"
+    print(f"load + read every entry, {size / 1e6:.1f} MB, {len(found['module'])} entries: "
           f"module {min(module_times) * 1000:.0f} ms, lxml {min(lxml_times) * 1000:.0f} ms, "
           f"{ratio:.2f}x (goal <= {GOAL}x) {verdict}")
-    sys.exit(0 if ratio <= GOAL else 1)
+    sys.exit(0 if args.no_goal or ratio <= GOAL else 1)
 
 
 if __name__ == "__main__":

@@ -250,6 +250,15 @@ def test_html_views_cut_long_lists_with_a_count():
     assert "E19" in shown and "E20" not in shown and "25 more entries not shown" in shown
 
 
+def test_the_document_view_counts_the_structures_it_leaves_out():
+    doc = vantrelxml.new()
+    for structure_id in range(2, 24):
+        doc.add_structure(structure_id).add_system_group("P", 1)
+    shown = doc._repr_html_()
+    assert "23 structures" in shown and "<td>20</td><td>1</td>" in shown and "<td>21</td>" not in shown
+    assert "3 more structures not shown" in shown
+
+
 def test_table_html_shows_the_cells_and_a_plot_where_matplotlib_is(example):
     shown = example.structure(2).result("StartUp").table()._repr_html_()
     assert "<th>Q [m3/h]</th>" in shown and "<td>41.5</td>" in shown

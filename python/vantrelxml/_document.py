@@ -435,13 +435,13 @@ class Document:
     def _repr_html_(self) -> str:
         structures = self.structures
         rows = [(s.id, len(s.system_groups), len(s.components), len(s.controls), len(s.results))
-                for s in structures[:MAX_ROWS]] + [("", "", "", "", "")] * max(0, len(structures) - MAX_ROWS)
+                for s in structures[:MAX_ROWS]]
         note = (f"tool group {self.tool_group.type!r}; {len(self.global_parameter_groups)} global parameter, "
                 f"{len(self.program_information_groups)} program information and "
                 f"{len(self.system_information_groups)} system information groups")
         return listing_html(f"vantrelxml.Document: {len(structures)} structures",
                             ("structure", "system groups", "components", "controls", "results"), rows,
-                            "structures", note)
+                            "structures", note, len(structures))
 
     def to_string(self, require_valid: bool = True) -> str:
         """The document text (str)."""

@@ -18,22 +18,23 @@ def _cell(text: object, header: bool = False) -> str:
     return f"<{tag}>{html.escape(str(text))}</{tag}>"
 
 
-def _rows(rows: Sequence[Sequence[object]], what: str) -> str:
-    """<tr> lines of the first MAX_ROWS rows and, after them, one saying how many are left out."""
+def _rows(rows: Sequence[Sequence[object]], what: str, total: int, width: int) -> str:
+    """<tr> lines of the first MAX_ROWS rows and, after them, one saying how many of ``total`` are left out."""
     lines = ["<tr>" + "".join(_cell(c) for c in row) + "</tr>" for row in rows[:MAX_ROWS]]
-    if len(rows) > MAX_ROWS:
-        width = max((len(row) for row in rows), default=1)
-        lines.append(f'<tr><td colspan="{width}"><i>{len(rows) - MAX_ROWS} more {html.escape(what)} '
+    if total > MAX_ROWS:
+        lines.append(f'<tr><td colspan="{width}"><i>{total - MAX_ROWS} more {html.escape(what)} '
                      "not shown</i></td></tr>")
     return "\n".join(lines)
 
 
 def table_html(title: str, header: Sequence[object], rows: Sequence[Sequence[object]], what: str,
-               after: str = "") -> str:
-    """A titled table of rows, cut after MAX_ROWS."""
+               after: str = "", total: Optional[int] = None) -> str:
+    """A titled table of rows, cut after MAX_ROWS; ``total`` is the number of
+    rows there are, where ``rows`` holds only the first of them."""
     head = "<tr>" + "".join(_cell(h, True) for h in header) + "</tr>"
+    body = _rows(rows, what, len(rows) if total is None else total, max(len(header), 1))
     return (f"<div><b>{html.escape(title)}</b>\n<table>\n<thead>{head}</thead>\n<tbody>\n"
-            f"{_rows(rows, what)}\n</tbody>\n</table>{after}</div>")
+            f"{body}\n</tbody>\n</table>{after}</div>")
 
 
 def entries_html(title: str, entries: Sequence[Tuple[Dict[str, str], str]]) -> str:
@@ -59,8 +60,8 @@ def plot_png(figure_of: Any) -> str:
 
 
 def listing_html(title: str, header: Sequence[object], rows: Iterable[Sequence[object]], what: str,
-                 note: Optional[str] = None) -> str:
+                 note: Optional[str] = None, total: Optional[int] = None) -> str:
     """A titled table of any iterable of rows; ``note`` is escaped and shown below."""
     after = f"\n<p>{html.escape(note)}</p>" if note else ""
     listed: List[Sequence[object]] = list(rows)
-    return table_html(title, header, listed, what, after)
+    return table_html(title, header, listed, what, after, total)
