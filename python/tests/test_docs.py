@@ -1,7 +1,7 @@
 """The examples of docs/python.md, run as doctests against the example document."""
 
 import doctest
-import importlib.util
+import importlib
 import pathlib
 
 
@@ -12,8 +12,16 @@ GUIDE = ROOT / "docs" / "python.md"
 _OPTIONAL = {"to_pandas(": "pandas", ".plot(": "matplotlib", "savefig(": "matplotlib", "get_lines(": "matplotlib"}
 
 
+def _installed(package):
+    try:
+        importlib.import_module(package)
+    except ImportError:
+        return False
+    return True
+
+
 def _missing(source):
-    return any(call in source and importlib.util.find_spec(package) is None for call, package in _OPTIONAL.items())
+    return any(call in source and not _installed(package) for call, package in _OPTIONAL.items())
 
 
 def test_the_guide_examples_run(monkeypatch):
