@@ -27,12 +27,6 @@ constexpr KindName kKindNames[] = {
     {Kind::Group, "group"},
 };
 
-const char* kindName(Kind k) {
-    for (const KindName& n : kKindNames)
-        if (n.kind == k) return n.name;
-    return "?";
-}
-
 [[noreturn]] void bad(const std::string& address, const std::string& why) {
     throw Failure(kUsage, "bad address '" + address + "': " + why);
 }
@@ -88,10 +82,7 @@ Segment parseSegment(const std::string& address, const std::string& raw) {
     const std::size_t eq = raw.find('=');  // kind names hold no escapes
     const std::string name = raw.substr(0, eq);
     Segment s{Kind::Tool, "", std::nullopt};
-    bool known = false;
-    for (const KindName& n : kKindNames)
-        if (name == n.name) s.kind = n.kind, known = true;
-    if (!known) bad(address, "unknown part '" + name + "'");
+    if (!kindNamed(name, s.kind)) bad(address, "unknown part '" + name + "'");
     if (s.kind == Kind::Tool) {
         if (eq != std::string::npos) bad(address, "'tool' takes no value");
         return s;
@@ -115,6 +106,21 @@ Segment parseSegment(const std::string& address, const std::string& raw) {
 }
 
 }  // namespace
+
+const char* kindName(Kind kind) {
+    for (const KindName& n : kKindNames)
+        if (n.kind == kind) return n.name;
+    return "?";
+}
+
+bool kindNamed(const std::string& name, Kind& kind) {
+    for (const KindName& n : kKindNames)
+        if (name == n.name) {
+            kind = n.kind;
+            return true;
+        }
+    return false;
+}
 
 Kind Address::owner() const {
     if (segments.size() >= 2 && segments.back().kind == Kind::Group) return segments[segments.size() - 2].kind;

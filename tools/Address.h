@@ -46,6 +46,11 @@ enum class AddressUse { EntryGroup, Record };
 // Parses and checks the shape; throws Failure (usage) naming what is wrong.
 Address parseAddress(const std::string& text, AddressUse use = AddressUse::EntryGroup);
 
+// The name a kind is written with ("component"), and the kind of a name;
+// false for a name that is no kind.
+const char* kindName(Kind kind);
+bool kindNamed(const std::string& name, Kind& kind);
+
 // The text of one segment (e.g. "component=Valve:3"), escaping as needed.
 std::string segmentText(const Segment& s);
 

@@ -3,6 +3,7 @@
 // that is missing, outside the table or not a number is reported.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -29,6 +30,15 @@ std::string number(double v) {
     char buffer[64];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, r.ptr);
+}
+
+// The same, always with a decimal point or exponent ("5.0", "1e+20", "inf"),
+// so that readers such as pandas take the cells as the floats the table
+// holds, never as integers.
+std::string floatText(double v) {
+    std::string text = number(v);
+    if (text.find_first_not_of("-0123456789") == std::string::npos) text += ".0";
+    return text;
 }
 
 // Column titles: the Name (and Unit) of each "Header" group's first entry,
@@ -85,20 +95,24 @@ void printAligned(std::ostream& out, const std::vector<std::vector<std::string>>
     }
 }
 
-void printJson(std::ostream& out, const std::string& address, const std::vector<std::string>& columns,
-               const std::vector<std::vector<double>>& cells, const std::vector<std::string>& problems) {
-    JsonWriter json(out);
-    json.beginObject().field("address", address).key("columns").beginArray();
-    for (const std::string& c : columns) json.value(c);
-    json.endArray().key("rows").beginArray();
-    for (const std::vector<double>& row : cells) {
-        json.beginArray();
-        for (double v : row) json.value(v);
-        json.endArray();
+// pandas' orient="split" layout, so pandas.read_json(..., orient="split")
+// reads it: the column titles, the row numbers (1-based, as the cells name
+// them) and the rows of numbers. Numbers are written as floats ("5.0"),
+// NaN and infinities, which JSON cannot hold, as null.
+void printJson(std::ostream& out, const std::vector<std::string>& columns,
+               const std::vector<std::vector<double>>& cells) {
+    out << "{\"columns\":[";
+    for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << jsonString(columns[c]);
+    out << "],\"index\":[";
+    for (std::size_t r = 0; r < cells.size(); ++r) out << (r ? "," : "") << r + 1;
+    out << "],\"data\":[";
+    for (std::size_t r = 0; r < cells.size(); ++r) {
+        out << (r ? ",[" : "[");
+        for (std::size_t c = 0; c < cells[r].size(); ++c)
+            out << (c ? "," : "") << (std::isfinite(cells[r][c]) ? floatText(cells[r][c]) : "null");
+        out << ']';
     }
-    json.endArray().key("problems").beginArray();
-    for (const std::string& p : problems) json.value(p);
-    json.endArray().endObject();
+    out << "]}\n";
 }
 
 // A whole text that reads as a number: blanks around it allowed, a decimal
@@ -189,12 +203,12 @@ int runTable(const Options& o) {
 
     std::ostringstream text;
     if (o.json) {
-        printJson(text, r.group.path, heading, cells, problems);
+        printJson(text, heading, cells);
     } else {
         std::vector<std::vector<std::string>> rows{heading};
         for (const std::vector<double>& row : cells) {
             rows.emplace_back();
-            for (double v : row) rows.back().push_back(number(v));
+            for (double v : row) rows.back().push_back(o.csv ? floatText(v) : number(v));
         }
         if (o.csv) printCsv(text, rows);
         else printAligned(text, rows);

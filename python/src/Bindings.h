@@ -17,6 +17,8 @@ void bindStructures(PyVantrelXML& cls);             // structures, system groups
 void bindBlocks(PyVantrelXML& cls);                 // controls, results, result tables
 void bindDocumentGroups(PyVantrelXML& cls);         // tool group, information and global parameter groups
 void bindModuleHelpers(pybind11::module_& module);  // new-document text, load diagnosis, version
+void bindAddresses(pybind11::module_& module);      // the tool's addresses, parsed and written
+void bindEntryReads(pybind11::module_& module);     // entries as dicts and lists, made in C++
 
 }  // namespace vxpy
 

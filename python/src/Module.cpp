@@ -18,4 +18,6 @@ PYBIND11_MODULE(_vantrelxml, module) {
     vxpy::bindBlocks(cls);
     vxpy::bindDocumentGroups(cls);
     vxpy::bindModuleHelpers(module);
+    vxpy::bindAddresses(module);
+    vxpy::bindEntryReads(module);
 }

@@ -113,8 +113,9 @@ def test_records_have_a_repr_that_names_them(example):
              repr(structure.control("PID").group("Gains")), repr(structure.system_group("Demand")),
              repr(structure.result("StartUp").table()), repr(structure.parameters)]
     assert shown[:5] == ["<vantrelxml.Document structures=2>", "<Structure id=2>",
-                         "<Component type='Valve' id=3 structure=2>", "<ControlGroup type='Gains'>",
-                         "<SystemGroup type='Demand' id=2>"]
+                         "<Component type='Valve' id=3 structure=2>",
+                         "<ControlGroup type='Gains' at structure=2/control=PID:1/group=Gains>",
+                         "<SystemGroup type='Demand' id=2 at structure=2/system=Demand:2>"]
     assert shown[5].startswith("Table(columns=['Time [s]', 'p [bar]', 'Q [m3/h]'], rows=[[0.0, 2.1, 0.0]")
     assert shown[6] == "<entries of Structure 2>"
     assert repr(Error(-10004, "NO_XML_STRUCTURE_ELEMENT:", "iRead_SystemGroup_Parameter")) == \

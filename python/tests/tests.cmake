@@ -92,3 +92,12 @@ add_test(NAME python_types
   COMMAND ${VANTRELXML_PYTEST_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/tests/types_check.py
           "${mypy_command}" ${CMAKE_CURRENT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/docs/python.md)
 set_tests_properties(python_types PROPERTIES TIMEOUT 300)
+
+# The read benchmark on a small document, for what it checks besides the
+# time: that the module and lxml find the same entries. The times of a test
+# build (sanitizers, no optimisation) say nothing, so they are not judged.
+add_test(NAME python_bench_smoke
+  COMMAND ${VANTRELXML_PYTEST_PYTHON} ${PROJECT_SOURCE_DIR}/python/bench/read_entries.py
+          --structures 3 --rounds 1 --no-goal)
+set_tests_properties(python_bench_smoke PROPERTIES ENVIRONMENT "${VANTRELXML_PY_TEST_ENV}" TIMEOUT 300
+  SKIP_RETURN_CODE 77)

@@ -8,8 +8,9 @@ import xml.etree.ElementTree as ElementTree
 from typing import Any, BinaryIO, Callable, List, Optional, Protocol, Sequence, Set, Tuple, Type, TypeVar, Union
 
 from . import _vantrelxml
-from ._entries import Entry, EntryList, Group, children
+from ._entries import Entry, EntryList, Group, Segment, children
 from ._errors import Error, ResultCode, checked, counted
+from ._html import MAX_ROWS, listing_html
 from ._table import Table, column_title, strict_rows
 from ._texts import from_library, to_library
 from ._vantrelxml import VantrelXML
@@ -86,6 +87,24 @@ class Structure:
     def __repr__(self) -> str:
         return f"<Structure id={self.id}>"
 
+    @property
+    def _segments(self) -> List[Segment]:
+        return [("structure", "", self.id)]
+
+    @property
+    def address(self) -> str:
+        """The tool's address of the structure ("structure=2")."""
+        text: str = _vantrelxml._address_text(self._segments)
+        return text
+
+    def _repr_html_(self) -> str:
+        rows: List[Tuple[str, str, str, int]] = [("entries", "", "", len(self.parameters))]
+        rows += [("system group", group.type, _id_text(group.id), len(group)) for group in self.system_groups]
+        for element in self.components + self.controls + self.results:
+            rows.append((element._kind.lower(), element.type, _id_text(element.id), len(element.groups)))
+        return listing_html(f"Structure {self.id}", ("block record", "type", "Id", "entries / groups"), rows,
+                            "records")
+
     def _exists(self) -> bool:
         return self.id in self._document._structure_ids()
 
@@ -125,7 +144,8 @@ class Structure:
 
         return Group(self._document, "SystemGroup", (sid, group_type, group_id), group_type, group_id,
                      lambda: (group_type, group_id) in listing(), locate,
-                     ("iDelete_SystemGroup", (sid, group_type, group_id)))
+                     ("iDelete_SystemGroup", (sid, group_type, group_id)),
+                     self._segments + [("system", from_library(group_type), group_id)])
 
     def system_group(self, group_type: str, group_id: Optional[int] = None) -> Group:
         """The first system group with the type (and, when given, the Id)."""
@@ -225,6 +245,16 @@ class _Element:
         return f"<{self._kind} type={self.type!r} id={self.id} structure={self._structure.id}>"
 
     @property
+    def _segments(self) -> List[Segment]:
+        return self._structure._segments + [(self._kind.lower(), self.type, self.id)]
+
+    @property
+    def address(self) -> str:
+        """The tool's address of the element ("structure=2/component=Pump:1")."""
+        text: str = _vantrelxml._address_text(self._segments)
+        return text
+
+    @property
     def _prefix(self) -> Tuple[int, str, int]:
         return (self._structure.id, self._type, self.id)
 
@@ -256,7 +286,8 @@ class _Element:
 
         return Group(self._document, family, address, group_type, group_id,
                      lambda: (group_type, group_id) in self._group_listing(), locate,
-                     (f"iDelete_{family}", address))
+                     (f"iDelete_{family}", address),
+                     self._segments + [("group", from_library(group_type), group_id)])
 
     def group(self, group_type: str, group_id: Optional[int] = None) -> Group:
         """The first group of the type (and, when given, the Id)."""
@@ -336,6 +367,8 @@ class Document:
 
     def __init__(self, raw: Optional[VantrelXML] = None) -> None:
         self.raw = raw if raw is not None else VantrelXML()
+        #: The path the document was loaded from (absolute), which save() without a target writes.
+        self.path: Optional[Union[str, bytes]] = None
 
     def __repr__(self) -> str:
         count = self.raw.iNumberOf_SystemStructure()
@@ -351,10 +384,18 @@ class Document:
             raise Error(result, self.raw.sGetLastErrormsg(), operation, diagnosis)
         return result >= 0
 
-    def save(self, target: Union[PathType, BinaryIO], require_valid: bool = True) -> None:
+    def save(self, target: Union[PathType, BinaryIO, None] = None, require_valid: bool = True) -> None:
         """Writes the document to ``target``: a path (str, bytes, os.PathLike)
-        or a binary file object. A document that is not valid is written all
-        the same; with require_valid it then raises Error."""
+        or a binary file object; without one, back to the path it was
+        loaded from (``path``; Error for a document from loads() or new()),
+        through the library's save, which replaces the file whole. A
+        document that is not valid is written all the same; with
+        require_valid it then raises Error."""
+        if target is None:
+            if self.path is None:
+                raise Error(ResultCode.FILE_NOT_EXIST, "the document was not loaded from a path: "
+                            "save() needs a target", "save")
+            target = self.path
         if hasattr(target, "write"):
             result, text = self.raw.iGet_XML_String()
             self._accept("iGet_XML_String", result, False)
@@ -362,6 +403,45 @@ class Document:
             self._accept("iGet_XML_String", result, require_valid)
             return
         self._accept("iSave_XML_File", self.raw.iSave_XML_File("", os.fspath(target)), require_valid)
+
+    def __getitem__(self, address: str) -> Any:
+        """What a tool address names: a group ("structure=2/system=Demand:2",
+        "tool", "global=Units"), a structure ("structure=2") or a component,
+        control or result ("structure=2/component=Pump:1"): a Group,
+        Structure, Component, Control or Result. The address is
+        read by the same code as the tool's; ValueError for one that is not
+        an address, Error (NO_ELEMENT) for one that names nothing."""
+        if not isinstance(address, str):
+            raise TypeError(f"an address is a str, not {type(address).__name__}")
+        segments: List[Segment] = _vantrelxml._parse_address(address)
+        kind, element_type, element_id = segments[0]
+        if kind == "tool":
+            return self.tool_group
+        if kind in _DOCUMENT_GROUPS:
+            found: Group = getattr(self, _DOCUMENT_GROUPS[kind])(element_type, element_id)
+            return found
+        structure = self.structure(element_id or 0)
+        if len(segments) == 1:
+            return structure
+        kind, element_type, element_id = segments[1]
+        if kind == "system":
+            return structure.system_group(element_type, element_id)
+        element: Union[Component, Control, Result] = getattr(structure, kind)(element_type, element_id)
+        if len(segments) == 2:
+            return element
+        _, group_type, group_id = segments[2]
+        return element.group(group_type, group_id)
+
+    def _repr_html_(self) -> str:
+        structures = self.structures
+        rows = [(s.id, len(s.system_groups), len(s.components), len(s.controls), len(s.results))
+                for s in structures[:MAX_ROWS]]
+        note = (f"tool group {self.tool_group.type!r}; {len(self.global_parameter_groups)} global parameter, "
+                f"{len(self.program_information_groups)} program information and "
+                f"{len(self.system_information_groups)} system information groups")
+        return listing_html(f"vantrelxml.Document: {len(structures)} structures",
+                            ("structure", "system groups", "components", "controls", "results"), rows,
+                            "structures", note, len(structures))
 
     def to_string(self, require_valid: bool = True) -> str:
         """The document text (str)."""
@@ -412,22 +492,22 @@ class Document:
         """The system tool group (Group)."""
         group_type = checked(self.raw, "iGetAttribute_SystemToolGroup")
         return Group(self, "SystemToolGroup", (group_type,), group_type, None, lambda: True,
-                     lambda root: children(root, "SystemToolGroup")[0], None)
+                     lambda root: children(root, "SystemToolGroup")[0], None, [("tool", "", None)])
 
     @property
     def global_parameter_groups(self) -> List[Group]:
         """The global parameter groups (Group), in document order."""
-        return self._document_groups("GlobalParameterGroup", "GlobalParameter", True)
+        return self._document_groups("GlobalParameterGroup", "GlobalParameter", True, "global")
 
     @property
     def program_information_groups(self) -> List[Group]:
         """The program information groups (Group), in document order."""
-        return self._document_groups("ProgramInformationGroup", "ProgramInformation", False)
+        return self._document_groups("ProgramInformationGroup", "ProgramInformation", False, "proginfo")
 
     @property
     def system_information_groups(self) -> List[Group]:
         """The system information groups (Group), in document order."""
-        return self._document_groups("SystemInformationGroup", "SystemInformation", False)
+        return self._document_groups("SystemInformationGroup", "SystemInformation", False, "sysinfo")
 
     def global_parameter_group(self, group_type: str, group_id: Optional[int] = None) -> Group:
         """The first global parameter group with the type (and Id)."""
@@ -462,7 +542,7 @@ class Document:
         _added(self.raw, f"iAdd_{family}", to_library(group_type), group_id)
         return pick(group_type, group_id)
 
-    def _document_groups(self, family: str, holder: str, zero_any: bool) -> List[Group]:
+    def _document_groups(self, family: str, holder: str, zero_any: bool, kind: str) -> List[Group]:
         raw = self.raw
 
         def listing() -> List[Item]:
@@ -475,9 +555,19 @@ class Document:
 
             return Group(self, family, (group_type, group_id), group_type, group_id,
                          lambda: (group_type, group_id) in listing(), locate,
-                         (f"iDelete_{family}", (group_type, group_id)))
+                         (f"iDelete_{family}", (group_type, group_id)),
+                         [(kind, from_library(group_type), group_id)])
 
         return [group(group_type, group_id) for group_type, group_id in listing()]
+
+
+#: The address kinds of the document-level groups, and their look-ups.
+_DOCUMENT_GROUPS = {"global": "global_parameter_group", "proginfo": "program_information_group",
+                    "sysinfo": "system_information_group"}
+
+
+def _id_text(record_id: Optional[int]) -> str:
+    return "" if record_id is None else str(record_id)
 
 
 def _regular_file_bytes(path: Union[str, bytes]) -> Optional[bytes]:
@@ -502,6 +592,7 @@ def load(source: Union[PathType, BinaryIO], require_valid: bool = True) -> Docum
         return loads(source.read(), require_valid)
     document = Document()
     path = os.fspath(source)
+    document.path = os.path.abspath(path)
     result = document.raw.iLoad_XML_File("", path)
     if result < 0 and result not in (ResultCode.NOT_VALID, ResultCode.FILE_NOT_EXIST, ResultCode.NO_PERMISSIONS):
         document._accept("iLoad_XML_File", result, require_valid, _regular_file_bytes(path))

@@ -5,9 +5,13 @@ from __future__ import annotations
 import itertools
 import re
 import xml.etree.ElementTree as ElementTree
-from typing import Any, Callable, Dict, Iterator, List, Mapping, Optional, Sequence, Tuple, TypeVar, Union
+from collections.abc import ItemsView, KeysView, MutableMapping, ValuesView
+from typing import (Any, Callable, Dict, Iterable, Iterator, List, Mapping, Optional, Sequence, Tuple, TypeVar,
+                    Union)
 
+from . import _vantrelxml
 from ._errors import Error, ResultCode, checked, counted
+from ._html import entries_html
 from ._texts import Value, from_library, to_library, value_text
 
 #: One entry: its attributes (name to value) and its value.
@@ -18,9 +22,14 @@ Selector = Union[str, Mapping[str, Value]]
 Attributes = Union[str, Mapping[str, Value]]
 #: Finds the holder's element in the document's ElementTree root.
 Locate = Callable[[ElementTree.Element], ElementTree.Element]
+#: One part of a tool address: (kind, type, Id or None), e.g. ("system", "Demand", 2).
+Segment = Tuple[str, str, Optional[int]]
 _Default = TypeVar("_Default")
 
 _STRAY_BYTE = re.compile("[\udc80-\udcff]")
+# A decimal number as an entry or cell holds it: what float() and the
+# library's reading agree on, without texts only one takes ("1_0", "0x1p3").
+_DECIMAL = re.compile(r"\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*")
 
 
 def attribute_text(raw: Any, attributes: Attributes) -> str:
@@ -87,23 +96,8 @@ def parse_attribute_text(text: str) -> Dict[str, str]:
 
     Items are split at their first '='; a piece without '=' is the rest of
     the value before it, which held a ','. Of a repeated name the first
-    value is kept."""
-    attributes: Dict[str, str] = {}
-    name: Optional[str] = None
-    keep = False
-    for piece in text.split(",") if text else []:
-        if "=" not in piece and name is not None:
-            if keep:
-                attributes[name] += "," + from_library(piece)
-            continue
-        name, _, value = piece.partition("=")
-        name = from_library(name)
-        # A repeated name (an entry from a file may hold one): the library
-        # reads and compares the first, so the dict keeps that one.
-        keep = name not in attributes
-        if keep:
-            attributes[name] = from_library(value)
-    return attributes
+    value is kept (the library reads and compares the first)."""
+    return _vantrelxml._parse_attributes(text)
 
 
 def _split(joined: str) -> List[str]:
@@ -235,18 +229,23 @@ class EntryList:
 
     def entries(self) -> List[Entry]:
         """Every entry in order, as a list of (attributes dict, value)."""
-        count = len(self)
-        if count == 0:
-            return []
-        attributes, values = self._call("Read", "*")
-        found = self._joined_entries(count, _split(attributes), values)
-        if found is None:
-            found = self._entries_one_by_one(count, _split(attributes))
-        if found is None:
+        # The read of every entry answers with the number of entries, or
+        # with NO_ELEMENT for an empty list (or a group that is not there,
+        # which the count then tells apart).
+        count, attributes, values = self._read_raw("*")
+        if count < 0:
+            if count == ResultCode.NO_ELEMENT and len(self) == 0:
+                return []
+            raise Error(count, self._document.raw.sGetLastErrormsg(), f"iRead_{self._family}_Parameter")
+        found = self._joined_entries(count, attributes, values)
+        if found is not None:
+            return found
+        pairs = self._entries_one_by_one(count, _split(attributes))
+        if pairs is None:
             return self._entries_from_document_text()
-        return [(parse_attribute_text(a), v) for a, v in found]
+        return [(parse_attribute_text(a), v) for a, v in pairs]
 
-    def _joined_entries(self, count: int, attributes: List[str], values: str) -> Optional[List[Tuple[str, str]]]:
+    def _joined_entries(self, count: int, attributes: str, values: str) -> Optional[List[Entry]]:
         """The entries from the library's joined read, or None where the
         pieces cannot be told apart.
 
@@ -254,18 +253,18 @@ class EntryList:
         text is not empty, and a text may hold ";" itself. One read of the
         first entry settles it: when it is at position 0 with exactly the
         first piece's attributes and value, no entry was left out at the
-        start, so as many pieces as entries means one piece per entry."""
-        if len(attributes) != count or not attributes[0]:
+        start, so as many pieces as entries means one piece per entry. The
+        pieces become dicts and values in C++."""
+        first_piece = attributes.partition(";")[0]
+        if not first_piece:
             return None
-        position, first_attributes, first_value = self._read_raw(_selector_of(attributes[0]))
-        if position != 0 or first_attributes != attributes[0]:
+        position, first_attributes, first_value = self._read_raw(_selector_of(first_piece))
+        if position != 0 or first_attributes != first_piece:
             return None
-        if not values:
-            return [(a, "") for a in attributes]
-        pieces = values.split(";")
-        if len(pieces) != count or first_value != pieces[0] or not first_value:
+        if values and (not first_value or first_value != values.partition(";")[0]):
             return None
-        return list(zip(attributes, pieces))
+        found: Optional[List[Entry]] = _vantrelxml._pair_entries(attributes, values, count)
+        return found
 
     def _entries_one_by_one(self, count: int, attributes: List[str]) -> Optional[List[Tuple[str, str]]]:
         """Each entry read on its own by its first two attributes, or None
@@ -299,20 +298,138 @@ class EntryList:
         return f"<entries of {owner} {', '.join(map(str, self._address))}>"
 
 
-class Group(EntryList):
-    """A group: its type and Id, and its entries, which can also be added and deleted."""
+_XML_NAME = re.compile(r"[A-Za-z_\u00c0-\U0010ffff][-.0-9A-Za-z_\u00b7\u00c0-\U0010ffff]*")
+
+
+class _NameView:
+    """What the mapping views of a group share: the names, in order."""
+
+    def __init__(self, group: Group) -> None:
+        self._group = group
+        self._mapping = group
+
+    def __len__(self) -> int:
+        return len(self._group._names())
+
+
+class _Names(_NameView, KeysView[str]):
+    def __iter__(self) -> Iterator[str]:
+        return iter(self._group._names())
+
+    def __contains__(self, name: object) -> bool:
+        return name in self._group
+
+
+class _Values(_NameView, ValuesView[str]):
+    def __iter__(self) -> Iterator[str]:
+        return iter(value for _, value in self._group._named())
+
+
+class _Items(_NameView, ItemsView[str, str]):
+    def __iter__(self) -> Iterator[Tuple[str, str]]:
+        return iter(self._group._named())
+
+
+class Group(EntryList, MutableMapping[str, str]):  # type: ignore[misc]  # get() with a default of any type
+    """A group: its type and Id, its entries, which can also be added and
+    deleted, and a mutable mapping from entry names (the ``Name``
+    attribute) to values.
+
+    The mapping's keys are the names in document order, each once, with
+    the value of the first entry of that name; entries without a Name are
+    not among them (``entries()`` and ``read()`` reach every entry).
+    Iterating the group itself and ``len(group)`` are about the entries:
+    ``for attributes, value in group`` as ever. ``address`` is the tool's
+    address of the group."""
 
     def __init__(self, document: Any, family: str, address: Sequence[Any], group_type: str, group_id: Optional[int],
                  exists: Callable[[], bool], locate: Locate,
-                 removal: Optional[Tuple[str, Sequence[Any]]]) -> None:
+                 removal: Optional[Tuple[str, Sequence[Any]]], segments: Sequence[Segment] = ()) -> None:
         super().__init__(document, family, address, exists, locate)
         self.type = from_library(group_type)
         self.id = group_id
         self._removal = removal
+        self._segments = list(segments)
+
+    @property
+    def address(self) -> str:
+        """The tool's address of the group ("structure=2/system=Demand:2"); ``doc[address]`` gives it back."""
+        text: str = _vantrelxml._address_text(self._segments)
+        return text
 
     def __repr__(self) -> str:
         shown = f" id={self.id}" if self.id is not None else ""
-        return f"<{self._family} type={self.type!r}{shown}>"
+        return f"<{self._family} type={self.type!r}{shown} at {self.address}>"
+
+    # -- the mapping over entry names ------------------------------------------
+
+    def __iter__(self) -> Iterator[Entry]:  # type: ignore[override]
+        return iter(self.entries())
+
+    def _named(self) -> List[Tuple[str, str]]:
+        """(name, value) of the first entry of each name, in document order."""
+        seen: Dict[str, str] = {}
+        for attributes, value in self.entries():
+            name = attributes.get("Name")
+            if name is not None and name not in seen:
+                seen[name] = value
+        return list(seen.items())
+
+    def _names(self) -> List[str]:
+        return [name for name, _ in self._named()]
+
+    def keys(self) -> KeysView[str]:
+        """The entry names, in document order, each once."""
+        return _Names(self)
+
+    def values(self) -> ValuesView[str]:
+        """The value of the first entry of each name, in the order of keys()."""
+        return _Values(self)
+
+    def items(self) -> ItemsView[str, str]:
+        """(name, value) of the first entry of each name, in document order."""
+        return _Items(self)
+
+    def __setitem__(self, name: str, value: Value) -> None:
+        """Edits the first entry named ``name`` or, where there is none,
+        adds one with the attribute Name; a new entry's name must be an XML name."""
+        if not isinstance(name, str):
+            raise TypeError(f"an entry name is a str, not {type(name).__name__}")
+        if name in self:
+            self.edit({"Name": name}, value)
+            return
+        if not _XML_NAME.fullmatch(name):
+            raise ValueError(f"{name!r} is not an XML name (letters, digits, '_', '-', '.', not first a digit, "
+                             f"'-' or '.'); a new entry of {self!r} is not added")
+        self.add({"Name": name}, value)
+
+    def __delitem__(self, name: str) -> None:
+        """Deletes the first entry named ``name`` (as the library does, also
+        when more have that name); KeyError when there is none."""
+        if not isinstance(name, str) or name not in self:
+            raise KeyError(name)
+        self.delete({"Name": name})
+
+    def popitem(self) -> Tuple[str, str]:
+        """Removes and returns (name, value) of the first named entry."""
+        named = self._named()
+        if not named:
+            raise KeyError("popitem(): no named entry")
+        del self[named[0][0]]
+        return named[0]
+
+    def number(self, name: str) -> float:
+        """The value of the first entry named ``name`` as a float; ValueError
+        for a value that is not a decimal number (the text stays in ``group[name]``)."""
+        text = self[name]
+        if not _DECIMAL.fullmatch(text):
+            raise ValueError(f"the value {text!r} of {name!r} in {self!r} is not a number")
+        return float(text)
+
+    def _repr_html_(self) -> str:
+        return entries_html(repr(self), self.entries())
+
+    # -- entries ---------------------------------------------------------------
 
     def add(self, attributes: Attributes, value: Value) -> int:
         """Appends an entry (attributes as a dict or attribute text; the

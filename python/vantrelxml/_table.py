@@ -4,9 +4,10 @@ from __future__ import annotations
 
 import importlib
 import re
-from typing import Any, Dict, Iterable, List, Optional, Tuple
+from typing import Any, Dict, Iterable, List, Optional, Tuple, Union
 
 from ._errors import Error, ResultCode
+from ._html import plot_png, table_html
 
 # A decimal number as a cell holds it: what float() and the library's reading
 # agree on, without the texts that only one of them takes ("1_0", "0x1p3").
@@ -36,11 +37,63 @@ class Table(List[List[float]]):
 
     def as_numpy(self) -> Any:
         """The table as a 2-D numpy.ndarray of float64 (needs NumPy)."""
-        try:
-            numpy = importlib.import_module("numpy")
-        except ImportError as missing:
-            raise ImportError("Table.as_numpy() needs NumPy, which is not installed") from missing
+        numpy = _needs("numpy", "NumPy", "Table.as_numpy()")
         return numpy.array(self, dtype=numpy.float64).reshape(self.shape)
+
+    def to_numpy(self) -> Any:
+        """The table as a 2-D numpy.ndarray of float64 (needs NumPy); the same as as_numpy()."""
+        numpy = _needs("numpy", "NumPy", "Table.to_numpy()")
+        return numpy.array(self, dtype=numpy.float64).reshape(self.shape)
+
+    def to_pandas(self) -> Any:
+        """The table as a pandas.DataFrame (needs pandas): float64 columns
+        named by the column titles, the index the row numbers (1, 2, ...),
+        as the cells name them."""
+        pandas = _needs("pandas", "pandas", "Table.to_pandas()")
+        return pandas.DataFrame(self.to_numpy(), columns=list(self.columns),
+                                index=pandas.RangeIndex(1, len(self) + 1, name="row"))
+
+    def _column(self, which: Union[int, str]) -> int:
+        if isinstance(which, str):
+            if which not in self.columns:
+                raise ValueError(f"no column {which!r}; the columns are {self.columns!r}")
+            return self.columns.index(which)
+        if isinstance(which, bool) or not isinstance(which, int) or not -len(self.columns) <= which < len(self.columns):
+            raise ValueError(f"no column {which!r} in a table of {len(self.columns)} columns")
+        return which % len(self.columns)
+
+    def plot(self, x: Union[int, str] = 0, ax: Any = None, **kwargs: Any) -> Any:
+        """Plots every other column against column ``x`` (its position or
+        title; the first by default) with matplotlib, titles as labels, on
+        ``ax`` or a new figure's axes; returns the Axes. Further keyword
+        arguments go to each ``Axes.plot`` call."""
+        _needs("matplotlib", "matplotlib", "Table.plot()")
+        if ax is None:
+            pyplot = importlib.import_module("matplotlib.pyplot")
+            _, ax = pyplot.subplots()
+        against = self._column(x)
+        xs = [row[against] for row in self]
+        for column, title in enumerate(self.columns):
+            if column != against:
+                ax.plot(xs, [row[column] for row in self], label=title, **kwargs)
+        ax.set_xlabel(self.columns[against])
+        if len(self.columns) > 1:
+            ax.legend()
+        return ax
+
+    def _repr_html_(self) -> str:
+        rows, columns = self.shape
+        picture = plot_png(lambda axes: self.plot(ax=axes)) if rows and columns > 1 else ""
+        return table_html(f"Table of {rows} rows x {columns} columns", ["row"] + list(self.columns),
+                          [[number + 1] + list(row) for number, row in enumerate(self)], "rows", picture)
+
+
+def _needs(module: str, package: str, method: str) -> Any:
+    """The module, or ImportError saying which package the method needs."""
+    try:
+        return importlib.import_module(module)
+    except ImportError as missing:
+        raise ImportError(f"{method} needs {package}, which is not installed") from missing
 
 
 def column_title(entries: Iterable[Tuple[Dict[str, str], str]], number: int) -> str:

@@ -19,4 +19,7 @@ vx_run(ARGS get --json small.xml global=Units STATUS 0 STDOUT_JSON
 vx_run(ARGS get --json small.xml tool Nope STATUS 1 STDERR "no entry Name=Nope in tool")
 
 vx_run(ARGS table --json small.xml structure=1/result=Run/group=Data STATUS 0 STDOUT_JSON
-  "d == {'address': 'structure=1/result=Run:1/group=Data:3', 'columns': ['Time [s]', 'p, abs [bar]'], 'rows': [[0, 1.01], [0.5, 3.4]], 'problems': []}")
+  "d == {'columns': ['Time [s]', 'p, abs [bar]'], 'index': [1, 2], 'data': [[0.0, 1.01], [0.5, 3.4]]}")
+# pandas' orient="split" layout, numbers as floats (a whole number too).
+vx_run(ARGS table --json small.xml structure=1/result=Run/group=Data STATUS 0
+  STDOUT_TEXT "{\"columns\":[\"Time [s]\",\"p, abs [bar]\"],\"index\":[1,2],\"data\":[[0.0,1.01],[0.5,3.4]]}\n")

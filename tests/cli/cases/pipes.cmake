@@ -32,7 +32,7 @@ vx_run(ARGS show small.xml missing.xml STATUS 2 STDOUT_MATCH "^small.xml: valid"
 # table -o writes the table to a file.
 vx_run(ARGS table --csv small.xml structure=1/result=Run/group=Data -o cells.csv STATUS 0)
 file(READ "${WORK}/cells.csv" cells HEX)
-string(HEX "Time [s],\"p, abs [bar]\"\r\n0,1.01\r\n0.5,3.4\r\n" wanted)
+string(HEX "Time [s],\"p, abs [bar]\"\r\n0.0,1.01\r\n0.5,3.4\r\n" wanted)
 if(NOT cells STREQUAL wanted)
   message(FATAL_ERROR "table -o wrote:\n${cells}")
 endif()
