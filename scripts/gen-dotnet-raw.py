@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the raw C# class VantrelXML of the .NET binding.
 
-    gen-dotnet-raw.py TABLE C_HEADER CLASS_HEADER OUTPUT
+    gen-dotnet-raw.py TABLE C_HEADER CLASS_HEADER NEW_DOCUMENT OUTPUT
 
 TABLE is src/c_interface/FunctionTable.h, the one list of the C functions:
 every VX_FUNCTION line becomes one P/Invoke declaration and one method of
@@ -13,6 +13,10 @@ the table names as "written out in Functions.cpp" are taken from C_HEADER
 CLASS_HEADER is include/VantrelXML.h: the doc comment of the C++ method (the
 overload the C function calls) becomes the C# method's XML doc comment, as
 the Python docstrings are made (gen-method-docs.py).
+
+NEW_DOCUMENT is tools/NewDocument.h: the text of a new document, which the
+command-line tool's `new` and the Python module write too, becomes
+NewDocument.Text(toolType), so all of them start from the same document.
 
 OUTPUT is the C# source; it is rewritten only when its text changes.
 """
@@ -303,7 +307,7 @@ def xml_doc(comment_lines, parameter_names, c_name, indent):
     return [indent + "/// " + l if l else indent + "///" for l in lines]
 
 
-def generate(table_text, c_header_text, class_header_text):
+def generate(table_text, c_header_text, class_header_text, new_document_text):
     prototypes = header_prototypes(c_header_text)
     methods = class_methods(class_header_text)
     functions = []
@@ -394,10 +398,37 @@ def generate(table_text, c_header_text, class_header_text):
         "    {",
     ] + members[1:] + [
         "    }",
+        "",
+    ] + new_document_method(new_document_text) + [
         "}",
         "",
     ]
     return "\n".join(out)
+
+
+def new_document_method(new_document_text):
+    """The C# method that builds the new-document text of NewDocument.h."""
+    body = new_document_text.split("newDocumentText(", 1)[1]
+    body = body.split("return", 1)[1].split(";", 1)[0]
+    pieces = []
+    for match in re.finditer(r'"((?:[^"\\]|\\.)*)"|quotedAttributeText\((\w+)\)', body):
+        if match.group(1) is not None:
+            pieces.append('"' + match.group(1) + '"')
+        else:
+            pieces.append("QuotedAttribute(%s)" % match.group(2))
+    if not any(p.startswith("QuotedAttribute") for p in pieces):
+        raise SystemExit("NewDocument.h: no quotedAttributeText(toolType) in newDocumentText")
+    return [
+        "    internal static partial class NewDocument",
+        "    {",
+        "        /// <summary>The text of a new document whose system tool group has the type.</summary>",
+        "        internal static string Text(string toolType)",
+        "        {",
+        "            return " + "\n                   + ".join(pieces) + ";",
+        "        }",
+        "    }",
+        "",
+    ]
 
 
 def refuse_outs(cs):
@@ -412,11 +443,11 @@ def refuse_outs(cs):
 
 
 def main(argv):
-    if len(argv) != 5:
+    if len(argv) != 6:
         raise SystemExit(__doc__)
-    table, c_header, class_header, output = argv[1:]
+    table, c_header, class_header, new_document, output = argv[1:]
     texts = []
-    for path in (table, c_header, class_header):
+    for path in (table, c_header, class_header, new_document):
         with open(path, encoding="utf-8") as f:
             texts.append(f.read())
     text = generate(*texts)
