@@ -129,7 +129,7 @@ namespace Vantrel.Xml
         }
 
         /// <summary>The text of one part, with "/", ":" and "\" in its type escaped.</summary>
-        internal static string SegmentText(AddressKind kind, string type, int? id)
+        public static string SegmentText(AddressKind kind, string type, int? id)
         {
             var text = new StringBuilder(Name(kind));
             if (kind == AddressKind.Tool) return text.ToString();

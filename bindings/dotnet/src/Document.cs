@@ -144,7 +144,10 @@ namespace Vantrel.Xml
             get
             {
                 var structures = new List<Structure>();
-                var count = Check(Raw.iNumberOf_SystemStructure(), "iNumberOf_SystemStructure");
+                // The library answers an empty list with -10004: it has no record to count in.
+                var count = Raw.iNumberOf_SystemStructure();
+                if (count == (int)ResultCode.NoElement) count = 0;
+                Check(count, "iNumberOf_SystemStructure");
                 for (var i = 0; i < count; ++i)
                 {
                     int id;

@@ -71,9 +71,9 @@ namespace Vantrel.Xml
                 var raw = document.Raw;
                 var selector = Selector(name);
                 var result = place.Edit(raw, selector, value);
-                if (result == (int)ResultCode.NoElement && place.HoldsOwnList && document.GroupExists(place))
+                if (result == (int)ResultCode.NoElement && document.GroupExists(place))
                 {
-                    result = place.Add(raw, selector, value);
+                    result = place.Add(raw, selector, value);  // NotSupportedException for a structure
                     document.Check(result, "iAdd_Parameter");
                     return;
                 }

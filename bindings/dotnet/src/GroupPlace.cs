@@ -20,11 +20,6 @@ namespace Vantrel.Xml
         internal int? GroupId;  // null: the first group of the type (tool, component and global groups)
         internal string Text = "";
 
-        internal bool HoldsOwnList
-        {
-            get { return Kind != AddressKind.Structure; }
-        }
-
         internal int Read(VantrelXML raw, string selector, out string attributes, out string value)
         {
             switch (Kind)
