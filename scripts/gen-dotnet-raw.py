@@ -292,6 +292,18 @@ def cs_parameters(parameter_list, kinds):
     return result
 
 
+# What the C function returns where the C++ method returns something else
+# (vantrelxml_c.h says so for these).
+C_RESULTS = {
+    "Create_Default_ParameterVector": "Returns the number of entries; the list itself goes to vEntries.",
+    "remove_trailling_white_char": "Returns 1; the text is changed in place.",
+    "remove_leading_white_char": "Returns 1; the text is changed in place.",
+    "sGetLastErrormsg": "Returns the text (a copy).",
+    "sget_VantrelXML_Version": "Returns the text (a copy).",
+    "sget_XSD_Version": "Returns the text (a copy).",
+}
+
+
 def xml_doc(comment_lines, parameter_names, c_name, indent):
     """The /// lines of a C# method from the C++ comment."""
     text = METHOD_DOCS.plain_text(comment_lines)
@@ -301,7 +313,7 @@ def xml_doc(comment_lines, parameter_names, c_name, indent):
     lines = ["<summary>"] + [escape(l) for l in summary] + ["</summary>"]
     for name in parameter_names:
         lines.append('<param name="%s">The C++ argument %s.</param>' % (name, name))
-    returns = [escape(l) for l in rest] or ["The C function's result."]
+    returns = [escape(l) for l in rest] or [escape(C_RESULTS.get(c_name, "The C function's result."))]
     lines += ["<returns>"] + returns + ["</returns>"]
     lines.append("<remarks>Calls the C function <c>vx_%s</c>.</remarks>" % c_name)
     return [indent + "/// " + l if l else indent + "///" for l in lines]

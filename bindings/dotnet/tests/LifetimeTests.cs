@@ -14,6 +14,20 @@ namespace Vantrel.Xml.Tests
             Check.Case("Dispose twice, then every use throws ObjectDisposedException", DisposeTwice);
             Check.Case("a handle finalised without Dispose is released", Finalised);
             Check.Case("two documents on two threads", TwoThreads);
+            Check.Case("the .NET resolver looks beside the assembly, then one directory up", ResolverCandidates);
+        }
+
+        private static void ResolverCandidates()
+        {
+            var resolver = typeof(VantrelXML).Assembly.GetType("Vantrel.Xml.NativeLibraryResolver", true);
+            var candidates = (string[])resolver.GetMethod("Candidates", BindingFlags.NonPublic | BindingFlags.Static)
+                                 .Invoke(null, new object[] { "/opt/vx/lib/dotnet" });
+            var expected = new[]
+            {
+                "/opt/vx/lib/dotnet/libvantrelxml.so.1", "/opt/vx/lib/dotnet/libvantrelxml.so",
+                "/opt/vx/lib/libvantrelxml.so.1", "/opt/vx/lib/libvantrelxml.so",
+            };
+            Check.Equal(string.Join(" ", expected), string.Join(" ", candidates), "the paths tried, in order");
         }
 
         private static void DisposeTwice()
