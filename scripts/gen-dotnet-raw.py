@@ -21,23 +21,23 @@ NewDocument.Text(toolType), so all of them start from the same document.
 OUTPUT is the C# source; it is rewritten only when its text changes.
 """
 
-import importlib.util
 import os
 import re
+import runpy
 import sys
 from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def _method_docs_module():
-    spec = importlib.util.spec_from_file_location("gen_method_docs", os.path.join(HERE, "gen-method-docs.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+class _Namespace:
+    """The functions of gen-method-docs.py (a script, not an importable module)."""
+
+    def __init__(self, names):
+        self.__dict__.update(names)
 
 
-METHOD_DOCS = _method_docs_module()
+METHOD_DOCS = _Namespace(runpy.run_path(os.path.join(HERE, "gen-method-docs.py")))
 
 
 def split_top(text, sep=","):
