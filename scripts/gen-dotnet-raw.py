@@ -311,8 +311,16 @@ def xml_doc(comment_lines, parameter_names, c_name, indent):
     for line in text:
         (rest if rest or line.startswith("Returns ") or re.match(r"^-?\d+: ", line) else summary).append(line)
     lines = ["<summary>"] + [escape(l) for l in summary] + ["</summary>"]
-    for name in parameter_names:
-        lines.append('<param name="%s">The C++ argument %s.</param>' % (name, name))
+    for declaration in parameter_names:
+        words = declaration.split()
+        name = words[-1].lstrip("@")
+        if words[0] == "out":
+            role = "Receives the C++ out-argument %s (a copy)." % name
+        elif words[0] == "ref":
+            role = "The C++ in-out argument %s: read on entry, replaced by a copy of what the call leaves." % name
+        else:
+            role = "The C++ argument %s." % name
+        lines.append('<param name="%s">%s</param>' % (name, escape(role)))
     returns = [escape(l) for l in rest] or [escape(C_RESULTS.get(c_name, "The C function's result."))]
     lines += ["<returns>"] + returns + ["</returns>"]
     lines.append("<remarks>Calls the C function <c>vx_%s</c>.</remarks>" % c_name)
@@ -342,7 +350,7 @@ def generate(table_text, c_header_text, class_header_text, new_document_text):
         natives.append("        [DllImport(Library, EntryPoint = \"vx_%s\", CallingConvention = CallingConvention.Cdecl)]"
                        % name)
         natives.append("        internal static extern %s vx_%s(%s);" % (native_result, name, native_parameters))
-        names = [p.declaration.split()[-1].lstrip("@") for p in cs]
+        names = [p.declaration for p in cs]
         doc = doc_of(methods, cpp, member, True)
         public_result = "string" if result == "const char*" else "int"
         body = []

@@ -46,3 +46,11 @@ add_test(NAME dotnet_package
           ${PROJECT_SOURCE_DIR}/scripts/dotnet-package.py ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
           ${CMAKE_CURRENT_BINARY_DIR}/package-work)
 set_tests_properties(dotnet_package PROPERTIES TIMEOUT 300)
+
+# The generator refuses a C header, function table or class header that have
+# drifted apart, instead of leaving a C function without its C# method.
+add_test(NAME dotnet_generator
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/generator_check.py
+          ${PROJECT_SOURCE_DIR}/scripts/gen-dotnet-raw.py ${VANTRELXML_DOTNET_GENERATOR_INPUTS}
+          ${CMAKE_CURRENT_BINARY_DIR}/generator-work)
+set_tests_properties(dotnet_generator PROPERTIES TIMEOUT 300)
