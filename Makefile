@@ -3,7 +3,7 @@
 # CMakePresets.json (`cmake --preset test` and so on work without make too).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps run test bench fuzz tsan docs tidy format-check format clean
+.PHONY: deps run test bench fuzz tsan docs tidy format-check format clean dotnet-package
 
 deps:
 	bash scripts/install-deps
@@ -59,6 +59,13 @@ format-check: deps
 
 format: deps
 	bash scripts/format-check --fix
+
+# The NuGet package of the .NET binding, build/dotnet/Vantrel.Xml.<version>.nupkg,
+# from the release build (and the Windows builds when they are installed).
+dotnet-package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	python3 scripts/dotnet-package.py build/release build/dotnet
 
 clean:
 	rm -rf build
