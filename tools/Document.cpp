@@ -7,8 +7,8 @@
 #include "Input.h"
 #include "Text.h"
 #include "VantrelXML.h"
+#include "VantrelXMLDiagnosis.h"
 #include "vantrel/DocumentMap.h"
-#include "vantrel/LoadDiagnosis.h"
 
 namespace cli {
 
@@ -30,47 +30,41 @@ std::string meaning(int code) {
 
 namespace {
 
-// Where and why the text does not parse or fit the document model, from
-// the XML layer's own reading of it: "line L, column C: why".
-void explainFailure(LoadResult& r) {
-    const std::string why = Vantrel::describeLoadFailure(r.text);
-    long line = 0, column = 0;
-    int used = 0;
-    if (std::sscanf(why.c_str(), "line %ld, column %ld: %n", &line, &column, &used) == 2 && used > 0) {
-        r.line = line;
-        r.column = column;
-        r.reason = why.substr(static_cast<std::size_t>(used));
-    } else {
-        r.reason = why;
-    }
-    if (r.code == -10001) {
-        const std::string foreign = Vantrel::DocumentMap(r.text).rootNamespaceProblem();
-        if (!foreign.empty()) r.reason = "not a tool set-up document: root element in " + foreign;
-    }
+// Where and why the text does not parse or fit the document model, as the
+// library found it.
+void explainFailure(const VantrelXML& doc, LoadResult& r) {
+    const vantrelxml::LoadFailure failure = vantrelxml::lastLoadFailure(doc);
+    r.line = failure.line;
+    r.column = failure.column;
+    r.reason = failure.reason;
     if (r.code == -10005) r.reason = meaning(r.code) + (r.reason.empty() ? "" : ": " + r.reason);
     if (r.reason.empty()) r.reason = meaning(r.code) + " (" + std::to_string(r.code) + ")";
 }
 
 }  // namespace
 
-LoadResult tryLoad(VantrelXML& doc, const std::string& file) {
+LoadResult tryLoad(VantrelXML& doc, const std::string& file, bool keepText) {
     LoadResult r;
     const std::string name = displayName(file);
     std::string problem;
-    std::optional<std::string> text = readText(file, problem);
-    if (!text) {
+    if (keepText || isStandardStream(file)) {
+        std::optional<std::string> text = readText(file, problem);
+        if (text) r.text = std::move(*text);
+    } else {
+        problem = unreadable(file);
+    }
+    if (!problem.empty()) {
         r.reason = problem;
         r.problem = oneLine(name) + ": " + problem;
         return r;
     }
-    r.text = std::move(*text);
     // A file is loaded the library's way, by its path; standard input as the
     // text the tool read.
     r.code = isStandardStream(file) ? doc.iLoad_XML_String(r.text) : doc.iLoad_XML_File("", file);
     r.loaded = r.code == 1 || r.code == -10000;
     if (r.code == -10000) r.report = doc.sGetLastErrormsg();
     if (r.loaded) return r;
-    if (r.code == -10005 || r.code == -10001) explainFailure(r);
+    if (r.code == -10005 || r.code == -10001) explainFailure(doc, r);
     else r.reason = meaning(r.code) + " (" + std::to_string(r.code) + ")";
     r.problem = oneLine(name) + (r.line > 0 ? ":" + std::to_string(r.line) + ":" + std::to_string(r.column) : "") +
                 ": " + oneLine(r.reason);

@@ -25,6 +25,17 @@ std::string parentDirectory(const std::string& file) {
 
 std::string displayName(const std::string& file) { return isStandardStream(file) ? "<stdin>" : file; }
 
+std::string unreadable(const std::string& file) {
+    // The reader's own messages name the path; the tool says the reason
+    // alone, after the file name.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return systemSays(errno);
+    if (S_ISDIR(st.st_mode)) return systemSays(EISDIR);
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    if (::access(file.c_str(), R_OK) != 0) return systemSays(errno);
+    return "";
+}
+
 std::optional<std::string> readText(const std::string& file, std::string& problem) {
     if (isStandardStream(file)) {
         // A device on standard input (</dev/zero) never ends; a terminal,
@@ -42,25 +53,8 @@ std::optional<std::string> readText(const std::string& file, std::string& proble
         }
         return text;
     }
-    // The reader's own messages name the path; the tool says the reason
-    // alone, after the file name.
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) {
-        problem = systemSays(errno);
-        return std::nullopt;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        problem = systemSays(EISDIR);
-        return std::nullopt;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        problem = "not a regular file";
-        return std::nullopt;
-    }
-    if (::access(file.c_str(), R_OK) != 0) {
-        problem = systemSays(errno);
-        return std::nullopt;
-    }
+    problem = unreadable(file);
+    if (!problem.empty()) return std::nullopt;
     try {
         return rwsf::rwsfReadFile(file);
     } catch (const rwsf::Exception& e) {

@@ -64,7 +64,8 @@ def make_stub(header_text):
     lines = ['"""Type stub of the compiled module (written by python/tests/make_stubs.py)."""', "",
              "import os", "from typing import overload", "", "__version__: str", "",
              "def _new_document_text(tool_type: str) -> str: ...",
-             "def _describe_load_failure(xml: str | bytes) -> str: ...", "", "", "class VantrelXML:",
+             "def _faults(document: VantrelXML) -> list[tuple[int, int, str, str, str, str]]: ...",
+             "def _load_failure(document: VantrelXML) -> tuple[int, int, int, str]: ...", "", "", "class VantrelXML:",
              "    def __init__(self) -> None: ..."]
     for name in sorted(n for n in vars(cls) if not n.startswith("_")):
         lines += stub_lines(name, getattr(cls, name).__doc__ or "", overloads)
