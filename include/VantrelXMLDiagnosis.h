@@ -91,6 +91,35 @@ struct GroupPosition {
     std::size_t group = 0;             ///< the group (not for Tool and Structure)
 };
 
+/// @brief Which list of records.
+enum class ListKind {
+    Structures,          ///< the structures of the document
+    Global,              ///< the global parameter groups
+    ProgramInformation,  ///< the program information groups
+    SystemInformation,   ///< the system information groups
+    SystemGroups,        ///< the system groups of a structure
+    Components,          ///< the components of a structure
+    Controls,            ///< the controls of a structure
+    Results,             ///< the results of a structure
+    ComponentGroups,     ///< the groups of a component of a structure
+    ControlGroups,       ///< the groups of a control of a structure
+    ResultGroups         ///< the groups of a result of a structure
+};
+
+/// @brief A record of a list as the class's methods see it.
+struct Record {
+    std::string type;  ///< the type text, UTF-8 ("" for a structure)
+    int id = 0;        ///< the Id text read as readId reads it (0 for a control group, which has none)
+};
+
+/// @brief The records of the list of that kind, in list order: the list of
+/// the structure at position `structure` and, for the group lists, of its
+/// record at position `element` (both 0-based, ignored where the kind does
+/// not need them). Empty without a document or when there is no such list.
+/// One call lists a whole list in time linear in its length.
+VANTRELXML_API std::vector<Record> records(const VantrelXML& document, ListKind kind, std::size_t structure = 0,
+                                           std::size_t element = 0);
+
 /// @brief One parameter entry, apart: its attributes and its value.
 struct Entry {
     /// "NAME=VALUE" items joined by ",", in document order, UTF-8, as the

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 
@@ -9,8 +10,6 @@
 #include <unistd.h>
 
 #include "Text.h"
-#include "rwsf/Exception.h"
-#include "rwsf/ReadFile.h"
 
 namespace cli {
 namespace {
@@ -55,14 +54,17 @@ std::optional<std::string> readText(const std::string& file, std::string& proble
     }
     problem = unreadable(file);
     if (!problem.empty()) return std::nullopt;
-    try {
-        return rwsf::rwsfReadFile(file);
-    } catch (const rwsf::Exception& e) {
-        problem = e.why();
-        const std::string prefix = "cannot open " + file + ": ";
-        if (problem.compare(0, prefix.size(), prefix) == 0) problem = problem.substr(prefix.size());
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problem = systemSays(errno);
         return std::nullopt;
     }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        problem = "cannot read the file";
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::string writeProblem(const std::string& file) {

@@ -64,7 +64,57 @@ const Vantrel::EntryList* entriesAt(const Vantrel::SystemTool& root, const Group
     }
 }
 
+template <class List>
+void appendRecords(const List& list, std::vector<Record>& out) {
+    for (const auto& r : list) {
+        const auto& n = r.node();
+        out.push_back({n.type.text, vx::readId(n.id.text)});
+    }
+}
+
+void appendControlGroups(const std::vector<Vantrel::ControlGroup>& list, std::vector<Record>& out) {
+    for (const Vantrel::ControlGroup& g : list) out.push_back({g.node().type.text, 0});
+}
+
 }  // namespace
+
+std::vector<Record> records(const VantrelXML& document, ListKind kind, std::size_t structure, std::size_t element) {
+    std::vector<Record> out;
+    if (!VantrelXMLAccess::loaded(document)) return out;
+    const Vantrel::SystemToolNode& n = VantrelXMLAccess::document(document).root.node();
+    switch (kind) {
+    case ListKind::Structures:
+        for (const Vantrel::SystemStructure& s : n.structures) out.push_back({"", vx::readId(s.node().id.text)});
+        return out;
+    case ListKind::Global: appendRecords(n.globalParameter.node().items, out); return out;
+    case ListKind::ProgramInformation: appendRecords(n.programInformation.node().items, out); return out;
+    case ListKind::SystemInformation: appendRecords(n.systemInformation.node().items, out); return out;
+    default: break;
+    }
+    const Vantrel::SystemStructure* s = at(n.structures, structure);
+    if (!s) return out;
+    const Vantrel::SystemStructureNode& sn = s->node();
+    const auto& results = sn.resultBlock.node().sequence;
+    switch (kind) {
+    case ListKind::SystemGroups: appendRecords(sn.systemBlock.node().groups, out); break;
+    case ListKind::Components: appendRecords(sn.systemBlock.node().components, out); break;
+    case ListKind::Controls: appendRecords(sn.controlBlock.node().items, out); break;
+    case ListKind::Results:
+        if (results) appendRecords(results->node().items, out);
+        break;
+    case ListKind::ComponentGroups:
+        if (const auto* c = at(sn.systemBlock.node().components, element)) appendRecords(c->node().groups, out);
+        break;
+    case ListKind::ControlGroups:
+        if (const auto* c = at(sn.controlBlock.node().items, element)) appendControlGroups(c->node().groups, out);
+        break;
+    default:
+        if (const auto* r = results ? at(results->node().items, element) : nullptr)
+            if (r->node().sequence) appendRecords(r->node().sequence->node().items, out);
+        break;
+    }
+    return out;
+}
 
 std::vector<Fault> faults(const VantrelXML& document) {
     std::vector<Fault> out;
