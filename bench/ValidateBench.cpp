@@ -110,20 +110,32 @@ std::vector<Comparison> registerValidate(Workload& w) {
                                  [documents](benchmark::State& s) { validate(s, documents->broken, -10000, false); })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(kMinTime);
-    benchmark::RegisterBenchmark("validate/pugixml-broken", [documents](benchmark::State& s) {
-        pugi::xml_document doc;
-        for (auto _ : s)
-            if (!doc.load_file(documents->broken.path.c_str())) s.SkipWithError("load_file failed");
-        s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * documents->broken.bytes));
-    })->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+    benchmark::RegisterBenchmark(
+        "validate/pugixml-broken",
+        [documents](benchmark::State& s) {
+            pugi::xml_document doc;
+            for (auto _ : s)
+                if (!doc.load_file(documents->broken.path.c_str())) s.SkipWithError("load_file failed");
+            s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * documents->broken.bytes));
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(kMinTime);
 
     const std::string size = formatMegabytes(static_cast<double>(documents->broken.bytes));
     const std::string faults = std::to_string(w.sizes().validateFaults) + " faults";
     return {
-        {"validate " + size + " with " + faults + ", every fault located", "validate/broken", {"validate/valid"}, 1.0,
-         "validate of the valid document", 4.0},
-        {"validate --quiet " + size + " with " + faults, "validate/broken-quiet", {"validate/valid"}, 1.0,
-         "validate of the valid document", 2.0},
+        {"validate " + size + " with " + faults + ", every fault located",
+         "validate/broken",
+         {"validate/valid"},
+         1.0,
+         "validate of the valid document",
+         4.0},
+        {"validate --quiet " + size + " with " + faults,
+         "validate/broken-quiet",
+         {"validate/valid"},
+         1.0,
+         "validate of the valid document",
+         2.0},
         {"validate " + size + " with " + faults + ", every fault located",
          "validate/broken",
          {"validate/pugixml-broken"},

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Walk.h"
 #include "VantrelXMLDiagnosis.h"
+#include "Walk.h"
 
 namespace cli {
 
@@ -34,7 +34,7 @@ private:
 };
 
 struct EntryGroup {
-    std::string path;                 // the group's address, with the Ids it resolved to
+    std::string path;                    // the group's address, with the Ids it resolved to
     vantrelxml::GroupPosition position;  // where the group stands in the document
     std::function<int()> count;
     std::function<int(const std::string& selector, std::string& attributes, std::string& value)> read;

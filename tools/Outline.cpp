@@ -61,7 +61,7 @@ class Builder {
 public:
     Builder(VantrelXML& doc, const DocumentView& view, bool withEntries)
         : m_doc(doc), m_view(view), m_withEntries(withEntries) {
-                m_useMap = sameItems(asItems(view.records(vantrelxml::ListKind::Structures)), structures(doc)) &&
+        m_useMap = sameItems(asItems(view.records(vantrelxml::ListKind::Structures)), structures(doc)) &&
                    sameItems(asItems(view.records(vantrelxml::ListKind::Global)), globalGroups(doc)) &&
                    sameItems(asItems(view.records(vantrelxml::ListKind::ProgramInformation)), progInfoGroups(doc)) &&
                    sameItems(asItems(view.records(vantrelxml::ListKind::SystemInformation)), sysInfoGroups(doc));
@@ -77,13 +77,12 @@ public:
     EntryList entriesOf(const EntryGroup& g) const {
         if (!m_useMap) return listEntries(g, &m_view);
         EntryList list;
-        for (const vantrelxml::Entry& e : m_view.entries(g.position))
-            list.entries.push_back({e.attributes, e.value});
+        for (const vantrelxml::Entry& e : m_view.entries(g.position)) list.entries.push_back({e.attributes, e.value});
         return list;
     }
 
-    Node group(std::size_t indent, Segment segment, const std::string& prefix, EntryGroup g, vantrelxml::GroupPosition at,
-               bool reachable) {
+    Node group(std::size_t indent, Segment segment, const std::string& prefix, EntryGroup g,
+               vantrelxml::GroupPosition at, bool reachable) {
         Node n;
         n.indent = indent;
         n.label = segmentText(segment);
@@ -201,7 +200,8 @@ Outline buildOutline(VantrelXML& doc, const LoadResult& source, const std::strin
     o.file = file;
     o.valid = source.code == 1;
     o.toolType = toolGroupType(doc);
-    o.tool = b.group(0, {Kind::Tool, "", std::nullopt}, "", toolGroup(doc), {vantrelxml::GroupKind::Tool, 0, 0, 0}, true);
+    o.tool =
+        b.group(0, {Kind::Tool, "", std::nullopt}, "", toolGroup(doc), {vantrelxml::GroupKind::Tool, 0, 0, 0}, true);
     o.tool.type = o.toolType;
     o.global = b.documentGroups(Kind::Global, globalGroups(doc), true, vantrelxml::GroupKind::Global,
                                 [&](const Item& g) { return globalGroup(doc, g); });

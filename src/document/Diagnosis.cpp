@@ -160,9 +160,7 @@ int readEntry(const VantrelXML& document, const GroupPosition& where, std::size_
 int readId(const std::string& text, bool* exact) {
     if (exact) {
         std::size_t i = 0;
-        const auto blank = [&text](std::size_t k) {
-            return text[k] == ' ' || (text[k] >= '\t' && text[k] <= '\r');
-        };
+        const auto blank = [&text](std::size_t k) { return text[k] == ' ' || (text[k] >= '\t' && text[k] <= '\r'); };
         while (i < text.size() && blank(i)) ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
         const std::size_t digits = i;

@@ -99,8 +99,8 @@ int VantrelXML::iLoad_XML_File(std::string sDirectory, std::string sFileName) {
 
 int VantrelXML::iLoad_XML_String(std::string sXML) {
     Vantrel::SourceText parsed;
-    const Parsed outcome =
-        parseInto(m_document->root, [&] { return held(std::move(sXML)); }, parsed, m_document->notes);
+    const Parsed outcome = parseInto(
+        m_document->root, [&] { return held(std::move(sXML)); }, parsed, m_document->notes);
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kStringParseErrorText, true);
     m_iLoaded = 1;
     return judgeLoaded(*this, parsed);
@@ -114,8 +114,8 @@ int VantrelXML::iIsValid_XML_File(std::string sDirectory, std::string sFileName)
     }
     // The tested document replaces the object's own; the loaded flag stays.
     Vantrel::SourceText parsed;
-    const Parsed outcome =
-        parseInto(m_document->root, [&] { return held(rwsf::rwsfReadFile(path)); }, parsed, m_document->notes);
+    const Parsed outcome = parseInto(
+        m_document->root, [&] { return held(rwsf::rwsfReadFile(path)); }, parsed, m_document->notes);
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, false);
     return judgeLoaded(*this, parsed);
 }

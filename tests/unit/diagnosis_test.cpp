@@ -63,7 +63,8 @@ TEST(LocatedFaults, NameEveryBrokenRuleAtItsElement) {
         {"<v:SystemStructure Id=\"1\"><v:SystemBlock><v:Component Id=\"1\" TypeOfComponent=\"V\">"
          "<v:ComponentGroup TypeOfGroup=\"G\" Id=\"q\"/></v:Component></v:SystemBlock><v:ControlBlock/>"
          "<v:ResultBlock/></v:SystemStructure>",
-         "structure=1/component=V:1/group=G:?", "ComponentGroup", "Id", "Id 'q' is not an integer", "<v:ComponentGroup"},
+         "structure=1/component=V:1/group=G:?", "ComponentGroup", "Id", "Id 'q' is not an integer",
+         "<v:ComponentGroup"},
         {"<v:SystemStructure Id=\"1\"><v:SystemBlock/><v:ControlBlock><v:Control Id=\"1\" TypeOfControl=\"C\">"
          "<v:ControlGroup/></v:Control></v:ControlBlock><v:ResultBlock/></v:SystemStructure>",
          "structure=1/control=C:1/group=?", "ControlGroup", "TypeOfGroup", "TypeOfGroup missing", "<v:ControlGroup"},
@@ -113,11 +114,8 @@ TEST(LocatedFaults, ComeInDocumentOrderAndAgreeWithTheVerdict) {
     for (const vantrelxml::Fault& f : faults)
         seen.push_back(std::to_string(f.line) + ":" + std::to_string(f.column) + " " + f.address + " " + f.message);
     const std::vector<std::string> expected = {
-        "1:2  SystemToolGroup missing",
-        "3:6 global=U:? Id missing",
-        "1:2  ProgramInformation missing",
-        "1:2  SystemInformation missing",
-        "5:4 structure=1 SystemBlock missing",
+        "1:2  SystemToolGroup missing",   "3:6 global=U:? Id missing",           "1:2  ProgramInformation missing",
+        "1:2  SystemInformation missing", "5:4 structure=1 SystemBlock missing",
     };
     EXPECT_EQ(seen, expected);
 }
@@ -133,9 +131,10 @@ TEST(LocatedFaults, OnTheLastLineAndOnOneLongLine) {
     EXPECT_EQ(atEnd.back().line, 7);
     EXPECT_EQ(atEnd.back().column, 2 + static_cast<long>(std::string(kEmptyStructure).size()));
 
-    std::string oneLine = "<v:SystemTool xmlns:v=\"http://vantrel.org/Vantrel\"><v:SystemToolGroup TypeOfGroup=\"T\"/>"
-                          "<v:GlobalParameter/><v:ProgramInformation/><v:SystemInformation/>"
-                          "<v:SystemStructure Id=\"1\"><v:SystemBlock>";
+    std::string oneLine =
+        "<v:SystemTool xmlns:v=\"http://vantrel.org/Vantrel\"><v:SystemToolGroup TypeOfGroup=\"T\"/>"
+        "<v:GlobalParameter/><v:ProgramInformation/><v:SystemInformation/>"
+        "<v:SystemStructure Id=\"1\"><v:SystemBlock>";
     std::vector<long> columns;
     for (int i = 0; i < 2000; ++i) {
         columns.push_back(static_cast<long>(oneLine.size()) + 2);
@@ -154,9 +153,10 @@ TEST(LocatedFaults, OnTheLastLineAndOnOneLongLine) {
 // is made once, whatever the number of faults.
 TEST(LocatedFaults, AMillionFaultsEachOnItsLine) {
     const int count = 1000000;
-    std::string text = "<v:SystemTool xmlns:v=\"http://vantrel.org/Vantrel\">\n<v:SystemToolGroup TypeOfGroup=\"T\"/>"
-                       "<v:GlobalParameter/><v:ProgramInformation/><v:SystemInformation/>\n"
-                       "<v:SystemStructure Id=\"1\"><v:SystemBlock>\n";
+    std::string text =
+        "<v:SystemTool xmlns:v=\"http://vantrel.org/Vantrel\">\n<v:SystemToolGroup TypeOfGroup=\"T\"/>"
+        "<v:GlobalParameter/><v:ProgramInformation/><v:SystemInformation/>\n"
+        "<v:SystemStructure Id=\"1\"><v:SystemBlock>\n";
     for (int i = 0; i < count; ++i) text += "<v:SystemGroup Id=\"1\"/>\n";
     text += "</v:SystemBlock><v:ControlBlock/><v:ResultBlock/></v:SystemStructure></v:SystemTool>\n";
     const std::vector<vantrelxml::Fault> faults = faultsOf(text);
@@ -181,7 +181,8 @@ TEST(LocatedFaults, ColumnsCountCharactersInEveryEncoding) {
     const auto text = [&](const std::string& encoding, const std::string& type) {
         return "<?xml version=\"1.0\" encoding=\"" + encoding +
                "\"?>\n<v:SystemTool xmlns:v=\"http://vantrel.org/Vantrel\">\n"
-               "<v:SystemToolGroup TypeOfGroup=\"T\"/><v:GlobalParameter><v:GlobalParameterGroup Id=\"1\" TypeOfGroup=\"" +
+               "<v:SystemToolGroup TypeOfGroup=\"T\"/><v:GlobalParameter><v:GlobalParameterGroup Id=\"1\" "
+               "TypeOfGroup=\"" +
                type + "\"/><v:GlobalParameterGroup TypeOfGroup=\"" + type +
                "\"/></v:GlobalParameter><v:ProgramInformation/><v:SystemInformation/>\n" + kEmptyStructure +
                "</v:SystemTool>";
@@ -225,8 +226,14 @@ TEST(TextPlaces, PlaceOffsetsOnALongLineWithCharactersBeyondAscii) {
         long line, column;
     };
     const std::size_t lineEnd = text.size() - 2;
-    const Case cases[] = {{3, 1, 1}, {5, 1, 2}, {6, 1, 3}, {lineEnd, 1, 300001}, {lineEnd + 1, 2, 1},
-                          {lineEnd + 2, 2, 2}, {text.size() + 1, 0, 0}, {0, 0, 0}};
+    const Case cases[] = {{3, 1, 1},
+                          {5, 1, 2},
+                          {6, 1, 3},
+                          {lineEnd, 1, 300001},
+                          {lineEnd + 1, 2, 1},
+                          {lineEnd + 2, 2, 2},
+                          {text.size() + 1, 0, 0},
+                          {0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
         const Vantrel::TextPlace p = places.place(c.offset);
@@ -238,9 +245,9 @@ TEST(TextPlaces, PlaceOffsetsOnALongLineWithCharactersBeyondAscii) {
 // Records made after the load have no place; those loaded keep theirs.
 TEST(LocatedFaults, RecordsAddedAfterTheLoadHaveNoPlace) {
     VantrelXML doc;
-    const std::string text =
-        document("<v:SystemStructure Id=\"1\"><v:SystemBlock><v:SystemGroup Id=\"2\"/></v:SystemBlock>"
-                 "<v:ControlBlock/><v:ResultBlock/></v:SystemStructure>");
+    const std::string text = document(
+        "<v:SystemStructure Id=\"1\"><v:SystemBlock><v:SystemGroup Id=\"2\"/></v:SystemBlock>"
+        "<v:ControlBlock/><v:ResultBlock/></v:SystemStructure>");
     ASSERT_EQ(doc.iLoad_XML_String(text), -10000);
     ASSERT_EQ(doc.iAdd_SystemGroup(1, "", 3), -10000);
     const std::vector<vantrelxml::Fault> faults = vantrelxml::faults(doc);
@@ -266,7 +273,8 @@ TEST(LoadFailure, GivesThePlaceAndTheReason) {
          "root element 'v:SystemTool' is not a tool set-up document: namespace 'urn:other', expected "
          "'http://vantrel.org/Vantrel'"},
         {"\n<SystemTool/>", -10001, 2, 2,
-         "root element 'SystemTool' is not a tool set-up document: no namespace, expected 'http://vantrel.org/Vantrel'"},
+         "root element 'SystemTool' is not a tool set-up document: no namespace, expected "
+         "'http://vantrel.org/Vantrel'"},
         {"<Other/>", -10001, 1, 2, "root element 'Other' is not a tool set-up document"},
     };
     for (const Case& c : cases) {
@@ -387,7 +395,9 @@ TEST(IdRule, ReadsIdsAsTheClassDoes) {
 }
 
 TEST(NewDocumentText, LoadsValidWithTheTypeAsGiven) {
-    for (const std::string type : {"ToolSetup", "a&b<c>\"d\"", "\xC3\x9C" "ber"}) {
+    for (const std::string type : {"ToolSetup", "a&b<c>\"d\"",
+                                   "\xC3\x9C"
+                                   "ber"}) {
         SCOPED_TRACE(type);
         VantrelXML doc;
         ASSERT_EQ(doc.iLoad_XML_String(vantrelxml::newDocumentText(type)), 1);

@@ -482,7 +482,7 @@ public:
 using RootAttributes = std::vector<std::pair<std::string, std::string>>;
 
 struct SystemToolNode {
-    SourcePosition at;  // where the element starts in the loaded text
+    SourcePosition at;                   // where the element starts in the loaded text
     SourceForm form = SourceForm::Utf8;  // of the loaded text
     RootAttributes keptAttributes;
     SystemToolGroup toolGroup;

@@ -74,7 +74,7 @@ TextPlaces::TextPlaces(SourceText loaded, SourceForm form) : m_loaded(std::move(
     }
     if (m_text.compare(0, 3, "\xEF\xBB\xBF") == 0) m_first = 3;
     m_lineStarts.push_back(m_first);
-    for (const char* p = m_text.data(), *end = p + m_text.size();
+    for (const char *p = m_text.data(), *end = p + m_text.size();
          (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr;)
         m_lineStarts.push_back(static_cast<std::size_t>(++p - m_text.data()));
     const bool ascii = std::none_of(m_text.begin(), m_text.end(), [](char c) { return c & 0x80; });

@@ -17,7 +17,7 @@
 namespace Vantrel {
 
 struct TextPlace {
-    long line = 0;  // 1-based; 0 when not known
+    long line = 0;    // 1-based; 0 when not known
     long column = 0;  // 1-based, in characters
 };
 

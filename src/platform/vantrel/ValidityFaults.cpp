@@ -93,9 +93,9 @@ private:
 
     // Checks the Id and type of a record named KIND=TYPE:ID; returns its
     // address.
-    std::string typedWithId(const SourcePosition& at, const char* element, const std::string& prefix,
-                            const char* kind, const OptionalText& idText, const OptionalText& typeText,
-                            const char* typeName, bool idRequired) {
+    std::string typedWithId(const SourcePosition& at, const char* element, const std::string& prefix, const char* kind,
+                            const OptionalText& idText, const OptionalText& typeText, const char* typeName,
+                            bool idRequired) {
         std::string address = prefix + kind + "=" + addressType(typeText);
         if (idText.set || idRequired) address += ":" + addressId(idText);
         id(at, element, address, idText, idRequired);
@@ -112,8 +112,8 @@ private:
         }
     }
 
-    void type(const SourcePosition& at, const char* element, const std::string& address,
-              const OptionalText& typeText, const char* typeName) {
+    void type(const SourcePosition& at, const char* element, const std::string& address, const OptionalText& typeText,
+              const char* typeName) {
         if (!typeText.set) add(at, element, address, typeName, std::string(typeName) + " missing");
         else if (typeText.text.empty()) add(at, element, address, typeName, std::string(typeName) + " empty");
     }
