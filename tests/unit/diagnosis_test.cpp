@@ -111,6 +111,7 @@ TEST(LocatedFaults, ComeInDocumentOrderAndAgreeWithTheVerdict) {
         "</v:SystemTool>";
     const std::vector<vantrelxml::Fault> faults = faultsOf(text);
     std::vector<std::string> seen;
+    seen.reserve(faults.size());
     for (const vantrelxml::Fault& f : faults)
         seen.push_back(std::to_string(f.line) + ":" + std::to_string(f.column) + " " + f.address + " " + f.message);
     const std::vector<std::string> expected = {
