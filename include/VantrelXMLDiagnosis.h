@@ -54,6 +54,9 @@ struct LoadFailure {
     /// The result code the load returned (-1000, -10001, -10002, -10005);
     /// 0 when the last load or test parsed.
     int code = 0;
+    /// Byte offset of the failure in the text as parsed (its UTF-8 form for
+    /// a text in another encoding); -1 when not known.
+    long long offset = -1;
     /// 1-based line and column of the failure; 0 when not known.
     long line = 0;
     /// See line.

@@ -132,7 +132,7 @@ std::vector<Fault> faults(const VantrelXML& document) {
 
 LoadFailure lastLoadFailure(const VantrelXML& document) {
     const vx::LoadFailureNote& n = VantrelXMLAccess::document(document).notes.failure();
-    return {n.code, n.line, n.column, n.reason};
+    return {n.code, n.offset, n.line, n.column, n.reason};
 }
 
 int entryCount(const VantrelXML& document, const GroupPosition& where) {

@@ -4,9 +4,10 @@
 
 namespace vx {
 
-void LoadNotes::failed(int code, const std::string& why) {
+void LoadNotes::failed(int code, const std::string& why, long long offset) {
     m_failure = LoadFailureNote();
     m_failure.code = code;
+    m_failure.offset = offset;
     long line = 0, column = 0;
     int used = 0;
     if (std::sscanf(why.c_str(), "line %ld, column %ld: %n", &line, &column, &used) == 2 && used > 0) {

@@ -15,6 +15,7 @@ namespace vx {
 
 struct LoadFailureNote {
     int code = 0;  // 0 after a load that parsed
+    long long offset = -1;
     long line = 0;
     long column = 0;
     std::string reason;
@@ -23,8 +24,9 @@ struct LoadFailureNote {
 class LoadNotes {
 public:
     // A parse that failed with `code` and the text of the exception,
-    // "line L, column C: reason" or the reason alone.
-    void failed(int code, const std::string& why);
+    // "line L, column C: reason" or the reason alone, and the exception's
+    // offset into the text (-1 when not known).
+    void failed(int code, const std::string& why, long long offset = -1);
     // A parse that succeeded; `text` is what was parsed into `root` and
     // `valid` the walk's verdict.
     void loaded(const Vantrel::SourceText& text, const Vantrel::SystemTool& root, bool valid);

@@ -37,10 +37,10 @@ Parsed parseInto(Vantrel::SystemTool& root, Read readText, Vantrel::SourceText& 
         root.unmarshal(parsed);
         return Parsed::Ok;
     } catch (const rwsf::XmlParseException& e) {
-        notes.failed(kParseError, e.why());
+        notes.failed(kParseError, e.why(), e.offset());
         return Parsed::ParseError;
     } catch (const rwsf::Exception& e) {
-        notes.failed(kToolkitError, e.why());
+        notes.failed(kToolkitError, e.why(), e.offset());
         return Parsed::ToolkitError;
     } catch (const std::exception& e) {
         notes.failed(kUnexpected, e.what());

@@ -287,9 +287,15 @@ TEST(LoadFailure, GivesThePlaceAndTheReason) {
         EXPECT_EQ(f.line, c.line);
         EXPECT_EQ(f.column, c.column);
         EXPECT_EQ(f.reason, c.reason);
+        // The offset is that line and column, in this ASCII text.
+        const std::string text = c.text;
+        std::size_t lineStart = 0;
+        for (long l = 1; l < c.line; ++l) lineStart = text.find('\n', lineStart) + 1;
+        EXPECT_EQ(f.offset, static_cast<long long>(lineStart) + c.column - 1);
         ASSERT_EQ(doc.iLoad_XML_String(document(kEmptyStructure)), 1);
         EXPECT_EQ(vantrelxml::lastLoadFailure(doc).code, 0);
         EXPECT_EQ(vantrelxml::lastLoadFailure(doc).reason, "");
+        EXPECT_EQ(vantrelxml::lastLoadFailure(doc).offset, -1);
     }
     VantrelXML missing;
     ASSERT_EQ(missing.iLoad_XML_File("", "no-such-file.xml"), -1000);

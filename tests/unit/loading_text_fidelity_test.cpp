@@ -213,6 +213,7 @@ TEST(LoadingRefusals, DocumentTypeIsReportedWhereItStarts) {
     EXPECT_EQ(failure.line, 2);
     EXPECT_EQ(failure.column, 3);
     EXPECT_EQ(failure.reason, "a document type declaration is not accepted");
+    EXPECT_EQ(failure.offset, static_cast<long long>(text.find("<!DOCTYPE")));
 }
 
 }  // namespace

@@ -114,13 +114,13 @@ private:
         return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
     }
     [[noreturn]] void bindingError(pugi::xml_node n, const std::string& what) const {
-        throw rwsf::Exception(where(n) + what);
+        throw rwsf::Exception(where(n) + what, n.offset_debug());
     }
     [[noreturn]] void wellFormednessError(pugi::xml_node n, const std::string& what) const {
         long line = 0, column = 0;
         const std::ptrdiff_t offset = n.offset_debug();
         if (offset >= 0) rwsf::lineAndColumn(m_text, static_cast<std::size_t>(offset), line, column);
-        throw rwsf::XmlParseException(where(n) + what, line, column);
+        throw rwsf::XmlParseException(where(n) + what, line, column, offset);
     }
 
     // --- namespaces ---
@@ -557,14 +557,15 @@ pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view t
             // No document type is read, so none is accepted: its entities
             // would have no meaning.
             long line = 0, column = 0;
-            const std::ptrdiff_t offset = c.offset_debug();  // inside the declaration: back to its '<'
+            std::ptrdiff_t offset = c.offset_debug();  // inside the declaration: back to its '<'
             if (offset >= 0) {
                 const std::size_t start = text.rfind('<', static_cast<std::size_t>(offset));
-                rwsf::lineAndColumn(text, start == std::string_view::npos ? 0 : start, line, column);
+                offset = start == std::string_view::npos ? 0 : static_cast<std::ptrdiff_t>(start);
+                rwsf::lineAndColumn(text, static_cast<std::size_t>(offset), line, column);
             }
             throw rwsf::XmlParseException("line " + std::to_string(line) + ", column " + std::to_string(column) +
                                               ": a document type declaration is not accepted",
-                                          line, column);
+                                          line, column, offset);
         }
         default: break;
         }
@@ -609,7 +610,7 @@ SystemTool readGeneralForm(const std::string& original) {
         rwsf::lineAndColumn(text, static_cast<std::size_t>(parsed.offset), line, column);
         throw rwsf::XmlParseException(
             "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + parsed.description(), line,
-            column);
+            column, parsed.offset);
     }
     Loader loader(text);
     SystemTool tool = loader.load(documentElement(doc, text));
