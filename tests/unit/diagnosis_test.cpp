@@ -215,26 +215,37 @@ TEST(LocatedFaults, ColumnsCountCharactersInEveryEncoding) {
 }
 
 // The places of a long line: a table of characters per block, so that a
-// text of one line with many characters beyond ASCII is placed right at
-// both ends and in the middle of a character's bytes' run.
-TEST(TextPlaces, PlaceOffsetsOnALongLineWithCharactersBeyondAscii) {
+// text of one line of 50 MB with characters beyond ASCII is placed right
+// everywhere in it, without counting from the start of the line each time.
+TEST(TextPlaces, PlaceOffsetsOnALineOf50MegabytesWithCharactersBeyondAscii) {
     std::string text = "\xEF\xBB\xBF";  // a byte order mark is no column
-    for (int i = 0; i < 300000; ++i) text += i % 3 ? "a" : "\xC3\xA9";
+    const std::size_t size = 50u * 1000u * 1000u;
+    text.reserve(size + 4);
+    for (std::size_t i = 0; text.size() < size; ++i) text += i % 3 ? "a" : "\xC3\xA9";
     text += "\nx";
     const Vantrel::TextPlaces places(std::make_shared<const std::string>(text), Vantrel::SourceForm::Utf8);
+    // Every 997th character start of the long line, its column counted here
+    // in one pass.
+    std::size_t wrong = 0, asked = 0;
+    long column = 1;
+    const std::size_t lineEnd = text.size() - 2;
+    for (std::size_t i = 3; i <= lineEnd; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (column % 997 == 1 || i == lineEnd) {
+            const Vantrel::TextPlace p = places.place(i);
+            wrong += p.line != 1 || p.column != column;
+            ++asked;
+        }
+        ++column;
+    }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_GT(asked, 30000u);
     struct Case {
         std::size_t offset;
         long line, column;
     };
-    const std::size_t lineEnd = text.size() - 2;
-    const Case cases[] = {{3, 1, 1},
-                          {5, 1, 2},
-                          {6, 1, 3},
-                          {lineEnd, 1, 300001},
-                          {lineEnd + 1, 2, 1},
-                          {lineEnd + 2, 2, 2},
-                          {text.size() + 1, 0, 0},
-                          {0, 0, 0}};
+    const Case cases[] = {
+        {3, 1, 1}, {5, 1, 2}, {6, 1, 3}, {lineEnd + 1, 2, 1}, {lineEnd + 2, 2, 2}, {text.size() + 1, 0, 0}, {0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
         const Vantrel::TextPlace p = places.place(c.offset);
