@@ -219,7 +219,7 @@ TEST(LocatedFaults, ColumnsCountCharactersInEveryEncoding) {
 // everywhere in it, without counting from the start of the line each time.
 TEST(TextPlaces, PlaceOffsetsOnALineOf50MegabytesWithCharactersBeyondAscii) {
     std::string text = "\xEF\xBB\xBF";  // a byte order mark is no column
-    const std::size_t size = 50u * 1000u * 1000u;
+    const std::size_t size = std::size_t{50} * 1000 * 1000;
     text.reserve(size + 4);
     for (std::size_t i = 0; text.size() < size; ++i) text += i % 3 ? "a" : "\xC3\xA9";
     text += "\nx";
