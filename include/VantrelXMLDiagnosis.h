@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VantrelXML.h"
@@ -128,6 +129,9 @@ struct Entry {
     /// "NAME=VALUE" items joined by ",", in document order, UTF-8, as the
     /// document holds them (a "," or "=" inside a value stays as it is).
     std::string attributes;
+    /// The same attributes as (name, value) pairs, in document order, so
+    /// that a value holding "," or "=" reads back apart.
+    std::vector<std::pair<std::string, std::string>> attributeList;
     /// The text value, UTF-8.
     std::string value;
 };

@@ -65,7 +65,9 @@ def make_stub(header_text):
              "import os", "from typing import overload", "", "__version__: str", "",
              "def _new_document_text(tool_type: str) -> str: ...",
              "def _faults(document: VantrelXML) -> list[tuple[int, int, str, str, str, str]]: ...",
-             "def _load_failure(document: VantrelXML) -> tuple[int, int, int, str]: ...", "", "", "class VantrelXML:",
+             "def _load_failure(document: VantrelXML) -> tuple[int, int, int, str]: ...",
+             "def _entries(document: VantrelXML, kind: str, structure: int = 0, element: int = 0, group: int = 0) "
+             "-> list[tuple[list[tuple[str, str]], str]] | None: ...", "", "", "class VantrelXML:",
              "    def __init__(self) -> None: ..."]
     for name in sorted(n for n in vars(cls) if not n.startswith("_")):
         lines += stub_lines(name, getattr(cls, name).__doc__ or "", overloads)

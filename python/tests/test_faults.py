@@ -119,3 +119,17 @@ def test_files_that_cannot_be_read_raise_the_systems_errors(tmp_path):
         assert isinstance(raised.value, Error) and isinstance(raised.value, OSError)
         assert (raised.value.errno, raised.value.filename, raised.value.code) == (number, os.fspath(path), code)
     locked.chmod(0o600)
+
+
+def test_entries_by_position_keep_apart_what_the_joined_read_runs_together():
+    entries = ('<Vantrel:SystemToolGroup TypeOfGroup="T"><Vantrel:Parameter Name="a;b" Note="x,y=z">1;2'
+               '</Vantrel:Parameter><Vantrel:Parameter Name="c"/></Vantrel:SystemToolGroup>')
+    document = vantrelxml.loads(HEAD.replace('<Vantrel:SystemToolGroup TypeOfGroup="T"/>', entries) + TAIL)
+    read = vantrelxml._vantrelxml._entries(document.raw, "tool")
+    assert read == [([("Name", "a;b"), ("Note", "x,y=z")], "1;2"), ([("Name", "c")], "")]
+    assert [(dict(attributes), value) for attributes, value in read] == list(document.tool_group.entries())
+    assert vantrelxml._vantrelxml._entries(document.raw, "structure") == []
+    assert vantrelxml._vantrelxml._entries(document.raw, "system", 0, 0, 0) is None
+    assert vantrelxml._vantrelxml._entries(document.raw, "component", 3) is None
+    with pytest.raises(ValueError):
+        vantrelxml._vantrelxml._entries(document.raw, "gadget")

@@ -150,6 +150,11 @@ int readEntry(const VantrelXML& document, const GroupPosition& where, std::size_
         Entry e;
         e.value = reader.readElement(rwsf::XmlReader::NullName);
         vx::appendAttributeText(reader, e.attributes);
+        e.attributeList.resize(reader.attributeCount());
+        for (std::size_t i = 0; i < e.attributeList.size(); ++i) {
+            e.attributeList[i].first = std::string(reader.attributeName(i));
+            reader.attributeValueAt(i, e.attributeList[i].second);
+        }
         out = std::move(e);
         return 1;
     } catch (const rwsf::Exception&) {

@@ -320,7 +320,9 @@ TEST(EntriesByPosition, ReadEachEntryApart) {
         "<v:SystemStructure Id=\"+4\"><v:Parameter Name=\"s\">x;y</v:Parameter><v:SystemBlock>"
         "<v:SystemGroup Id=\" 2 \" TypeOfGroup=\"P\"/><v:Component Id=\"9\" TypeOfComponent=\"V\">"
         "<v:ComponentGroup TypeOfGroup=\"G\"><v:Parameter B=\"2;3\" A=\"1\">&lt;v&gt;</v:Parameter>"
-        "<v:Parameter A=\"x\"/></v:ComponentGroup></v:Component></v:SystemBlock><v:ControlBlock/><v:ResultBlock/>"
+        "<v:Parameter A=\"x\"/></v:ComponentGroup><v:ComponentGroup TypeOfGroup=\"H\">"
+        "<v:Parameter "
+        "C=\"x,y=z\">v</v:Parameter></v:ComponentGroup></v:Component></v:SystemBlock><v:ControlBlock/><v:ResultBlock/>"
         "</v:SystemStructure>\n" +
         std::string(kEmptyStructure) + "\n");
     VantrelXML doc;
@@ -337,6 +339,7 @@ TEST(EntriesByPosition, ReadEachEntryApart) {
         {{GroupKind::Tool, 0, 0, 0}, 0, 1, "Name=a", "1"},
         {{GroupKind::Structure, 0, 0, 0}, 0, 1, "Name=s", "x;y"},
         {{GroupKind::Component, 0, 0, 0}, 0, 1, "B=2;3,A=1", "<v>"},
+        {{GroupKind::Component, 0, 0, 1}, 0, 1, "C=x,y=z", "v"},
         {{GroupKind::Component, 0, 0, 0}, 1, 1, "A=x", ""},
         {{GroupKind::Component, 0, 0, 0}, 2, -10004, "", ""},
         {{GroupKind::System, 0, 0, 0}, 0, -10004, "", ""},
@@ -350,6 +353,12 @@ TEST(EntriesByPosition, ReadEachEntryApart) {
         EXPECT_EQ(e.attributes, c.attributes);
         EXPECT_EQ(e.value, c.value);
     }
+    // The pairs keep apart what the joined text runs together.
+    vantrelxml::Entry pairs;
+    ASSERT_EQ(vantrelxml::readEntry(doc, {GroupKind::Component, 0, 0, 1}, 0, pairs), 1);
+    EXPECT_EQ(pairs.attributeList, (std::vector<std::pair<std::string, std::string>>{{"C", "x,y=z"}}));
+    ASSERT_EQ(vantrelxml::readEntry(doc, {GroupKind::Component, 0, 0, 0}, 0, pairs), 1);
+    EXPECT_EQ(pairs.attributeList, (std::vector<std::pair<std::string, std::string>>{{"B", "2;3"}, {"A", "1"}}));
     EXPECT_EQ(vantrelxml::entryCount(doc, {GroupKind::Component, 0, 0, 0}), 2);
     EXPECT_EQ(vantrelxml::entryCount(doc, {GroupKind::System, 0, 0, 0}), 0);
     EXPECT_EQ(vantrelxml::entryCount(doc, {GroupKind::Control, 1, 0, 0}), -10004);
@@ -373,9 +382,10 @@ TEST(EntriesByPosition, ReadEachEntryApart) {
     EXPECT_EQ(system[0].type, type);
     EXPECT_EQ(system[0].id, id);
     const auto groups = vantrelxml::records(doc, vantrelxml::ListKind::ComponentGroups, 0, 0);
-    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].type, "G");
     EXPECT_EQ(groups[0].id, 0) << "a component group without Id reads as 0";
+    EXPECT_EQ(groups[1].type, "H");
     EXPECT_TRUE(vantrelxml::records(doc, vantrelxml::ListKind::Components, 5).empty()) << "no such structure";
 }
 
