@@ -17,6 +17,7 @@ std::vector<Comparison> registerResultTables(Workload& workload);
 std::vector<Comparison> registerAdds(Workload& workload);
 std::vector<Comparison> registerHostileTexts(Workload& workload);
 std::vector<Comparison> registerCopies(Workload& workload);
+std::vector<Comparison> registerValidate(Workload& workload);
 
 }  // namespace bench
 

@@ -10,6 +10,8 @@ namespace bench {
 Sizes Sizes::full() {
     Sizes s;
     s.largeBytes = 50u * 1000u * 1000u;
+    s.validateBytes = 57u * 1000u * 1000u;
+    s.validateFaults = 16000;
     s.walkCount = 1000;
     s.bigTable = {100000, 10};
     s.smallTable = {10000, 10};
@@ -23,6 +25,8 @@ Sizes Sizes::full() {
 Sizes Sizes::quick() {
     Sizes s;
     s.largeBytes = 2u * 1000u * 1000u;
+    s.validateBytes = 2u * 1000u * 1000u;
+    s.validateFaults = 600;
     s.walkCount = 100;
     s.bigTable = {10000, 10};
     s.smallTable = {1000, 10};

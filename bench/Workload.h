@@ -24,6 +24,8 @@ struct Sizes {
     int changeListLength = 0;         // the list edited and deleted in
     double wholeDocumentMinTime = 0;  // seconds each load or save benchmark runs at least
     int addCount = 0;                 // adds of one kind in the longer run (a tenth in the shorter)
+    std::size_t validateBytes = 0;    // the valid and the broken document that validate reads
+    int validateFaults = 0;           // faults of the broken one
 
     static Sizes full();
     static Sizes quick();  // a smoke run in seconds

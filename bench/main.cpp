@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         std::vector<bench::Comparison> comparisons;
         for (auto family :
              {bench::registerLoadSave, bench::registerEntryLists, bench::registerWalks, bench::registerResultTables,
-              bench::registerAdds, bench::registerHostileTexts, bench::registerCopies}) {
+              bench::registerAdds, bench::registerHostileTexts, bench::registerCopies, bench::registerValidate}) {
             std::vector<bench::Comparison> more = family(workload);
             comparisons.insert(comparisons.end(), more.begin(), more.end());
         }

@@ -14,6 +14,7 @@
 #include "DocumentTranscript.h"
 #include "RandomDocument.h"
 #include "VantrelXML.h"
+#include "VantrelXMLDiagnosis.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string none;
     check(tester.iGet_XML_String(none) == -10003, "testing a text loaded it");
 
+    check(vantrelxml::lastLoadFailure(x).code == (loaded == 1 || loaded == -10000 ? 0 : loaded),
+          "the load failure does not tell the load's result");
     if (loaded != 1 && loaded != -10000) {
         check(loaded == -10001 || loaded == -10002 || loaded == -10005, "unknown load result");
         check(tested == loaded, "test and load disagree on a failed text");
@@ -86,6 +89,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(tested == loaded, "test and load disagree");
+
+    // Faults come exactly with a verdict of "not valid", and every record
+    // that came from the text has a place inside it.
+    const std::vector<vantrelxml::Fault> faults = vantrelxml::faults(x);
+    check(faults.empty() == (loaded == 1), "faults and verdict disagree");
+    const long lines = static_cast<long>(std::count(text.begin(), text.end(), '\n')) + 1;
+    for (const vantrelxml::Fault& f : faults)
+        check(f.line >= 1 && f.line <= lines && f.column >= 1 && !f.message.empty(), "a fault placed outside the text",
+              f.address + ": " + f.message + " at " + std::to_string(f.line) + ":" + std::to_string(f.column));
 
     const std::string first = transcriptOf(x, walkOptions());
     std::string saved;

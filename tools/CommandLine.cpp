@@ -88,6 +88,10 @@ CommandLine::CommandLine(Options& o) : m_o(o), m_app("Reads, checks and changes 
     validate->add_option("FILE", o.files, "the documents ('-': standard input)")->required()->type_name("");
     validate->add_flag("-q,--quiet", o.quiet, "print nothing; answer by the exit status");
     validate->add_flag("--json", o.json, "write one JSON document");
+    validate->add_option("--max-faults", o.maxFaults, "print the first N located faults of each file, then the count")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber);
+    validate->add_flag("--report", o.report, "print the library's validity report ahead of the located faults");
     validate->footer("Exit status: 0 all valid; 1 some not valid; 2 some could not be read or loaded.");
 
     CLI::App* show = subcommand("show", "print an outline of documents", kStatusFooter);

@@ -23,6 +23,8 @@ struct Options {
     bool withAttributes = false;  // get
     bool json = false;
     bool quiet = false;    // validate
+    bool report = false;   // validate: the library's report too
+    long maxFaults = -1;   // validate: the faults to locate per file; -1 all
     bool entries = false;  // show
     bool csv = false;      // table
     bool check = false;    // format

@@ -117,7 +117,7 @@ int runGet(const Options& o) {
     const std::string selector = all ? "*" : selectorText(o.selector, true);
     VantrelXML doc;
     const LoadResult source = load(doc, o.file);
-    const DocumentView view(source.text);
+    const DocumentView view(doc);
     const Resolved r = resolve(doc, address);
     if (all) {
         const EntryList list = listEntries(r.group, &view);

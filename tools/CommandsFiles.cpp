@@ -10,10 +10,9 @@
 #include "Input.h"
 #include "Json.h"
 #include "Latin1.h"
-#include "NewDocument.h"
 #include "Text.h"
 #include "VantrelXML.h"
-#include "vantrel/DocumentMap.h"
+#include "VantrelXMLDiagnosis.h"
 
 namespace cli {
 
@@ -30,7 +29,7 @@ namespace {
 struct Verdict {
     std::string file;
     LoadResult load;
-    std::vector<Vantrel::ValidityFault> faults;
+    std::vector<vantrelxml::Fault> faults;
 };
 
 std::vector<std::string> reportLines(const std::string& report) {
@@ -41,7 +40,7 @@ std::vector<std::string> reportLines(const std::string& report) {
     return lines;
 }
 
-std::string faultLine(const std::string& name, const Vantrel::ValidityFault& f) {
+std::string faultLine(const std::string& name, const vantrelxml::Fault& f) {
     std::string out = name;
     if (f.line > 0) out += ":" + std::to_string(f.line) + ":" + std::to_string(f.column);
     out += ": ";
@@ -49,30 +48,47 @@ std::string faultLine(const std::string& name, const Vantrel::ValidityFault& f) 
     return out + f.message;
 }
 
-void printVerdict(const Verdict& v) {
+// The faults to show: all of them, or the first `max` (a negative `max`:
+// no limit).
+std::size_t shown(const Verdict& v, long max) {
+    return max < 0 ? v.faults.size() : std::min(v.faults.size(), static_cast<std::size_t>(max));
+}
+
+std::string faultCount(std::size_t n) { return std::to_string(n) + (n == 1 ? " fault" : " faults"); }
+
+void printVerdict(const Verdict& v, const Options& o) {
     const std::string name = oneLine(displayName(v.file));
     if (v.load.code == 1) {
         std::cout << name << ": valid\n";
     } else if (v.load.loaded) {
         std::cout << name << ": not valid\n";
-        for (const std::string& line : reportLines(v.load.report)) std::cout << "  " << oneLine(line) << '\n';
-        for (const Vantrel::ValidityFault& f : v.faults) std::cout << oneLine(faultLine(name, f)) << '\n';
+        if (o.report)
+            for (const std::string& line : reportLines(v.load.report)) std::cout << "  " << oneLine(line) << '\n';
+        const std::size_t n = shown(v, o.maxFaults);
+        for (std::size_t i = 0; i < n; ++i) std::cout << oneLine(faultLine(name, v.faults[i])) << '\n';
+        std::cout << name << ": " << faultCount(v.faults.size()) << '\n';
     } else {
         std::cerr << v.load.errorLine() << '\n';
     }
 }
 
-void writeVerdicts(const std::vector<Verdict>& verdicts) {
+void writeVerdicts(const std::vector<Verdict>& verdicts, const Options& o) {
     JsonWriter json(std::cout);
     json.beginObject().key("files").beginArray();
     for (const Verdict& v : verdicts) {
         json.beginObject().field("file", displayName(v.file));
         json.field("status", v.load.code == 1 ? "valid" : v.load.loaded ? "not valid" : "error");
         if (v.load.loaded) {
-            json.key("report").beginArray();
-            for (const std::string& line : reportLines(v.load.report)) json.value(line);
-            json.endArray().key("faults").beginArray();
-            for (const Vantrel::ValidityFault& f : v.faults) {
+            json.field("count", static_cast<long long>(v.faults.size()));
+            if (o.report) {
+                json.key("report").beginArray();
+                for (const std::string& line : reportLines(v.load.report)) json.value(line);
+                json.endArray();
+            }
+            json.key("faults").beginArray();
+            const std::size_t n = shown(v, o.maxFaults);
+            for (std::size_t i = 0; i < n; ++i) {
+                const vantrelxml::Fault& f = v.faults[i];
                 json.beginObject().field("address", f.address).field("element", f.element);
                 json.key("attribute");
                 if (f.attribute.empty()) json.null();
@@ -99,13 +115,15 @@ int runValidate(const Options& o) {
     std::vector<Verdict> verdicts;
     for (const std::string& file : o.files) {
         VantrelXML doc;
-        Verdict v{file, tryLoad(doc, file), {}};
-        if (v.load.code == -10000) v.faults = Vantrel::DocumentMap(v.load.text).validityFaults();
+        // The library reads the file itself, once; --quiet stops at the
+        // verdict and locates nothing.
+        Verdict v{file, tryLoad(doc, file, false), {}};
+        if (v.load.code == -10000 && !o.quiet) v.faults = vantrelxml::faults(doc);
         status = std::max<int>(status, v.load.code == 1 ? kOk : v.load.loaded ? kNotValid : kFileError);
         if (o.json) verdicts.push_back(std::move(v));
-        else if (!o.quiet) printVerdict(v);
+        else if (!o.quiet) printVerdict(v, o);
     }
-    if (o.json && !o.quiet) writeVerdicts(verdicts);
+    if (o.json && !o.quiet) writeVerdicts(verdicts, o);
     return status;
 }
 
@@ -136,7 +154,7 @@ int runNew(const Options& o) {
     std::error_code error;
     if (!o.force && !isStandardStream(file) && std::filesystem::exists(std::filesystem::symlink_status(file, error)))
         throw Failure(kFileError, file + " exists (use --force to replace it)");
-    const std::string text = vantrelxml_new::newDocumentText(toolType);
+    const std::string text = vantrelxml::newDocumentText(toolType);
     VantrelXML doc;
     const int code = doc.iLoad_XML_String(text);
     if (code != 1) throw Failure(kFileError, "cannot make a new document: " + meaning(code));

@@ -5,10 +5,10 @@
 
 #include "Failure.h"
 #include "Input.h"
+#include "Markup.h"
 #include "Text.h"
 #include "VantrelXML.h"
-#include "vantrel/DocumentMap.h"
-#include "vantrel/LoadDiagnosis.h"
+#include "VantrelXMLDiagnosis.h"
 
 namespace cli {
 
@@ -30,47 +30,41 @@ std::string meaning(int code) {
 
 namespace {
 
-// Where and why the text does not parse or fit the document model, from
-// the XML layer's own reading of it: "line L, column C: why".
-void explainFailure(LoadResult& r) {
-    const std::string why = Vantrel::describeLoadFailure(r.text);
-    long line = 0, column = 0;
-    int used = 0;
-    if (std::sscanf(why.c_str(), "line %ld, column %ld: %n", &line, &column, &used) == 2 && used > 0) {
-        r.line = line;
-        r.column = column;
-        r.reason = why.substr(static_cast<std::size_t>(used));
-    } else {
-        r.reason = why;
-    }
-    if (r.code == -10001) {
-        const std::string foreign = Vantrel::DocumentMap(r.text).rootNamespaceProblem();
-        if (!foreign.empty()) r.reason = "not a tool set-up document: root element in " + foreign;
-    }
+// Where and why the text does not parse or fit the document model, as the
+// library found it.
+void explainFailure(const VantrelXML& doc, LoadResult& r) {
+    const vantrelxml::LoadFailure failure = vantrelxml::lastLoadFailure(doc);
+    r.line = failure.line;
+    r.column = failure.column;
+    r.reason = failure.reason;
     if (r.code == -10005) r.reason = meaning(r.code) + (r.reason.empty() ? "" : ": " + r.reason);
     if (r.reason.empty()) r.reason = meaning(r.code) + " (" + std::to_string(r.code) + ")";
 }
 
 }  // namespace
 
-LoadResult tryLoad(VantrelXML& doc, const std::string& file) {
+LoadResult tryLoad(VantrelXML& doc, const std::string& file, bool keepText) {
     LoadResult r;
     const std::string name = displayName(file);
     std::string problem;
-    std::optional<std::string> text = readText(file, problem);
-    if (!text) {
+    if (keepText || isStandardStream(file)) {
+        std::optional<std::string> text = readText(file, problem);
+        if (text) r.text = std::move(*text);
+    } else {
+        problem = unreadable(file);
+    }
+    if (!problem.empty()) {
         r.reason = problem;
         r.problem = oneLine(name) + ": " + problem;
         return r;
     }
-    r.text = std::move(*text);
     // A file is loaded the library's way, by its path; standard input as the
     // text the tool read.
     r.code = isStandardStream(file) ? doc.iLoad_XML_String(r.text) : doc.iLoad_XML_File("", file);
     r.loaded = r.code == 1 || r.code == -10000;
     if (r.code == -10000) r.report = doc.sGetLastErrormsg();
     if (r.loaded) return r;
-    if (r.code == -10005 || r.code == -10001) explainFailure(r);
+    if (r.code == -10005 || r.code == -10001) explainFailure(doc, r);
     else r.reason = meaning(r.code) + " (" + std::to_string(r.code) + ")";
     r.problem = oneLine(name) + (r.line > 0 ? ":" + std::to_string(r.line) + ":" + std::to_string(r.column) : "") +
                 ": " + oneLine(r.reason);
@@ -104,14 +98,14 @@ bool save(VantrelXML& doc, const std::string& target) {
 int saveChanged(VantrelXML& doc, const LoadResult& source, const std::string& file, const std::string& target) {
     const bool valid = save(doc, target);
     // Only a text that holds "<!--" or a "<?" after its declaration can
-    // hold either (or one in UTF-16, which holds zero bytes); the XML layer
-    // then tells whether one is really there (and not inside a value or a
-    // CDATA section).
+    // hold either (or one in UTF-16, which holds zero bytes); a scan of its
+    // markup then tells whether one is really there (and not inside a
+    // value or a CDATA section).
     const std::size_t declarationEnd = source.text.compare(0, 5, "<?xml") == 0 ? source.text.find("?>") : 0;
     const bool mayHold = source.text.find("<!--") != std::string::npos || source.text.find('\0') != std::string::npos ||
                          source.text.find("<?", declarationEnd == std::string::npos ? 0 : declarationEnd) !=
                              std::string::npos;
-    if (mayHold && Vantrel::DocumentMap(source.text).holdsCommentsOrInstructions())
+    if (mayHold && holdsCommentsOrInstructions(source.text))
         std::cerr << "vantrelxml: note: " << oneLine(displayName(file))
                   << " held comments or processing instructions, which the saved document does not keep\n";
     return statusFor(valid, isStandardStream(target) ? "<stdout>" : target);

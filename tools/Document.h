@@ -27,8 +27,9 @@ struct LoadResult {
     std::string errorLine() const;
 };
 
-// Reads and loads `file` into `doc`; never throws for a bad file.
-LoadResult tryLoad(VantrelXML& doc, const std::string& file);
+// Reads and loads `file` into `doc`; never throws for a bad file. Without
+// `keepText` the library reads a file itself (once) and `text` stays empty.
+LoadResult tryLoad(VantrelXML& doc, const std::string& file, bool keepText = true);
 
 // Loads `file`; throws Failure(kFileError) when it does not load.
 LoadResult load(VantrelXML& doc, const std::string& file);

@@ -96,11 +96,11 @@ bool readEachEntry(const EntryGroup& group, const std::vector<std::string>& attr
 // library's read of "*" joins them, to exactly the library's texts.
 bool splitByDocument(const DocumentView& view, const EntryGroup& group, const std::string& attributes,
                      const std::string& values, EntryList& list) {
-    const std::vector<Vantrel::WrittenEntry> written = view.map().entries(group.position);
+    const std::vector<vantrelxml::Entry> written = view.entries(group.position);
     std::string joinedAttributes, joinedValues, problem;
     std::vector<std::string> libraryValues;
     libraryValues.reserve(written.size());
-    for (const Vantrel::WrittenEntry& e : written) {
+    for (const vantrelxml::Entry& e : written) {
         // The library hands a value out in ISO-8859-1 where it can.
         const std::optional<std::string> latin1 = utf8ToLatin1(e.value, problem);
         libraryValues.push_back(latin1 ? *latin1 : e.value);

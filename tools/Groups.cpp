@@ -166,4 +166,11 @@ EntryGroup resultGroup(VantrelXML& doc, int s, const Item& r, const Item& it) {
     return g;
 }
 
+std::vector<vantrelxml::Entry> DocumentView::entries(const vantrelxml::GroupPosition& where) const {
+    std::vector<vantrelxml::Entry> out(entryCount(where));
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (vantrelxml::readEntry(m_doc, where, i, out[i]) != 1) return {};
+    return out;
+}
+
 }  // namespace cli

@@ -5,34 +5,37 @@
 #define VANTRELXML_TOOL_GROUPS_H
 
 #include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
+#include "VantrelXMLDiagnosis.h"
 #include "Walk.h"
-#include "vantrel/DocumentMap.h"
-
-class VantrelXML;
 
 namespace cli {
 
-// The text a document was loaded from, mapped by the XML layer when first
-// needed (to list large groups in one pass).
+// The library's document, read by position through VantrelXMLDiagnosis.h
+// (to list large groups and lists in one pass each).
 class DocumentView {
 public:
-    explicit DocumentView(const std::string& text) : m_text(text) {}
-    const Vantrel::DocumentMap& map() const {
-        if (!m_map) m_map = std::make_unique<Vantrel::DocumentMap>(m_text);
-        return *m_map;
+    explicit DocumentView(const VantrelXML& doc) : m_doc(doc) {}
+    std::vector<vantrelxml::Record> records(vantrelxml::ListKind kind, std::size_t structure = 0,
+                                            std::size_t element = 0) const {
+        return vantrelxml::records(m_doc, kind, structure, element);
+    }
+    // The entries of the group, each apart; empty when there is no such group.
+    std::vector<vantrelxml::Entry> entries(const vantrelxml::GroupPosition& where) const;
+    std::size_t entryCount(const vantrelxml::GroupPosition& where) const {
+        const int n = vantrelxml::entryCount(m_doc, where);
+        return n < 0 ? 0 : static_cast<std::size_t>(n);
     }
 
 private:
-    const std::string& m_text;
-    mutable std::unique_ptr<Vantrel::DocumentMap> m_map;
+    const VantrelXML& m_doc;
 };
 
 struct EntryGroup {
-    std::string path;                 // the group's address, with the Ids it resolved to
-    Vantrel::GroupPosition position;  // where the group stands in the document
+    std::string path;                    // the group's address, with the Ids it resolved to
+    vantrelxml::GroupPosition position;  // where the group stands in the document
     std::function<int()> count;
     std::function<int(const std::string& selector, std::string& attributes, std::string& value)> read;
     std::function<int(const std::string& selector, const std::string& value)> edit;

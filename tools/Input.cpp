@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 
@@ -9,8 +10,6 @@
 #include <unistd.h>
 
 #include "Text.h"
-#include "rwsf/Exception.h"
-#include "rwsf/ReadFile.h"
 
 namespace cli {
 namespace {
@@ -24,6 +23,17 @@ std::string parentDirectory(const std::string& file) {
 }  // namespace
 
 std::string displayName(const std::string& file) { return isStandardStream(file) ? "<stdin>" : file; }
+
+std::string unreadable(const std::string& file) {
+    // The reader's own messages name the path; the tool says the reason
+    // alone, after the file name.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return systemSays(errno);
+    if (S_ISDIR(st.st_mode)) return systemSays(EISDIR);
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    if (::access(file.c_str(), R_OK) != 0) return systemSays(errno);
+    return "";
+}
 
 std::optional<std::string> readText(const std::string& file, std::string& problem) {
     if (isStandardStream(file)) {
@@ -42,33 +52,19 @@ std::optional<std::string> readText(const std::string& file, std::string& proble
         }
         return text;
     }
-    // The reader's own messages name the path; the tool says the reason
-    // alone, after the file name.
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) {
+    problem = unreadable(file);
+    if (!problem.empty()) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
         problem = systemSays(errno);
         return std::nullopt;
     }
-    if (S_ISDIR(st.st_mode)) {
-        problem = systemSays(EISDIR);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        problem = "cannot read the file";
         return std::nullopt;
     }
-    if (!S_ISREG(st.st_mode)) {
-        problem = "not a regular file";
-        return std::nullopt;
-    }
-    if (::access(file.c_str(), R_OK) != 0) {
-        problem = systemSays(errno);
-        return std::nullopt;
-    }
-    try {
-        return rwsf::rwsfReadFile(file);
-    } catch (const rwsf::Exception& e) {
-        problem = e.why();
-        const std::string prefix = "cannot open " + file + ": ";
-        if (problem.compare(0, prefix.size(), prefix) == 0) problem = problem.substr(prefix.size());
-        return std::nullopt;
-    }
+    return text;
 }
 
 std::string writeProblem(const std::string& file) {

@@ -16,6 +16,10 @@ inline bool isStandardStream(const std::string& file) { return file == "-"; }
 // The name to show for a file in messages.
 std::string displayName(const std::string& file);
 
+// Why `file` (not "-") is not a regular file this process may read, as the
+// system would say it; "" when it is one.
+std::string unreadable(const std::string& file);
+
 // The file's bytes, or an empty optional with `problem` set to what the
 // system said ("no such file or directory", "is a directory",
 // "permission denied", "not a regular file").

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "rwsf/XmlUtils.h"
-
 namespace cli {
 namespace {
 
@@ -67,7 +65,20 @@ std::optional<std::string> utf8ToLatin1(const std::string& text, std::string& pr
     return out;
 }
 
-std::string latin1ToUtf8(const std::string& text) { return rwsf::latin1ToUtf8(text); }
+std::string latin1ToUtf8(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
 
 std::string replaceNonUtf8(const std::string& text) {
     std::string out;

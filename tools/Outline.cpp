@@ -1,5 +1,5 @@
-// The outline of a document, read through the library or, for large
-// documents, through the map of its text.
+// The outline of a document, read through the class's methods or, for
+// large documents, through the library's view of its records by position.
 #include <algorithm>
 #include <iostream>
 #include <set>
@@ -36,10 +36,10 @@ private:
     std::set<std::pair<std::string, int>> m_typeIds;
 };
 
-std::vector<Item> asItems(const std::vector<Vantrel::MappedRecord>& records) {
+std::vector<Item> asItems(const std::vector<vantrelxml::Record>& records) {
     std::vector<Item> items;
     items.reserve(records.size());
-    for (const Vantrel::MappedRecord& r : records) items.push_back({r.type, r.id});
+    for (const vantrelxml::Record& r : records) items.push_back({r.type, r.id});
     return items;
 }
 
@@ -50,40 +50,39 @@ bool sameItems(const std::vector<Item>& a, const std::vector<Item>& b) {
     return true;
 }
 
-// Builds the outline from the library's answers, or, for a large
-// document, from the map of its text. The library finds a structure by
-// its Id anew on every call, so an outline of many structures through it
-// would take time that grows with their square; the map reaches each
-// record by its position. The map is used only when the records it lists
-// at the top are exactly the library's.
+// Builds the outline from the library's answers by type and Id, or, for a
+// large document, from its records by position. The class finds a
+// structure by its Id anew on every call, so an outline of many structures
+// through it would take time that grows with their square; the view by
+// position reaches each record at once. That view is used only when the
+// records it lists at the top read exactly as the class's methods give
+// them (type texts beyond ASCII come from the class in ISO-8859-1).
 class Builder {
 public:
     Builder(VantrelXML& doc, const DocumentView& view, bool withEntries)
         : m_doc(doc), m_view(view), m_withEntries(withEntries) {
-        const Vantrel::DocumentMap& map = view.map();
-        m_useMap = map.parsed() && sameItems(asItems(map.records(Vantrel::ListKind::Structures)), structures(doc)) &&
-                   sameItems(asItems(map.records(Vantrel::ListKind::Global)), globalGroups(doc)) &&
-                   sameItems(asItems(map.records(Vantrel::ListKind::ProgramInformation)), progInfoGroups(doc)) &&
-                   sameItems(asItems(map.records(Vantrel::ListKind::SystemInformation)), sysInfoGroups(doc));
+        m_useMap = sameItems(asItems(view.records(vantrelxml::ListKind::Structures)), structures(doc)) &&
+                   sameItems(asItems(view.records(vantrelxml::ListKind::Global)), globalGroups(doc)) &&
+                   sameItems(asItems(view.records(vantrelxml::ListKind::ProgramInformation)), progInfoGroups(doc)) &&
+                   sameItems(asItems(view.records(vantrelxml::ListKind::SystemInformation)), sysInfoGroups(doc));
     }
 
     // The list of that kind, from the map or from the library.
     template <class FromLibrary>
-    std::vector<Item> list(Vantrel::ListKind kind, std::size_t structure, std::size_t element,
+    std::vector<Item> list(vantrelxml::ListKind kind, std::size_t structure, std::size_t element,
                            FromLibrary fromLibrary) const {
-        return m_useMap ? asItems(m_view.map().records(kind, structure, element)) : fromLibrary();
+        return m_useMap ? asItems(m_view.records(kind, structure, element)) : fromLibrary();
     }
 
     EntryList entriesOf(const EntryGroup& g) const {
         if (!m_useMap) return listEntries(g, &m_view);
         EntryList list;
-        for (const Vantrel::WrittenEntry& e : m_view.map().entries(g.position))
-            list.entries.push_back({e.attributes, e.value});
+        for (const vantrelxml::Entry& e : m_view.entries(g.position)) list.entries.push_back({e.attributes, e.value});
         return list;
     }
 
-    Node group(std::size_t indent, Segment segment, const std::string& prefix, EntryGroup g, Vantrel::GroupPosition at,
-               bool reachable) {
+    Node group(std::size_t indent, Segment segment, const std::string& prefix, EntryGroup g,
+               vantrelxml::GroupPosition at, bool reachable) {
         Node n;
         n.indent = indent;
         n.label = segmentText(segment);
@@ -94,18 +93,18 @@ public:
         if (!reachable) return n;
         g.position = at;
         g.path = n.address;
-        n.count = m_useMap ? static_cast<int>(m_view.map().entryCount(at)) : g.count();
+        n.count = m_useMap ? static_cast<int>(m_view.entryCount(at)) : g.count();
         if (m_withEntries && n.count > 0) n.entries = entriesOf(g);
         return n;
     }
 
     template <class Make>
     std::vector<Node> documentGroups(Kind kind, const std::vector<Item>& items, bool zeroMatchesAny,
-                                     Vantrel::GroupKind at, Make make) {
+                                     vantrelxml::GroupKind at, Make make) {
         std::vector<Node> out;
         Reach reach(zeroMatchesAny, false);
         for (std::size_t i = 0; i < items.size(); ++i) {
-            Vantrel::GroupPosition where{at, 0, 0, i};
+            vantrelxml::GroupPosition where{at, 0, 0, i};
             out.push_back(
                 group(0, {kind, items[i].type, items[i].id}, "", make(items[i]), where, reach.next(items[i])));
         }
@@ -116,7 +115,7 @@ public:
     template <class Children, class Make>
     std::vector<Node> elements(std::size_t structureIndex, const std::string& prefix, Kind kind,
                                const std::vector<Item>& items, bool groupIds, bool zeroMatchesAny,
-                               Vantrel::GroupKind at, Children children, Make make) {
+                               vantrelxml::GroupKind at, Children children, Make make) {
         std::vector<Node> out;
         Reach reach(false, false);
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -135,7 +134,7 @@ public:
                 for (std::size_t k = 0; k < groups.size(); ++k) {
                     Segment s{Kind::Group, groups[k].type, std::nullopt};
                     if (groupIds) s.id = groups[k].id;
-                    Vantrel::GroupPosition where{at, structureIndex, i, k};
+                    vantrelxml::GroupPosition where{at, structureIndex, i, k};
                     e.children.push_back(
                         group(4, s, e.address + "/", make(items[i], groups[k]), where, groupReach.next(groups[k])));
                 }
@@ -147,37 +146,37 @@ public:
 
     Node structure(std::size_t index, int s, bool reachable) {
         Node n = group(0, {Kind::Structure, "", s}, "", structureEntries(m_doc, s),
-                       {Vantrel::GroupKind::Structure, index, 0, 0}, reachable);
+                       {vantrelxml::GroupKind::Structure, index, 0, 0}, reachable);
         if (!reachable) return n;
         const std::string prefix = n.address + "/";
         const std::vector<Item> system =
-            list(Vantrel::ListKind::SystemGroups, index, 0, [&] { return systemGroups(m_doc, s); });
+            list(vantrelxml::ListKind::SystemGroups, index, 0, [&] { return systemGroups(m_doc, s); });
         Reach reach(false, false);
         for (std::size_t i = 0; i < system.size(); ++i)
             n.children.push_back(group(2, {Kind::System, system[i].type, system[i].id}, prefix,
-                                       systemGroup(m_doc, s, system[i]), {Vantrel::GroupKind::System, index, 0, i},
+                                       systemGroup(m_doc, s, system[i]), {vantrelxml::GroupKind::System, index, 0, i},
                                        reach.next(system[i])));
         auto append = [&](std::vector<Node> more) {
             for (Node& m : more) n.children.push_back(std::move(m));
         };
-        using Vantrel::ListKind;
+        using vantrelxml::ListKind;
         append(elements(
             index, prefix, Kind::Component, list(ListKind::Components, index, 0, [&] { return components(m_doc, s); }),
-            true, true, Vantrel::GroupKind::Component,
+            true, true, vantrelxml::GroupKind::Component,
             [&](std::size_t i, const Item& c) {
                 return list(ListKind::ComponentGroups, index, i, [&] { return componentGroups(m_doc, s, c); });
             },
             [&](const Item& c, const Item& g) { return componentGroup(m_doc, s, c, g); }));
         append(elements(
             index, prefix, Kind::Control, list(ListKind::Controls, index, 0, [&] { return controls(m_doc, s); }), false,
-            false, Vantrel::GroupKind::Control,
+            false, vantrelxml::GroupKind::Control,
             [&](std::size_t i, const Item& c) {
                 return list(ListKind::ControlGroups, index, i, [&] { return controlGroups(m_doc, s, c); });
             },
             [&](const Item& c, const Item& g) { return controlGroup(m_doc, s, c, g); }));
         append(elements(
             index, prefix, Kind::Result, list(ListKind::Results, index, 0, [&] { return results(m_doc, s); }), true,
-            false, Vantrel::GroupKind::Result,
+            false, vantrelxml::GroupKind::Result,
             [&](std::size_t i, const Item& r) {
                 return list(ListKind::ResultGroups, index, i, [&] { return resultGroups(m_doc, s, r); });
             },
@@ -195,19 +194,20 @@ private:
 }  // namespace
 
 Outline buildOutline(VantrelXML& doc, const LoadResult& source, const std::string& file, bool withEntries) {
-    const DocumentView view(source.text);
+    const DocumentView view(doc);
     Builder b(doc, view, withEntries);
     Outline o;
     o.file = file;
     o.valid = source.code == 1;
     o.toolType = toolGroupType(doc);
-    o.tool = b.group(0, {Kind::Tool, "", std::nullopt}, "", toolGroup(doc), {Vantrel::GroupKind::Tool, 0, 0, 0}, true);
+    o.tool =
+        b.group(0, {Kind::Tool, "", std::nullopt}, "", toolGroup(doc), {vantrelxml::GroupKind::Tool, 0, 0, 0}, true);
     o.tool.type = o.toolType;
-    o.global = b.documentGroups(Kind::Global, globalGroups(doc), true, Vantrel::GroupKind::Global,
+    o.global = b.documentGroups(Kind::Global, globalGroups(doc), true, vantrelxml::GroupKind::Global,
                                 [&](const Item& g) { return globalGroup(doc, g); });
-    o.progInfo = b.documentGroups(Kind::ProgInfo, progInfoGroups(doc), false, Vantrel::GroupKind::ProgramInformation,
+    o.progInfo = b.documentGroups(Kind::ProgInfo, progInfoGroups(doc), false, vantrelxml::GroupKind::ProgramInformation,
                                   [&](const Item& g) { return progInfoGroup(doc, g); });
-    o.sysInfo = b.documentGroups(Kind::SysInfo, sysInfoGroups(doc), false, Vantrel::GroupKind::SystemInformation,
+    o.sysInfo = b.documentGroups(Kind::SysInfo, sysInfoGroups(doc), false, vantrelxml::GroupKind::SystemInformation,
                                  [&](const Item& g) { return sysInfoGroup(doc, g); });
     const std::vector<Item> list = structures(doc);
     Reach reach(false, true);

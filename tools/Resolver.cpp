@@ -63,55 +63,55 @@ Item pick(std::vector<Segment>& path, std::size_t at, const std::vector<Item>& i
 Resolved resolve(VantrelXML& doc, const Address& address) {
     std::vector<Segment> path = address.segments;
     Resolved r;
-    Vantrel::GroupPosition at;
+    vantrelxml::GroupPosition at;
     switch (path[0].kind) {
     case Kind::Tool: r.group = toolGroup(doc); break;
     case Kind::Global:
         r.groupItem = pick(path, 0, globalGroups(doc), true, at.group);
         r.group = globalGroup(doc, r.groupItem);
-        at.kind = Vantrel::GroupKind::Global;
+        at.kind = vantrelxml::GroupKind::Global;
         break;
     case Kind::SysInfo:
         r.groupItem = pick(path, 0, sysInfoGroups(doc), false, at.group);
         r.group = sysInfoGroup(doc, r.groupItem);
-        at.kind = Vantrel::GroupKind::SystemInformation;
+        at.kind = vantrelxml::GroupKind::SystemInformation;
         break;
     case Kind::ProgInfo:
         r.groupItem = pick(path, 0, progInfoGroups(doc), false, at.group);
         r.group = progInfoGroup(doc, r.groupItem);
-        at.kind = Vantrel::GroupKind::ProgramInformation;
+        at.kind = vantrelxml::GroupKind::ProgramInformation;
         break;
     default: {
         r.structure = pick(path, 0, structures(doc), false, at.structure).id;
         const int s = r.structure;
         if (path.size() == 1) {
             r.group = structureEntries(doc, s);
-            at.kind = Vantrel::GroupKind::Structure;
+            at.kind = vantrelxml::GroupKind::Structure;
             break;
         }
         switch (path[1].kind) {
         case Kind::System:
             r.groupItem = pick(path, 1, systemGroups(doc, s), false, at.group);
             r.group = systemGroup(doc, s, r.groupItem);
-            at.kind = Vantrel::GroupKind::System;
+            at.kind = vantrelxml::GroupKind::System;
             break;
         case Kind::Component:
             r.element = pick(path, 1, components(doc, s), false, at.element);
             r.groupItem = pick(path, 2, componentGroups(doc, s, r.element), true, at.group);
             r.group = componentGroup(doc, s, r.element, r.groupItem);
-            at.kind = Vantrel::GroupKind::Component;
+            at.kind = vantrelxml::GroupKind::Component;
             break;
         case Kind::Control:
             r.element = pick(path, 1, controls(doc, s), false, at.element);
             r.groupItem = pick(path, 2, controlGroups(doc, s, r.element), false, at.group);
             r.group = controlGroup(doc, s, r.element, r.groupItem);
-            at.kind = Vantrel::GroupKind::Control;
+            at.kind = vantrelxml::GroupKind::Control;
             break;
         default:
             r.element = pick(path, 1, results(doc, s), false, at.element);
             r.groupItem = pick(path, 2, resultGroups(doc, s, r.element), false, at.group);
             r.group = resultGroup(doc, s, r.element, r.groupItem);
-            at.kind = Vantrel::GroupKind::Result;
+            at.kind = vantrelxml::GroupKind::Result;
             break;
         }
     }

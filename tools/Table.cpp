@@ -20,7 +20,7 @@
 #include "Resolver.h"
 #include "Text.h"
 #include "VantrelXML.h"
-#include "vantrel/DocumentMap.h"
+#include "VantrelXMLDiagnosis.h"
 
 namespace cli {
 namespace {
@@ -145,7 +145,7 @@ std::vector<std::string> cellProblems(const EntryList& list, std::size_t rows, s
         for (int k = 0; k < 2; ++k) {
             const std::string text = attributeValue(e.attributes, names[k]);
             bool exact = false;
-            at[k] = Vantrel::readIntegerLikeLibrary(text, &exact);
+            at[k] = vantrelxml::readId(text, &exact);
             if (text.empty()) {
                 problems.push_back(entry + ": no " + names[k] + " (left out)");
                 placed = false;
@@ -188,7 +188,7 @@ int runTable(const Options& o) {
         throw Failure(kUsage, "a table is read from a result group: structure=ID/result=TYPE[:ID]/group=TYPE[:ID]");
     VantrelXML doc;
     const LoadResult source = load(doc, o.file);
-    const DocumentView view(source.text);
+    const DocumentView view(doc);
     const Resolved r = resolve(doc, address);
     std::vector<std::vector<double>> cells;
     const int code =

@@ -64,12 +64,15 @@ def make_stub(header_text):
     lines = ['"""Type stub of the compiled module (written by python/tests/make_stubs.py)."""', "",
              "import os", "from typing import Sequence, overload", "", "__version__: str", "",
              "def _new_document_text(tool_type: str) -> str: ...",
-             "def _describe_load_failure(xml: str | bytes) -> str: ...",
              "def _parse_address(address: str) -> list[tuple[str, str, int | None]]: ...",
              "def _address_text(segments: Sequence[tuple[str, str, int | None]]) -> str: ...",
              "def _parse_attributes(text: str) -> dict[str, str]: ...",
              "def _pair_entries(attributes: str, values: str, count: int) -> "
-             "list[tuple[dict[str, str], str]] | None: ...", "", "", "class VantrelXML:",
+             "list[tuple[dict[str, str], str]] | None: ...",
+             "def _faults(document: VantrelXML) -> list[tuple[int, int, str, str, str, str]]: ...",
+             "def _load_failure(document: VantrelXML) -> tuple[int, int, int, str]: ...",
+             "def _entries(document: VantrelXML, kind: str, structure: int = 0, element: int = 0, group: int = 0) "
+             "-> list[tuple[list[tuple[str, str]], str]] | None: ...", "", "", "class VantrelXML:",
              "    def __init__(self) -> None: ..."]
     for name in sorted(n for n in vars(cls) if not n.startswith("_")):
         lines += stub_lines(name, getattr(cls, name).__doc__ or "", overloads)

@@ -3,13 +3,12 @@
 from __future__ import annotations
 
 import os
-import stat
 import xml.etree.ElementTree as ElementTree
 from typing import Any, BinaryIO, Callable, List, Optional, Protocol, Sequence, Set, Tuple, Type, TypeVar, Union
 
 from . import _vantrelxml
 from ._entries import Entry, EntryList, Group, Segment, children
-from ._errors import Error, ResultCode, checked, counted
+from ._errors import DirectoryError, Error, Fault, MissingFileError, NoPermissionError, ResultCode, checked, counted
 from ._html import MAX_ROWS, listing_html
 from ._table import Table, column_title, strict_rows
 from ._texts import from_library, to_library
@@ -374,15 +373,24 @@ class Document:
         count = self.raw.iNumberOf_SystemStructure()
         return f"<vantrelxml.Document structures={count}>" if count >= 0 else "<vantrelxml.Document (no document)>"
 
-    def _accept(self, operation: str, result: int, require_valid: bool,
-                text: Union[str, bytes, None] = None) -> bool:
+    def _accept(self, operation: str, result: int, require_valid: bool, loading: bool = False) -> bool:
         if result < 0 and (require_valid or result != ResultCode.NOT_VALID):
-            diagnosis = None
-            if text is not None and result not in (ResultCode.NOT_VALID, ResultCode.FILE_NOT_EXIST,
-                                                   ResultCode.NO_PERMISSIONS):
-                diagnosis = _vantrelxml._describe_load_failure(text) or None
-            raise Error(result, self.raw.sGetLastErrormsg(), operation, diagnosis)
+            text = self.raw.sGetLastErrormsg()
+            if result == ResultCode.NOT_VALID:
+                raise Error(result, text, operation, faults=self.faults())
+            if loading and result in (ResultCode.PARSE_FAILED, ResultCode.READ_FAILED, ResultCode.UNEXPECTED):
+                code, line, column, reason = _vantrelxml._load_failure(self.raw)
+                if code == result:
+                    raise Error(result, text, operation, reason, (line, column))
+            raise Error(result, text, operation)
         return result >= 0
+
+    def faults(self) -> List[Fault]:
+        """Every broken validity rule of the document, in document order, as
+        ``Fault`` records (line, column, address, element, attribute,
+        message); empty for a valid document. The tool's ``validate`` lists
+        the same."""
+        return [Fault(*fault) for fault in _vantrelxml._faults(self.raw)]
 
     def save(self, target: Union[PathType, BinaryIO, None] = None, require_valid: bool = True) -> None:
         """Writes the document to ``target``: a path (str, bytes, os.PathLike)
@@ -570,43 +578,57 @@ def _id_text(record_id: Optional[int]) -> str:
     return "" if record_id is None else str(record_id)
 
 
-def _regular_file_bytes(path: Union[str, bytes]) -> Optional[bytes]:
-    """The bytes of a regular file, or None (a FIFO or device is never read)."""
-    try:
-        with open(path, "rb") as file:
-            if not stat.S_ISREG(os.fstat(file.fileno()).st_mode):
-                return None
-            return file.read()
-    except OSError:
-        return None
+def _strict(strict: bool, require_valid: Optional[bool]) -> bool:
+    return strict if require_valid is None else require_valid
 
 
-def load(source: Union[PathType, BinaryIO], require_valid: bool = True) -> Document:
+def _refuse_unloadable(path: Union[str, bytes], operation: str) -> None:
+    """Raises the OSError kind (also an Error) that the system gives for a
+    path that is not a file this process can read."""
+    if os.path.isdir(path):
+        raise DirectoryError(ResultCode.READ_FAILED, f"{os.fsdecode(path)}: is a directory", operation, path)
+    if os.path.exists(path) and not os.access(path, os.R_OK):
+        raise NoPermissionError(ResultCode.READ_FAILED, f"{os.fsdecode(path)}: permission denied", operation, path)
+
+
+def load(source: Union[PathType, BinaryIO], strict: bool = True, *,
+         require_valid: Optional[bool] = None) -> Document:
     """Loads a document from a path (str, bytes, os.PathLike) or a binary
     file object.
 
-    A document that parses but is not valid raises Error (code NOT_VALID)
-    unless require_valid is False; one that does not load raises Error with
-    ``reason`` (and, where it is not well-formed, ``lineno`` and ``position``)."""
+    A document that parses but is not valid raises Error (code NOT_VALID,
+    its ``faults`` listing each broken rule) unless strict is False: then it
+    is loaded, and ``Document.faults()`` lists them (``require_valid`` is the
+    older name of strict). One that does not load raises Error with
+    ``reason`` (and, where the library knows it, ``lineno`` and
+    ``position``); a missing file raises FileNotFoundError, a directory
+    IsADirectoryError, a file that may not be read PermissionError, each
+    also a vantrelxml.Error."""
+    strict = _strict(strict, require_valid)
     if hasattr(source, "read"):
-        return loads(source.read(), require_valid)
+        return loads(source.read(), strict)
     document = Document()
     path = os.fspath(source)
+    operation = "iLoad_XML_File"
+    _refuse_unloadable(path, operation)
     document.path = os.path.abspath(path)
     result = document.raw.iLoad_XML_File("", path)
-    if result < 0 and result not in (ResultCode.NOT_VALID, ResultCode.FILE_NOT_EXIST, ResultCode.NO_PERMISSIONS):
-        document._accept("iLoad_XML_File", result, require_valid, _regular_file_bytes(path))
-    document._accept("iLoad_XML_File", result, require_valid)
+    if result == ResultCode.FILE_NOT_EXIST:
+        raise MissingFileError(result, document.raw.sGetLastErrormsg(), operation, path)
+    document._accept(operation, result, strict, loading=True)
     return document
 
 
-def loads(text: Union[str, bytes, bytearray, memoryview], require_valid: bool = True) -> Document:
+def loads(text: Union[str, bytes, bytearray, memoryview], strict: bool = True, *,
+          require_valid: Optional[bool] = None) -> Document:
     """Loads a document from its text: bytes in the encoding they declare,
-    or a str (which must not declare an encoding other than UTF-8)."""
+    or a str (which must not declare an encoding other than UTF-8). strict
+    as for load()."""
     if isinstance(text, (bytearray, memoryview)):
         text = bytes(text)
     document = Document()
-    document._accept("iLoad_XML_String", document.raw.iLoad_XML_String(text), require_valid, text)
+    document._accept("iLoad_XML_String", document.raw.iLoad_XML_String(text), _strict(strict, require_valid),
+                     loading=True)
     return document
 
 

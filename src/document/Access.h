@@ -4,17 +4,21 @@
 #define VANTRELXML_DOCUMENT_ACCESS_H
 
 #include "../platform/vantrel/Records.h"
+#include "LoadNotes.h"
 #include "VantrelXML.h"
 
 struct VantrelXML::Document {
     Vantrel::SystemTool root;
+    vx::LoadNotes notes;  // of the last load or test
 };
 
 struct VantrelXMLAccess {
     static Vantrel::SystemTool& root(VantrelXML& x) { return x.m_document->root; }
+    static const VantrelXML::Document& document(const VantrelXML& x) { return *x.m_document; }
     static bool loaded(const VantrelXML& x) { return x.m_iLoaded != 0; }
     static void markLoaded(VantrelXML& x) { x.m_iLoaded = 1; }
     static std::string& errorText(VantrelXML& x) { return x.m_sLastError; }
+    static vx::LoadNotes& notes(VantrelXML& x) { return x.m_document->notes; }
 
     // The validity walk, for a load that reports a parse error.
     static int walk(VantrelXML& x) { return x.isvalid(); }

@@ -28,18 +28,34 @@ Vantrel::SourceText held(std::string&& text) { return std::make_shared<const std
 // Parses the text `readText` gives into `root`; reports instead of
 // throwing. The error text is the caller's to set, since the texts differ
 // between the methods.
+// `parsed` is the text the tree was read from; `notes` learn why a parse
+// failed.
 template <class Read>
-Parsed parseInto(Vantrel::SystemTool& root, Read readText) {
+Parsed parseInto(Vantrel::SystemTool& root, Read readText, Vantrel::SourceText& parsed, vx::LoadNotes& notes) {
     try {
-        root.unmarshal(readText());
+        parsed = readText();
+        root.unmarshal(parsed);
         return Parsed::Ok;
-    } catch (const rwsf::XmlParseException&) {
+    } catch (const rwsf::XmlParseException& e) {
+        notes.failed(kParseError, e.why(), e.offset());
         return Parsed::ParseError;
-    } catch (const rwsf::Exception&) {
+    } catch (const rwsf::Exception& e) {
+        notes.failed(kToolkitError, e.why(), e.offset());
         return Parsed::ToolkitError;
+    } catch (const std::exception& e) {
+        notes.failed(kUnexpected, e.what());
+        return Parsed::Unexpected;
     } catch (...) {
+        notes.failed(kUnexpected, "");
         return Parsed::Unexpected;
     }
+}
+
+// The walk's verdict on a document just parsed into the object's root.
+int judgeLoaded(VantrelXML& x, const Vantrel::SourceText& parsed) {
+    const int verdict = VantrelXMLAccess::walk(x);
+    VantrelXMLAccess::notes(x).loaded(parsed, VantrelXMLAccess::root(x), verdict == 1);
+    return verdict;
 }
 
 // Result and error text of a failed parse. A parse error of the two load
@@ -63,24 +79,31 @@ int VantrelXML::iLoad_XML_File(std::string sDirectory, std::string sFileName) {
     const std::string path = vx::joinPath(sDirectory, sFileName);
     if (!vx::pathExists(path)) {
         m_sLastError = vx::kFileNotExistText + path;
+        m_document->notes.failed(vx::kFileNotExist, "the file does not exist");
         return vx::kFileNotExist;
     }
-    const Parsed outcome = parseInto(m_document->root, [&] {
-        std::string text = rwsf::rwsfReadFile(path);
-        const std::size_t zero = rwsf::firstZeroCharacter(text);
-        if (zero != std::string::npos) text.resize(zero);
-        return held(std::move(text));
-    });
+    Vantrel::SourceText parsed;
+    const Parsed outcome = parseInto(
+        m_document->root,
+        [&] {
+            std::string text = rwsf::rwsfReadFile(path);
+            const std::size_t zero = rwsf::firstZeroCharacter(text);
+            if (zero != std::string::npos) text.resize(zero);
+            return held(std::move(text));
+        },
+        parsed, m_document->notes);
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, true);
     m_iLoaded = 1;
-    return isvalid();
+    return judgeLoaded(*this, parsed);
 }
 
 int VantrelXML::iLoad_XML_String(std::string sXML) {
-    const Parsed outcome = parseInto(m_document->root, [&] { return held(std::move(sXML)); });
+    Vantrel::SourceText parsed;
+    const Parsed outcome = parseInto(
+        m_document->root, [&] { return held(std::move(sXML)); }, parsed, m_document->notes);
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kStringParseErrorText, true);
     m_iLoaded = 1;
-    return isvalid();
+    return judgeLoaded(*this, parsed);
 }
 
 int VantrelXML::iIsValid_XML_File(std::string sDirectory, std::string sFileName) {
@@ -90,16 +113,21 @@ int VantrelXML::iIsValid_XML_File(std::string sDirectory, std::string sFileName)
         return vx::kFileNotExist;
     }
     // The tested document replaces the object's own; the loaded flag stays.
-    const Parsed outcome = parseInto(m_document->root, [&] { return held(rwsf::rwsfReadFile(path)); });
+    Vantrel::SourceText parsed;
+    const Parsed outcome = parseInto(
+        m_document->root, [&] { return held(rwsf::rwsfReadFile(path)); }, parsed, m_document->notes);
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, false);
-    return isvalid();
+    return judgeLoaded(*this, parsed);
 }
 
 int VantrelXML::iIsValid_XML_String(const std::string& sXML) {
     // The tested tree ends here, before the caller's text can: it may view
     // that text without a copy or a hold of its own.
     Vantrel::SystemTool tested;
-    const Parsed outcome = parseInto(tested, [&] { return Vantrel::SourceText(Vantrel::SourceText(), &sXML); });
+    Vantrel::SourceText parsed;
+    const Parsed outcome = parseInto(
+        tested, [&] { return Vantrel::SourceText(Vantrel::SourceText(), &sXML); }, parsed, m_document->notes);
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, false);
+    m_document->notes.tested();
     return vx::validityWalk(tested, m_sLastError);
 }

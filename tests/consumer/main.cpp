@@ -1,6 +1,8 @@
 // Loads a document, changes an entry and reads it back through the
-// installed header and library only.
+// installed headers and library only; the companion header's functions are
+// exported beside the class.
 #include <VantrelXML.h>
+#include <VantrelXMLDiagnosis.h>
 
 #include <iostream>
 
@@ -17,5 +19,14 @@ int main() {
     std::string attributes, value;
     if (x.iRead_SystemToolGroup_Parameter("Setup", "Name=Project", attributes, value) != 0) return 3;
     std::cout << x.sget_VantrelXML_Version() << ": " << attributes << " = " << value << "\n";
-    return value == "Changed" ? 0 : 4;
+    if (value != "Changed") return 4;
+    // A structure without its Id: one located fault.
+    VantrelXML broken;
+    if (broken.iLoad_XML_String(vantrelxml::newDocumentText("Setup").replace(
+            vantrelxml::newDocumentText("Setup").find(" Id=\"1\""), 7, "")) != -10000)
+        return 5;
+    const std::vector<vantrelxml::Fault> faults = vantrelxml::faults(broken);
+    if (faults.size() != 1 || faults[0].line != 7 || faults[0].message != "Id missing") return 6;
+    std::cout << "line " << faults[0].line << ": " << faults[0].message << "\n";
+    return 0;
 }

@@ -9,7 +9,7 @@
 
 #include "TestSupport.h"
 #include "VantrelXML.h"
-#include "platform/vantrel/LoadDiagnosis.h"
+#include "VantrelXMLDiagnosis.h"
 
 using testing_support::readFile;
 using testing_support::savedText;
@@ -206,7 +206,14 @@ namespace {
 // FILE:LINE:COL diagnosis.
 TEST(LoadingRefusals, DocumentTypeIsReportedWhereItStarts) {
     const std::string text = "<?xml version=\"1.0\"?>\n  <!DOCTYPE x [<!ENTITY a \"b\">]>\n<x/>";
-    EXPECT_EQ(Vantrel::describeLoadFailure(text), "line 2, column 3: a document type declaration is not accepted");
+    VantrelXML doc;
+    ASSERT_EQ(doc.iLoad_XML_String(text), -10005);
+    const vantrelxml::LoadFailure failure = vantrelxml::lastLoadFailure(doc);
+    EXPECT_EQ(failure.code, -10005);
+    EXPECT_EQ(failure.line, 2);
+    EXPECT_EQ(failure.column, 3);
+    EXPECT_EQ(failure.reason, "a document type declaration is not accepted");
+    EXPECT_EQ(failure.offset, static_cast<long long>(text.find("<!DOCTYPE")));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ _vantrelxml() {
     fi
     local options="--help"
     case $sub in
-        validate) options+=" --quiet --json" ;;
+        validate) options+=" --quiet --json --report --max-faults" ;;
         show) options+=" --entries --json" ;;
         get) options+=" --attributes --json" ;;
         set | add | delete) options+=" --batch --output" ;;

@@ -123,6 +123,7 @@ private:
     const SourceText& m_source;
     std::string_view m_text;
     std::size_t m_pos = 0;
+    std::size_t m_nameStart = 0;  // of the element nextChild last opened
 };
 
 void PlainReader::readDeclaration() {
@@ -181,7 +182,7 @@ bool PlainReader::readAttributes(std::initializer_list<Slot> slots) {
 std::string_view PlainReader::nextChild(std::string_view parent) {
     skipSpace();
     if (peek() != '<') giveUp();
-    ++m_pos;
+    m_nameStart = ++m_pos;
     const bool end = peek() == '/';
     if (end) ++m_pos;
     expect(kPrefix);
@@ -224,6 +225,7 @@ void PlainReader::readEntry(EntryList& entries) {
 
 template <class Group>
 void PlainReader::readIdGroup(std::string_view name, Group& g) {
+    g.node().at.set(m_nameStart);
     const bool content = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
     readChildren(name, content, [&](std::string_view child) {
         if (child != "Parameter") giveUp();
@@ -233,6 +235,7 @@ void PlainReader::readIdGroup(std::string_view name, Group& g) {
 
 template <class Group>
 void PlainReader::readTypedGroup(std::string_view name, Group& g) {
+    g.node().at.set(m_nameStart);
     const bool content = readAttributes({{"TypeOfGroup", &g.node().type}});
     readChildren(name, content, [&](std::string_view child) {
         if (child != "Parameter") giveUp();
@@ -242,6 +245,7 @@ void PlainReader::readTypedGroup(std::string_view name, Group& g) {
 
 template <class Holder>
 void PlainReader::readHolder(std::string_view name, Holder& h, std::string_view groupName) {
+    h.node().at.set(m_nameStart);
     const bool content = readAttributes({});
     readChildren(name, content, [&](std::string_view child) {
         if (child != groupName) giveUp();
@@ -252,6 +256,7 @@ void PlainReader::readHolder(std::string_view name, Holder& h, std::string_view 
 }
 
 void PlainReader::readSystemBlock(SystemBlock& b) {
+    b.node().at.set(m_nameStart);
     const bool content = readAttributes({});
     readChildren("SystemBlock", content, [&](std::string_view child) {
         if (child == "SystemGroup") {
@@ -260,6 +265,7 @@ void PlainReader::readSystemBlock(SystemBlock& b) {
             b.node().groups.push_back(g);
         } else if (child == "Component") {
             Component comp;
+            comp.node().at.set(m_nameStart);
             const bool groups = readAttributes({{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}});
             readChildren("Component", groups, [&](std::string_view groupName) {
                 if (groupName != "ComponentGroup") giveUp();
@@ -275,10 +281,12 @@ void PlainReader::readSystemBlock(SystemBlock& b) {
 }
 
 void PlainReader::readControlBlock(ControlBlock& b) {
+    b.node().at.set(m_nameStart);
     const bool content = readAttributes({});
     readChildren("ControlBlock", content, [&](std::string_view child) {
         if (child != "Control") giveUp();
         Control control;
+        control.node().at.set(m_nameStart);
         const bool groups = readAttributes({{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}});
         readChildren("Control", groups, [&](std::string_view groupName) {
             if (groupName != "ControlGroup") giveUp();
@@ -291,14 +299,17 @@ void PlainReader::readControlBlock(ControlBlock& b) {
 }
 
 void PlainReader::readResultBlock(ResultBlock& b) {
+    b.node().at.set(m_nameStart);
     const bool content = readAttributes({});
     readChildren("ResultBlock", content, [&](std::string_view child) {
         if (child != "Result") giveUp();
         Result result;
+        result.node().at.set(m_nameStart);
         const bool groups = readAttributes({{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}});
         readChildren("Result", groups, [&](std::string_view groupName) {
             if (groupName != "ResultGroup") giveUp();
             ResultGroup g;
+            g.node().at.set(m_nameStart);
             const bool entries = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
             readChildren("ResultGroup", entries, [&](std::string_view entryName) {
                 if (entryName != "Parameter") giveUp();
@@ -316,6 +327,7 @@ void PlainReader::readResultBlock(ResultBlock& b) {
 SystemStructure PlainReader::readStructure() {
     SystemStructure s;
     auto& sn = s.node();
+    sn.at.set(m_nameStart);
     const bool content = readAttributes({{"Id", &sn.id}});
     bool system = false, control = false, result = false;
     readChildren("SystemStructure", content, [&](std::string_view child) {
@@ -344,6 +356,7 @@ SystemTool PlainReader::read() {
     if (startsWith("\xEF\xBB\xBF")) m_pos += 3;
     readDeclaration();
     skipSpace();
+    const std::size_t rootName = m_pos + 1;
     expect("<Vantrel:SystemTool");
     // The root carries the one namespace declaration and nothing else.
     OptionalText declaration;
@@ -352,6 +365,7 @@ SystemTool PlainReader::read() {
 
     SystemTool tool;
     auto& tn = tool.node();
+    tn.at.set(rootName);
     bool toolGroup = false, global = false, program = false, system = false;
     readChildren("SystemTool", content, [&](std::string_view child) {
         if (child == "SystemStructure") {

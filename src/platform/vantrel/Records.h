@@ -23,6 +23,7 @@
 
 #include "../rwsf/XmlBindingHandle.h"
 #include "../rwsf/XmlName.h"
+#include "SourcePosition.h"
 
 namespace Vantrel {
 
@@ -90,12 +91,14 @@ struct OptionalText {
 // Nodes: the element data behind the handles.
 
 struct TypedGroupNode {
+    SourcePosition at;  // where the element starts in the loaded text
     bool present = true;
     OptionalText type;
     EntryList parameters;
 };
 
 struct IdGroupNode {
+    SourcePosition at;  // where the element starts in the loaded text
     OptionalText id;
     OptionalText type;
     EntryList parameters;
@@ -103,6 +106,7 @@ struct IdGroupNode {
 
 template <class Item>
 struct ListNode {
+    SourcePosition at;  // where the element starts in the loaded text
     bool present = true;
     std::vector<Item> items;
     // How many leading items are known valid. An item changes only after a
@@ -214,6 +218,7 @@ public:
 // System block: system groups and components.
 
 struct ComponentNode {
+    SourcePosition at;  // where the element starts in the loaded text
     OptionalText id;
     OptionalText type;
     std::vector<ComponentGroup> groups;
@@ -242,6 +247,7 @@ public:
 };
 
 struct SystemBlockNode {
+    SourcePosition at;  // where the element starts in the loaded text
     bool present = true;
     std::vector<SystemGroup> groups;
     std::vector<Component> components;
@@ -277,6 +283,7 @@ public:
 // Control block: controls and their groups.
 
 struct ControlNode {
+    SourcePosition at;  // where the element starts in the loaded text
     OptionalText id;
     OptionalText type;
     std::vector<ControlGroup> groups;
@@ -339,6 +346,7 @@ public:
 };
 
 struct ResultGroupNode {
+    SourcePosition at;  // where the element starts in the loaded text
     OptionalText id;
     OptionalText type;
     std::optional<ResultGroupSequenceType> sequence;
@@ -377,6 +385,7 @@ public:
 };
 
 struct ResultNode {
+    SourcePosition at;  // where the element starts in the loaded text
     OptionalText id;
     OptionalText type;
     std::optional<ResultSequenceType> sequence;
@@ -413,6 +422,7 @@ public:
 };
 
 struct ResultBlockNode {
+    SourcePosition at;  // where the element starts in the loaded text
     bool present = true;
     std::optional<ResultBlockSequenceType> sequence;
 };
@@ -435,6 +445,7 @@ public:
 // Structures and the root.
 
 struct SystemStructureNode {
+    SourcePosition at;  // where the element starts in the loaded text
     OptionalText id;
     EntryList parameters;
     SystemBlock systemBlock;
@@ -471,6 +482,8 @@ public:
 using RootAttributes = std::vector<std::pair<std::string, std::string>>;
 
 struct SystemToolNode {
+    SourcePosition at;                   // where the element starts in the loaded text
+    SourceForm form = SourceForm::Utf8;  // of the loaded text
     RootAttributes keptAttributes;
     SystemToolGroup toolGroup;
     GlobalParameter globalParameter;

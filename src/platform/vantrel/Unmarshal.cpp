@@ -114,13 +114,13 @@ private:
         return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
     }
     [[noreturn]] void bindingError(pugi::xml_node n, const std::string& what) const {
-        throw rwsf::Exception(where(n) + what);
+        throw rwsf::Exception(where(n) + what, n.offset_debug());
     }
     [[noreturn]] void wellFormednessError(pugi::xml_node n, const std::string& what) const {
         long line = 0, column = 0;
         const std::ptrdiff_t offset = n.offset_debug();
         if (offset >= 0) rwsf::lineAndColumn(m_text, static_cast<std::size_t>(offset), line, column);
-        throw rwsf::XmlParseException(where(n) + what, line, column);
+        throw rwsf::XmlParseException(where(n) + what, line, column, offset);
     }
 
     // --- namespaces ---
@@ -201,6 +201,19 @@ private:
         return uri == kNamespaceUri ? local : std::string_view();
     }
 
+    // Why a root is not the document's; for one called SystemTool, the
+    // namespace it is in and the one expected.
+    std::string foreignRoot(pugi::xml_node root) const {
+        const std::string_view name = root.name();
+        const auto colon = name.find(':');
+        std::string why = "root element '" + std::string(name) + "' is not a tool set-up document";
+        if ((colon == std::string_view::npos ? name : name.substr(colon + 1)) != "SystemTool") return why;
+        std::string_view uri;
+        resolve(colon == std::string_view::npos ? std::string_view() : name.substr(0, colon), uri);
+        why += uri.empty() ? std::string(": no namespace") : ": namespace '" + std::string(uri) + "'";
+        return why + ", expected '" + kNamespaceUri + "'";
+    }
+
     // --- checks shared by every structural element ---
     void readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, RootAttributes* kept = nullptr);
     void checkDistinctNames(pugi::xml_node n);
@@ -234,6 +247,11 @@ private:
     }
 
     // --- elements ---
+    template <class Record>
+    static void noteStart(pugi::xml_node n, const Record& r) {
+        const std::ptrdiff_t offset = n.offset_debug();
+        if (offset >= 0) r.node().at.set(static_cast<std::size_t>(offset));
+    }
     void appendEntry(pugi::xml_node p, EntryList& entries);
     template <class Group>
     void readIdGroup(pugi::xml_node n, Group& g, const char* entryParent);
@@ -356,6 +374,7 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
 
 template <class Group>
 void Loader::readIdGroup(pugi::xml_node n, Group& g, const char*) {
+    noteStart(n, g);
     readAttributes(n, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") appendEntry(c, g.node().parameters);
@@ -365,6 +384,7 @@ void Loader::readIdGroup(pugi::xml_node n, Group& g, const char*) {
 
 template <class Group>
 void Loader::readTypedGroup(pugi::xml_node n, Group& g) {
+    noteStart(n, g);
     readAttributes(n, {{"TypeOfGroup", &g.node().type}});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") appendEntry(c, g.node().parameters);
@@ -374,6 +394,7 @@ void Loader::readTypedGroup(pugi::xml_node n, Group& g) {
 
 template <class Holder>
 void Loader::readHolder(pugi::xml_node n, Holder& h, std::string_view groupName) {
+    noteStart(n, h);
     readAttributes(n, {});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name != groupName) unknownChild(n, c);
@@ -384,6 +405,7 @@ void Loader::readHolder(pugi::xml_node n, Holder& h, std::string_view groupName)
 }
 
 void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
+    noteStart(n, b);
     readAttributes(n, {});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name == "SystemGroup") {
@@ -392,6 +414,7 @@ void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
             b.node().groups.push_back(g);
         } else if (name == "Component") {
             Component comp;
+            noteStart(c, comp);
             readAttributes(c, {{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}});
             forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
                 if (gname != "ComponentGroup") unknownChild(c, gc);
@@ -407,10 +430,12 @@ void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
 }
 
 void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
+    noteStart(n, b);
     readAttributes(n, {});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name != "Control") unknownChild(n, c);
         Control control;
+        noteStart(c, control);
         readAttributes(c, {{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}});
         forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
             if (gname != "ControlGroup") unknownChild(c, gc);
@@ -423,14 +448,17 @@ void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
 }
 
 void Loader::readResultBlock(pugi::xml_node n, ResultBlock& b) {
+    noteStart(n, b);
     readAttributes(n, {});
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
         if (name != "Result") unknownChild(n, c);
         Result result;
+        noteStart(c, result);
         readAttributes(c, {{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}});
         forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
             if (gname != "ResultGroup") unknownChild(c, gc);
             ResultGroup g;
+            noteStart(gc, g);
             readAttributes(gc, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
             forEachChild(gc, [&](pugi::xml_node pc, std::string_view pname) {
                 if (pname != "Parameter") unknownChild(gc, pc);
@@ -448,6 +476,7 @@ void Loader::readResultBlock(pugi::xml_node n, ResultBlock& b) {
 SystemStructure Loader::readStructure(pugi::xml_node n) {
     SystemStructure s;
     auto& sn = s.node();
+    noteStart(n, s);
     readAttributes(n, {{"Id", &sn.id}});
     bool system = false, control = false, result = false;
     forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
@@ -474,10 +503,10 @@ SystemStructure Loader::readStructure(pugi::xml_node n) {
 
 SystemTool Loader::load(pugi::xml_node root) {
     Scope scope(*this, root);
-    if (modelName(root) != "SystemTool")
-        bindingError(root, std::string("root element '") + root.name() + "' is not a tool set-up document");
+    if (modelName(root) != "SystemTool") bindingError(root, foreignRoot(root));
     SystemTool tool;
     auto& tn = tool.node();
+    noteStart(root, tool);
     readAttributes(root, {}, &tn.keptAttributes);
     // Two prefixes bound to one namespace can still name one attribute twice.
     m_names.clear();
@@ -528,20 +557,33 @@ pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view t
             // No document type is read, so none is accepted: its entities
             // would have no meaning.
             long line = 0, column = 0;
-            const std::ptrdiff_t offset = c.offset_debug();  // inside the declaration: back to its '<'
+            std::ptrdiff_t offset = c.offset_debug();  // inside the declaration: back to its '<'
             if (offset >= 0) {
                 const std::size_t start = text.rfind('<', static_cast<std::size_t>(offset));
-                rwsf::lineAndColumn(text, start == std::string_view::npos ? 0 : start, line, column);
+                offset = start == std::string_view::npos ? 0 : static_cast<std::ptrdiff_t>(start);
+                rwsf::lineAndColumn(text, static_cast<std::size_t>(offset), line, column);
             }
             throw rwsf::XmlParseException("line " + std::to_string(line) + ", column " + std::to_string(column) +
                                               ": a document type declaration is not accepted",
-                                          line, column);
+                                          line, column, offset);
         }
         default: break;
         }
     }
     if (!root) throw rwsf::XmlParseException("no root element");
     return root;
+}
+
+// The form of the text pugixml parsed, which its offsets count in.
+SourceForm sourceForm(pugi::xml_encoding encoding) {
+    switch (encoding) {
+    case pugi::encoding_latin1: return SourceForm::Latin1;
+    case pugi::encoding_utf16_le: return SourceForm::Utf16LE;
+    case pugi::encoding_utf16_be: return SourceForm::Utf16BE;
+    case pugi::encoding_utf32_le: return SourceForm::Utf32LE;
+    case pugi::encoding_utf32_be: return SourceForm::Utf32BE;
+    default: return SourceForm::Utf8;
+    }
 }
 
 }  // namespace
@@ -568,10 +610,12 @@ SystemTool readGeneralForm(const std::string& original) {
         rwsf::lineAndColumn(text, static_cast<std::size_t>(parsed.offset), line, column);
         throw rwsf::XmlParseException(
             "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + parsed.description(), line,
-            column);
+            column, parsed.offset);
     }
     Loader loader(text);
-    return loader.load(documentElement(doc, text));
+    SystemTool tool = loader.load(documentElement(doc, text));
+    tool.node().form = !declared.empty() ? SourceForm::Declared8Bit : sourceForm(parsed.encoding);
+    return tool;
 }
 
 void SystemTool::unmarshal(const std::string& text, const rwsf::XmlName&) {

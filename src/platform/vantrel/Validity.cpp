@@ -2,23 +2,11 @@
 // document model and every record inside it is valid.
 #include <algorithm>
 
-#include "../rwsf/XmlChars.h"
+#include "IntegerText.h"
 #include "Records.h"
 
 namespace Vantrel {
 namespace {
-
-// An integer as XML Schema writes it: optional sign, digits, surrounding
-// white space allowed.
-bool isIntegerText(const std::string& text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && rwsf::isXmlSpace(text[b])) ++b;
-    while (e > b && rwsf::isXmlSpace(text[e - 1])) --e;
-    if (b < e && (text[b] == '+' || text[b] == '-')) ++b;
-    if (b == e) return false;
-    return std::all_of(text.begin() + static_cast<long>(b), text.begin() + static_cast<long>(e),
-                       [](char c) { return c >= '0' && c <= '9'; });
-}
 
 bool requiredId(const OptionalText& id) { return id.set && isIntegerText(id.text); }
 bool optionalId(const OptionalText& id) { return !id.set || isIntegerText(id.text); }

@@ -22,3 +22,14 @@ vx_run(ARGS format commented.xml -o plain.xml STATUS 0
 vx_file_contains(plain.xml "<!--" NOT)
 vx_run(ARGS set commented.xml tool Project Rig STATUS 0 STDERR "^vantrelxml: note: commented.xml held comments")
 vx_run(ARGS set commented.xml tool Project Rig2 STATUS 0)
+# Markup inside a CDATA section is text, not a comment or an instruction:
+# no note for it.
+file(READ "${WORK}/small.xml" smallText)
+string(REPLACE "<Vantrel:SystemToolGroup TypeOfGroup=\"ToolSetup\">"
+  "<Vantrel:SystemToolGroup TypeOfGroup=\"ToolSetup\"><Vantrel:Parameter Name=\"n\" Note=\"a > b\"><![CDATA[<!-- no --> <?no?>]]></Vantrel:Parameter>"
+  cdataText "${smallText}")
+if(cdataText STREQUAL smallText)
+  message(FATAL_ERROR "small.xml has no tool group to put the CDATA section in")
+endif()
+file(WRITE "${WORK}/cdata.xml" "${cdataText}")
+vx_run(ARGS set cdata.xml tool Project Rig STATUS 0)

@@ -7,12 +7,28 @@ vx_run(ARGS validate small.xml STATUS 0 STDOUT_TEXT "small.xml: valid\n")
 vx_run(ARGS validate invalid.xml STATUS 1 STDOUT validate-invalid.txt)
 vx_run(ARGS validate small.xml invalid.xml STATUS 1 STDOUT_MATCH "^small.xml: valid\ninvalid.xml: not valid\n")
 
-# After the report, one FILE:LINE:COLUMN line per fault, in document order,
-# naming the record by its address ("?" for a missing type or Id).
-vx_run(ARGS validate faults.xml STATUS 1 STDOUT_MATCH
-  "\nfaults.xml:3:4: tool: TypeOfGroup empty\nfaults.xml:5:6: global=Units:\\?: Id '7a' is not an integer\nfaults.xml:9:4: structure=1: ControlBlock missing\nfaults.xml:11:8: structure=1/component=\\?:1: TypeOfComponent missing\nfaults.xml:17:10: structure=1/result=Run:2/group=Data:\\?: Id missing\nfaults.xml:25:10: structure=2/control=Pid:4/group=\\?: TypeOfGroup empty\n$")
+# After the verdict, one FILE:LINE:COLUMN line per fault, in document order,
+# naming the record by its address ("?" for a missing type or Id), then the
+# count. The library's report comes only with --report, ahead of the faults.
+vx_run(ARGS validate faults.xml STATUS 1 STDOUT_TEXT
+  "faults.xml: not valid\nfaults.xml:3:4: tool: TypeOfGroup empty\nfaults.xml:5:6: global=Units:?: Id '7a' is not an integer\nfaults.xml:9:4: structure=1: ControlBlock missing\nfaults.xml:11:8: structure=1/component=?:1: TypeOfComponent missing\nfaults.xml:17:10: structure=1/result=Run:2/group=Data:?: Id missing\nfaults.xml:25:10: structure=2/control=Pid:4/group=?: TypeOfGroup empty\nfaults.xml: 6 faults\n")
+vx_run(ARGS validate --report invalid.xml STATUS 1 STDOUT validate-invalid-report.txt)
+# --max-faults N: the first N located lines, then the count of all; the
+# status stays that of the verdict.
+foreach(case "0|faults.xml: not valid\nfaults.xml: 6 faults\n"
+             "2|faults.xml: not valid\nfaults.xml:3:4: tool: TypeOfGroup empty\nfaults.xml:5:6: global=Units:?: Id '7a' is not an integer\nfaults.xml: 6 faults\n"
+             "6|faults.xml: not valid\nfaults.xml:3:4: tool: TypeOfGroup empty\nfaults.xml:5:6: global=Units:?: Id '7a' is not an integer\nfaults.xml:9:4: structure=1: ControlBlock missing\nfaults.xml:11:8: structure=1/component=?:1: TypeOfComponent missing\nfaults.xml:17:10: structure=1/result=Run:2/group=Data:?: Id missing\nfaults.xml:25:10: structure=2/control=Pid:4/group=?: TypeOfGroup empty\nfaults.xml: 6 faults\n"
+             "100|faults.xml: not valid\nfaults.xml:3:4: tool: TypeOfGroup empty\nfaults.xml:5:6: global=Units:?: Id '7a' is not an integer\nfaults.xml:9:4: structure=1: ControlBlock missing\nfaults.xml:11:8: structure=1/component=?:1: TypeOfComponent missing\nfaults.xml:17:10: structure=1/result=Run:2/group=Data:?: Id missing\nfaults.xml:25:10: structure=2/control=Pid:4/group=?: TypeOfGroup empty\nfaults.xml: 6 faults\n")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 max)
+  list(GET parts 1 expected)
+  vx_run(ARGS validate --max-faults ${max} faults.xml STATUS 1 STDOUT_TEXT "${expected}")
+endforeach()
+vx_run(ARGS validate --max-faults 1 invalid.xml small.xml STATUS 1 STDOUT_TEXT
+  "invalid.xml: not valid\ninvalid.xml:9:8: structure=1/system=?:1: TypeOfGroup missing\ninvalid.xml: 1 fault\nsmall.xml: valid\n")
+vx_run(ARGS validate --max-faults -1 faults.xml STATUS 2 STDERR "max-faults")
 # Standard input is "-", named <stdin> in what is printed.
-vx_run(ARGS validate - STDIN faults.xml STATUS 1 STDOUT_MATCH "^<stdin>: not valid\n.*\n<stdin>:11:8: structure=1/component=")
+vx_run(ARGS validate - STDIN faults.xml STATUS 1 STDOUT_MATCH "^<stdin>: not valid\n.*\n<stdin>:11:8: structure=1/component=.*\n<stdin>: 6 faults\n$")
 vx_run(ARGS validate - STDIN small.xml STATUS 0 STDOUT_TEXT "<stdin>: valid\n")
 
 # --quiet: nothing printed, the answer is the status.
@@ -20,9 +36,12 @@ vx_run(ARGS validate --quiet small.xml STATUS 0)
 vx_run(ARGS validate -q faults.xml STATUS 1)
 vx_run(ARGS validate -q small.xml missing.xml STATUS 2)
 
-# --json: one document listing every file, every fault as an object.
+# --json: one document listing every file, every fault as an object, and
+# the count; the report only with --report, the faults cut by --max-faults.
 vx_run(ARGS validate --json small.xml faults.xml unparsable.xml missing.xml STATUS 2 STDOUT_JSON
-  "[f['status'] for f in d['files']] == ['valid', 'not valid', 'error', 'error'] and d['files'][1]['faults'][3] == {'address': 'structure=1/component=?:1', 'element': 'Component', 'attribute': 'TypeOfComponent', 'line': 11, 'column': 8, 'message': 'TypeOfComponent missing'} and d['files'][1]['faults'][2]['attribute'] is None and len(d['files'][1]['faults']) == 6 and d['files'][2]['error']['line'] == 4 and d['files'][3]['error']['message'] == 'no such file or directory'")
+  "[f['status'] for f in d['files']] == ['valid', 'not valid', 'error', 'error'] and d['files'][1]['faults'][3] == {'address': 'structure=1/component=?:1', 'element': 'Component', 'attribute': 'TypeOfComponent', 'line': 11, 'column': 8, 'message': 'TypeOfComponent missing'} and d['files'][1]['faults'][2]['attribute'] is None and len(d['files'][1]['faults']) == 6 and d['files'][1]['count'] == 6 and 'report' not in d['files'][1] and d['files'][2]['error']['line'] == 4 and d['files'][3]['error']['message'] == 'no such file or directory'")
+vx_run(ARGS validate --json --report --max-faults 2 faults.xml small.xml STATUS 1 STDOUT_JSON
+  "d['files'][0]['count'] == 6 and [f['line'] for f in d['files'][0]['faults']] == [3, 5] and d['files'][0]['report'][0] == 'SystemTool: NOT VALID !!!' and d['files'][1]['count'] == 0 and d['files'][1]['faults'] == []")
 
 # Files that do not load: one line each on standard error, status 2, in the
 # FILE:LINE:COLUMN: form where the position is known.
@@ -31,7 +50,7 @@ vx_run(ARGS validate unparsable.xml STATUS 2
 vx_run(ARGS validate unknown-element.xml STATUS 2
   STDERR "^unknown-element.xml:3:4: element 'Vantrel:Gadget' is not allowed[^\n]*\n$")
 vx_run(ARGS validate foreign.xml STATUS 2
-  STDERR "^foreign.xml:2:2: not a tool set-up document: root element in namespace 'http://example.org/other', expected 'http://vantrel.org/Vantrel'\n$")
+  STDERR "^foreign.xml:2:2: root element 'v:SystemTool' is not a tool set-up document: namespace 'http://example.org/other', expected 'http://vantrel.org/Vantrel'\n$")
 vx_run(ARGS validate missing.xml STATUS 2 STDERR "^vantrelxml: missing.xml: no such file or directory\n$")
 vx_run(ARGS validate . STATUS 2 STDERR "^vantrelxml: \\.: is a directory\n$")
 # Special files are refused at once: no read that blocks (a FIFO) or never
@@ -55,7 +74,7 @@ if(NOT made EQUAL 0)
 endif()
 foreach(f faults16.xml faults-latin1.xml)
   vx_run(ARGS validate ${f} STATUS 1 STDOUT_MATCH
-    "\n${f}:5:6: global=Ünits:\\?: Id '7a' is not an integer\n.*\n${f}:25:10: structure=2/control=Pid:4/group=\\?: TypeOfGroup empty\n$")
+    "\n${f}:5:6: global=Ünits:\\?: Id '7a' is not an integer\n.*\n${f}:25:10: structure=2/control=Pid:4/group=\\?: TypeOfGroup empty\n${f}: 6 faults\n$")
 endforeach()
 
 # xmllint with the schema names a fault on the same lines as the tool.

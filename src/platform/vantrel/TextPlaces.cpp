@@ -1,0 +1,105 @@
+#include "TextPlaces.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "../rwsf/EncodingConversion.h"
+#include "../rwsf/TextEncoding.h"
+
+namespace Vantrel {
+namespace {
+
+constexpr std::size_t kBlock = 1024;
+
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::size_t characters(std::string_view text) {
+    return text.size() - static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isContinuation));
+}
+
+std::uint32_t unit(std::string_view text, std::size_t i, std::size_t size, bool littleEndian) {
+    std::uint32_t value = 0;
+    for (std::size_t k = 0; k < size; ++k) {
+        const std::uint32_t byte = static_cast<unsigned char>(text[i + k]);
+        value |= littleEndian ? byte << (8 * k) : byte << (8 * (size - 1 - k));
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string utf8Form(std::string_view text, SourceForm form) {
+    std::string out;
+    switch (form) {
+    case SourceForm::Utf8: return std::string(text);
+    case SourceForm::Declared8Bit:
+        if (!rwsf::convertToUtf8(text, rwsf::encodingToConvert(text), out)) out.clear();
+        return out;
+    case SourceForm::Latin1:
+        for (char c : text) rwsf::appendUtf8(out, static_cast<unsigned char>(c));
+        return out;
+    case SourceForm::Utf16LE:
+    case SourceForm::Utf16BE: {
+        const bool le = form == SourceForm::Utf16LE;
+        for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+            std::uint32_t c = unit(text, i, 2, le);
+            if (c >= 0xD800 && c < 0xDC00 && i + 3 < text.size()) {
+                const std::uint32_t low = unit(text, i + 2, 2, le);
+                if (low >= 0xDC00 && low < 0xE000) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                    i += 2;
+                }
+            }
+            rwsf::appendUtf8(out, c);
+        }
+        return out;
+    }
+    case SourceForm::Utf32LE:
+    case SourceForm::Utf32BE:
+        for (std::size_t i = 0; i + 3 < text.size(); i += 4)
+            rwsf::appendUtf8(out, unit(text, i, 4, form == SourceForm::Utf32LE));
+        return out;
+    }
+    return out;
+}
+
+TextPlaces::TextPlaces(SourceText loaded, SourceForm form) : m_loaded(std::move(loaded)) {
+    if (!m_loaded) return;
+    if (form == SourceForm::Utf8) {
+        m_text = *m_loaded;
+    } else {
+        m_converted = utf8Form(*m_loaded, form);
+        m_text = m_converted;
+    }
+    if (m_text.compare(0, 3, "\xEF\xBB\xBF") == 0) m_first = 3;
+    m_lineStarts.push_back(m_first);
+    for (const char *p = m_text.data(), *end = p + m_text.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr;)
+        m_lineStarts.push_back(static_cast<std::size_t>(++p - m_text.data()));
+    const bool ascii = std::none_of(m_text.begin(), m_text.end(), [](char c) { return c & 0x80; });
+    if (ascii) return;
+    std::size_t count = 0;
+    for (std::size_t b = 0; b < m_text.size(); b += kBlock) {
+        m_blockCharacters.push_back(count);
+        count += characters(m_text.substr(b, kBlock));
+    }
+}
+
+std::size_t TextPlaces::charactersBefore(std::size_t offset) const {
+    if (m_blockCharacters.empty()) return offset;
+    const std::size_t block = std::min(offset / kBlock, m_blockCharacters.size() - 1);
+    return m_blockCharacters[block] + characters(m_text.substr(block * kBlock, offset - block * kBlock));
+}
+
+TextPlace TextPlaces::place(std::size_t offset) const {
+    if (m_lineStarts.empty() || offset > m_text.size() || offset < m_first) return TextPlace();
+    const auto next = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
+    const std::size_t start = *(next - 1);
+    TextPlace p;
+    p.line = static_cast<long>(next - m_lineStarts.begin());
+    p.column = static_cast<long>(charactersBefore(offset) - charactersBefore(start)) + 1;
+    return p;
+}
+
+}  // namespace Vantrel
