@@ -14,7 +14,7 @@ CLASS_HEADER is include/VantrelXML.h: the doc comment of the C++ method (the
 overload the C function calls) becomes the C# method's XML doc comment, as
 the Python docstrings are made (gen-method-docs.py).
 
-NEW_DOCUMENT is tools/NewDocument.h: the text of a new document, which the
+NEW_DOCUMENT is src/document/Diagnosis.cpp: the text of a new document, which the
 command-line tool's `new` and the Python module write too, becomes
 NewDocument.Text(toolType), so all of them start from the same document.
 
@@ -427,7 +427,7 @@ def generate(table_text, c_header_text, class_header_text, new_document_text):
 
 
 def new_document_method(new_document_text):
-    """The C# method that builds the new-document text of NewDocument.h."""
+    """The C# method that builds the new-document text of Diagnosis.cpp."""
     body = new_document_text.split("newDocumentText(", 1)[1]
     body = body.split("return", 1)[1].split(";", 1)[0]
     pieces = []
@@ -437,7 +437,7 @@ def new_document_method(new_document_text):
         else:
             pieces.append("QuotedAttribute(%s)" % match.group(2))
     if not any(p.startswith("QuotedAttribute") for p in pieces):
-        raise SystemExit("NewDocument.h: no quotedAttributeText(toolType) in newDocumentText")
+        raise SystemExit("Diagnosis.cpp: no quotedAttributeText(toolType) in newDocumentText")
     return [
         "    internal static partial class NewDocument",
         "    {",

@@ -76,6 +76,23 @@ void appendControlGroups(const std::vector<Vantrel::ControlGroup>& list, std::ve
     for (const Vantrel::ControlGroup& g : list) out.push_back({g.node().type.text, 0});
 }
 
+// The text with the characters that an XML attribute value in double quotes
+// cannot hold as they stand written as references. The .NET binding's
+// generator reads the new-document text below, this call included.
+std::string quotedAttributeText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<Record> records(const VantrelXML& document, ListKind kind, std::size_t structure, std::size_t element) {
@@ -177,20 +194,10 @@ int readId(const std::string& text, bool* exact) {
 }
 
 std::string newDocumentText(const std::string& toolType) {
-    std::string type;
-    for (char c : toolType) {
-        switch (c) {
-        case '&': type += "&amp;"; break;
-        case '<': type += "&lt;"; break;
-        case '>': type += "&gt;"; break;
-        case '"': type += "&quot;"; break;
-        default: type += c;
-        }
-    }
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<Vantrel:SystemTool xmlns:Vantrel=\"http://vantrel.org/Vantrel\">\n"
            "  <Vantrel:SystemToolGroup TypeOfGroup=\"" +
-           type +
+           quotedAttributeText(toolType) +
            "\"/>\n"
            "  <Vantrel:GlobalParameter/>\n"
            "  <Vantrel:ProgramInformation/>\n"

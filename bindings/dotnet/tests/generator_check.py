@@ -40,7 +40,7 @@ def main(argv):
         (0, "// vx_sGetLastErrormsg: written out in Functions.cpp", "", "sGetLastErrormsg"),
         (2, "int iDelete_Parameter(std::vector<std::string>& vEntries, std::string sSelector);",
          "int iDelete_Parameter(std::vector<std::string>& vEntries, int iSelector);", "iDelete_Parameter"),
-        (3, "quotedAttributeText(toolType)", "toolType", "NewDocument.h"),
+        (3, "quotedAttributeText(toolType)", "toolType", "Diagnosis.cpp"),
     ]
     for number, (which, old, new, named) in enumerate(cases, 1):
         if old not in texts[which]:
