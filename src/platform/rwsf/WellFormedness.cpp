@@ -179,7 +179,10 @@ private:
         }
         const std::string_view run = m_text.substr(start, end - start);
         if (m_open.empty()) {
-            if (!isBlank(run)) fault(start, m_rootSeen ? "text after the root element" : "text before the root element");
+            std::size_t words = 0;
+            while (words < run.size() && isXmlSpace(run[words])) ++words;
+            if (words < run.size())
+                fault(start + words, m_rootSeen ? "text after the root element" : "text before the root element");
         } else {
             const std::size_t cdataEnd = run.find("]]>");
             if (cdataEnd != std::string_view::npos) fault(start + cdataEnd, "']]>' in text content");
