@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "\"q\" 'a'\ttab\nline</Vantrel:Parameter>"),
              true},
         Case{"NonAsciiAndUnusualBytes",
-             withEntries("<Vantrel:Parameter Name=\"\xC3\xA9t\xC3\xA9\">\xC3\xBF\xEF\xBF\xBD \x7F</Vantrel:Parameter>"), true},
+             withEntries("<Vantrel:Parameter Name=\"\xC3\xA9t\xC3\xA9\">\xC3\xBF\xEF\xBF\xBD \x7F</Vantrel:Parameter>"),
+             true},
         Case{"RepeatedEntryAttributeAndEmptyEntries",
              withEntries("<Vantrel:Parameter A=\"1\" A=\"2\"/><Vantrel:Parameter/><Vantrel:Parameter>  "
                          "</Vantrel:Parameter>"),

@@ -139,8 +139,9 @@ const CharacterFault kCharacterFaults[] = {
 };
 
 TEST(WellFormedIn, CharacterFaultsAreRefusedWhereverTheyStand) {
-    const Place places[] = {kEntryValue, kEntryAttribute, kStructuralAttribute, kTypeText, kComment,
-                            kProcessingInstruction, kCdata, kBeforeRoot, kAfterRoot};
+    const Place places[] = {kEntryValue, kEntryAttribute, kStructuralAttribute,
+                            kTypeText,   kComment,        kProcessingInstruction,
+                            kCdata,      kBeforeRoot,     kAfterRoot};
     for (const Place& place : places) {
         for (const CharacterFault& fault : kCharacterFaults) {
             SCOPED_TRACE(std::string(fault.what) + " in a " + place.what);
@@ -200,8 +201,9 @@ const MarkupFault kMarkupFaults[] = {
     {"CDATA section before the root", &kProlog, "|<![CDATA[x]]>"},
     {"'<' in an entry attribute", &kEntryAttribute, "a|<b"},
     {"'<' in a structural attribute", &kStructuralAttribute, "|<"},
-    {"entry attribute name beginning with a combining mark", &kEntryTag, " |\xCC\x80"
-                                                                        "a=\"x\""},
+    {"entry attribute name beginning with a combining mark", &kEntryTag,
+     " |\xCC\x80"
+     "a=\"x\""},
     {"entry attribute name holding a byte that is not UTF-8", &kEntryTag, " N|\xE4me=\"x\""},
     {"no white space between attributes", &kEntryTag, "|Unit=\"x\""},
     {"qualified name with two colons", &kEntryTag, " |a:b:c=\"x\""},
@@ -211,8 +213,7 @@ const MarkupFault kMarkupFaults[] = {
     {"another prefix bound to the xml namespace", &kRootTag, "|xmlns:p=\"http://www.w3.org/XML/1998/namespace\""},
     {"xmlns declared as a prefix", &kRootTag, "|xmlns:xmlns=\"urn:x\""},
     {"a prefix bound to the xmlns namespace", &kRootTag, "|xmlns:p=\"http://www.w3.org/2000/xmlns/\""},
-    {"the default namespace bound to the xml namespace", &kRootTag,
-     "|xmlns=\"http://www.w3.org/XML/1998/namespace\""},
+    {"the default namespace bound to the xml namespace", &kRootTag, "|xmlns=\"http://www.w3.org/XML/1998/namespace\""},
     {"a reference in the prolog", &kProlog, "|&nbsp;"},
     {"text before the root", &kProlog, "|words"},
     {"element after the root", &kEpilog, "|<Vantrel:Parameter/>"},
@@ -248,7 +249,8 @@ TEST(WellFormedIn, DeclarationFaultsAreRefusedAtTheirPlace) {
         {"empty encoding name", "<?xml version=\"1.0\" encoding=\"\"|?>"},
         {"UTF-16 declared on UTF-8 bytes", "|<?xml version=\"1.0\" encoding=\"UTF-16\"?>"},
         {"UTF-32 declared on UTF-8 bytes", "|<?xml version=\"1.0\" encoding=\"UTF-32\"?>"},
-        {"ISO-8859-1 declared after a UTF-8 byte order mark", "|\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"},
+        {"ISO-8859-1 declared after a UTF-8 byte order mark",
+         "|\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -326,7 +328,8 @@ TEST(WellFormedIn, FaultsAreParseErrorsWhateverTheRoot) {
         {"raw control character", "<other>\x01</other>", -10005},
         {"bytes that are not UTF-8", "<other>\xFF</other>", -10005},
         {"repeated attribute", "<other a=\"1\" a=\"2\"/>", -10005},
-        {"one attribute under two prefixes", "<other xmlns:a=\"urn:x\" xmlns:b=\"urn:x\" a:k=\"1\" b:k=\"2\"/>", -10005},
+        {"one attribute under two prefixes", "<other xmlns:a=\"urn:x\" xmlns:b=\"urn:x\" a:k=\"1\" b:k=\"2\"/>",
+         -10005},
         {"undeclared prefix", "<p:other/>", -10005},
         {"undeclared prefix on a child", "<other><q:child/></other>", -10005},
         {"'--' in a comment", "<other><!-- -- --></other>", -10005},
@@ -375,7 +378,8 @@ std::vector<Sound> soundDocuments() {
         {"a processing instruction named like a declaration", plant(kProlog, "|<?xml-stylesheet href=\"a\"?>").text,
          false},
         {"non-ASCII attribute name", plant(kEntryTag, "| \xC3\xA9t\xC3\xA9\xCC\x80=\"1\"").text, false},
-        {"non-ASCII prefix", replaceAll(replaceAll(savedExample(), "Vantrel:", "\xC3\xBC:"), "xmlns:Vantrel", "xmlns:\xC3\xBC"), false},
+        {"non-ASCII prefix",
+         replaceAll(replaceAll(savedExample(), "Vantrel:", "\xC3\xBC:"), "xmlns:Vantrel", "xmlns:\xC3\xBC"), false},
         {"U+FFFD and U+10FFFF raw", plant(kEntryValue, "|\xEF\xBF\xBD\xF4\x8F\xBF\xBF").text, false},
         {"entry repeating an attribute", plant(kEntryTag, "| Name=\"again\"").text, true},
         {"Latin-1 bytes in an entry attribute", plant(kEntryAttribute, "|\xE9t\xE9").text, true},

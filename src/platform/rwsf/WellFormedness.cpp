@@ -204,9 +204,9 @@ private:
         const std::string_view target = name(false);
         if (target.find(':') != std::string_view::npos) fault(start, "a processing instruction target with a colon");
         if (target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' && (target[2] | 0x20) == 'l')
-            fault(start, target == "xml" ? "an XML declaration that is not at the very start"
-                                         : "the processing instruction target '" + std::string(target) +
-                                               "' is reserved");
+            fault(start, target == "xml"
+                             ? "an XML declaration that is not at the very start"
+                             : "the processing instruction target '" + std::string(target) + "' is reserved");
         if (startsWith("?>")) {
             m_pos += 2;
             return;
@@ -336,7 +336,8 @@ private:
             m_expanded.push_back(std::string(uri) + ' ' + std::string(localOf(a.name)));
         }
         std::string_view twice;
-        if (!lenient && hasRepeatedName(m_names, &twice)) fault(start, "attribute '" + std::string(twice) + "' given twice");
+        if (!lenient && hasRepeatedName(m_names, &twice))
+            fault(start, "attribute '" + std::string(twice) + "' given twice");
         m_expandedViews.assign(m_expanded.begin(), m_expanded.end());
         if (hasRepeatedName(m_expandedViews)) fault(start, "two attributes with one namespace and local name");
 

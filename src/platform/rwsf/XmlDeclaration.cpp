@@ -89,8 +89,7 @@ private:
             return false;
         }
         const std::size_t open = ++m_pos;
-        while (m_pos < m_text.size() && m_text[m_pos] != quote && m_text[m_pos] != '?' && m_text[m_pos] != '<')
-            ++m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos] != quote && m_text[m_pos] != '?' && m_text[m_pos] != '<') ++m_pos;
         if (at(m_pos) != quote) {
             fail(d, "the value of " + std::string(name) + " does not end with its quote");
             return false;
