@@ -319,6 +319,9 @@ TEST(WellFormedIn, EncodingsThatContradictTheBytesAreRefused) {
 }
 
 TEST(WellFormedIn, FaultsAreParseErrorsWhateverTheRoot) {
+    std::string manyDeclarations;
+    for (int i = 0; i < 20; ++i)
+        manyDeclarations += " xmlns:p" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
     const struct {
         const char* what;
         std::string text;
@@ -335,6 +338,11 @@ TEST(WellFormedIn, FaultsAreParseErrorsWhateverTheRoot) {
         {"'--' in a comment", "<other><!-- -- --></other>", -10005},
         {"misplaced declaration", "<other/><?xml version=\"1.0\"?>", -10005},
         {"undeclared entity", "<other>&nbsp;</other>", -10005},
+        // Past a few declarations the prefixes are looked up by an index.
+        {"a prefix used after its declaration ended, among many",
+         "<other" + manyDeclarations + "><a xmlns:q=\"urn:q\"/><q:b/></other>", -10005},
+        {"an inner declaration ends and the outer one stands",
+         "<other" + manyDeclarations + " xmlns:q=\"urn:q\"><a xmlns:q=\"urn:inner\"/><q:b/></other>", -10001},
         {"entry-like element repeating an attribute in another namespace",
          "<other xmlns:a=\"urn:x\"><a:Parameter k=\"1\" k=\"2\"/></other>", -10001},
         {"well-formed, but not a tool set-up", "<?xml version=\"1.0\"?><other a=\"&#9;\"><!-- - --></other>", -10001},
@@ -424,7 +432,11 @@ TEST(WellFormedOut, EverySoundDocumentSavesToTextXmllintReads) {
         if (s.kept) continue;
         const std::string file = dir.file("saved" + std::to_string(index++) + ".xml");
         writeFile(file, saved);
-        EXPECT_EQ(std::system(("xmllint --noout --nonet \"" + file + "\" 2>&1").c_str()), 0) << saved;
+        // xmllint reports namespace errors without a failing status: its
+        // output must be empty too.
+        const std::string report = file + ".report";
+        EXPECT_EQ(std::system(("xmllint --noout --nonet \"" + file + "\" >\"" + report + "\" 2>&1").c_str()), 0);
+        EXPECT_EQ(readFile(report), "") << saved;
     }
 }
 

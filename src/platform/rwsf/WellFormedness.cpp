@@ -1,11 +1,13 @@
 #include "WellFormedness.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "DocumentEncoding.h"
 #include "Exception.h"
+#include "NamespaceBindings.h"
 #include "RepeatedNames.h"
 #include "TextEncoding.h"
 #include "XmlChars.h"
@@ -63,10 +65,6 @@ public:
     }
 
 private:
-    struct Binding {
-        std::string_view prefix;
-        std::string uri;
-    };
     struct Attribute {
         std::string_view name;
         std::size_t at;
@@ -258,18 +256,14 @@ private:
             uri = kXmlUri;
             return true;
         }
-        for (auto it = m_bindings.rbegin(); it != m_bindings.rend(); ++it) {
-            if (it->prefix == prefix) {
-                uri = it->uri;
-                return !uri.empty() || prefix.empty();
-            }
-        }
+        if (m_bindings.find(prefix, uri)) return !uri.empty() || prefix.empty();
         uri = std::string_view();
         return prefix.empty();
     }
 
     void declare(const Attribute& a) {
-        const std::string uri = decodedValue(a);
+        std::string_view uri = m_text.substr(a.valueStart, a.valueEnd - a.valueStart);
+        if (uri.find('&') != std::string_view::npos) uri = m_decodedUris.emplace_back(decodedValue(a));
         const bool isDefault = a.name == "xmlns";
         const std::string_view prefix = isDefault ? std::string_view() : a.name.substr(6);
         if (prefix == "xmlns") fault(a.at, "the prefix xmlns cannot be declared");
@@ -277,7 +271,7 @@ private:
         if (prefix != "xml" && uri == kXmlUri) fault(a.at, "only the prefix xml may be bound to its namespace");
         if (uri == kXmlnsUri) fault(a.at, "no prefix may be bound to the namespace of xmlns");
         if (!isDefault && uri.empty()) fault(a.at, "the prefix " + std::string(prefix) + " is bound to an empty name");
-        m_bindings.push_back({prefix, uri});
+        m_bindings.push(prefix, uri);
     }
 
     void startTag() {
@@ -314,7 +308,7 @@ private:
             m_attributes.push_back(a);
         }
 
-        m_marks.push_back(m_bindings.size());
+        m_marks.push_back(m_bindings.mark());
         for (const Attribute& a : m_attributes)
             if (a.name == "xmlns" || startsWithText(a.name, "xmlns:")) declare(a);
 
@@ -350,7 +344,7 @@ private:
     }
 
     void endElement() {
-        m_bindings.resize(m_marks.back());
+        m_bindings.popTo(m_marks.back());
         m_marks.pop_back();
     }
 
@@ -371,9 +365,10 @@ private:
     std::size_t m_pos = 0;
     bool m_rootSeen = false;
     std::vector<std::string_view> m_open;  // names of the open elements, innermost last
-    std::vector<Binding> m_bindings;       // declarations in force, innermost last
-    std::vector<std::size_t> m_marks;      // bindings in force before each open element
-    std::vector<Attribute> m_attributes;   // of the start tag being read
+    NamespaceBindings m_bindings;
+    std::deque<std::string> m_decodedUris;  // declared URIs that held references
+    std::vector<std::size_t> m_marks;       // bindings in force before each open element
+    std::vector<Attribute> m_attributes;    // of the start tag being read
     std::vector<std::string_view> m_names;
     std::vector<std::string> m_expanded;
     std::vector<std::string_view> m_expandedViews;
