@@ -125,8 +125,9 @@ private:
         bool first = true;
         while (m_pos < m_text.size()) {
             std::size_t next = m_pos;
-            std::uint32_t c = 0;
-            if (!decodeUtf8(m_text, next, c)) {
+            std::uint32_t c = static_cast<unsigned char>(m_text[m_pos]);
+            if (c < 0x80) ++next;
+            else if (!decodeUtf8(m_text, next, c)) {
                 if (first) lost();
                 fault(m_pos, "bytes that are not UTF-8 in a name");
             }

@@ -25,6 +25,8 @@ bool inRanges(const Range (&ranges)[N], std::uint32_t c) {
 
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
+bool isAsciiNameStart(std::uint32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+
 }  // namespace
 
 bool isBlank(std::string_view text) {
@@ -33,9 +35,12 @@ bool isBlank(std::string_view text) {
     return true;
 }
 
-bool isNameStartChar(std::uint32_t c) { return inRanges(kNameStart, c); }
+bool isNameStartChar(std::uint32_t c) { return c < 0x80 ? isAsciiNameStart(c) : inRanges(kNameStart, c); }
 
-bool isNameChar(std::uint32_t c) { return inRanges(kNameStart, c) || inRanges(kNameOnly, c); }
+bool isNameChar(std::uint32_t c) {
+    if (c < 0x80) return isAsciiNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return inRanges(kNameStart, c) || inRanges(kNameOnly, c);
+}
 
 bool decodeUtf8(std::string_view text, std::size_t& pos, std::uint32_t& c) {
     auto at = [&](std::size_t i) { return pos + i < text.size() ? static_cast<unsigned char>(text[pos + i]) : 0u; };
