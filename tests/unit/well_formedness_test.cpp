@@ -191,6 +191,12 @@ const MarkupFault kMarkupFaults[] = {
     {"'--' inside a comment after the root", &kEpilog, "<!-- x |-- -->"},
     {"no space after a processing instruction target", &kContent, "<?note|\"x\"?>"},
     {"colon in a processing instruction target", &kContent, "|<?a:b x?>"},
+    {"processing instruction target beginning with a byte that is not UTF-8", &kProlog,
+     "<?|\xFF"
+     "pi x?>"},
+    {"element name beginning with a byte that is not UTF-8", &kContent, "<|\xFF/>"},
+    {"attribute without a value", &kEntryTag, " Unit|>"},
+    {"attribute value without quotes", &kEntryTag, " Unit=|m"},
     {"declaration between elements", &kContent, "|<?xml version=\"1.0\"?>"},
     {"declaration after the root", &kEpilog, "|<?xml version=\"1.0\"?>"},
     {"declaration inside an entry", &kEntryValue, "|<?xml version=\"1.0\"?>"},

@@ -20,8 +20,8 @@ namespace {
 constexpr std::string_view kXmlUri = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXmlnsUri = "http://www.w3.org/2000/xmlns/";
 
-// Thrown where the pass cannot follow the structure; the structure parser
-// then reports it.
+// Thrown where the pass cannot follow the structure (the text ends inside
+// markup, an end tag does not match); the structure parser then reports it.
 struct Unfollowable {};
 
 bool startsWithText(std::string_view text, std::string_view prefix) {
@@ -127,16 +127,11 @@ private:
             std::size_t next = m_pos;
             std::uint32_t c = static_cast<unsigned char>(m_text[m_pos]);
             if (c < 0x80) ++next;
-            else if (!decodeUtf8(m_text, next, c)) {
-                if (first) lost();
-                fault(m_pos, "bytes that are not UTF-8 in a name");
-            }
+            else if (!decodeUtf8(m_text, next, c)) fault(m_pos, "bytes that are not UTF-8 in a name");
             const bool ok = c == ':' || (first ? isNameStartChar(c) : isNameChar(c));
             if (!ok) {
-                if (first) {
-                    if (isNameChar(c)) fault(m_pos, "a name cannot begin with this character");
-                    lost();  // no name at all: the structure parser says what is wrong
-                }
+                if (first)
+                    fault(m_pos, isNameChar(c) ? "a name cannot begin with this character" : "a name expected here");
                 break;
             }
             first = false;
@@ -232,7 +227,7 @@ private:
     // The attribute value at the cursor (its quote), checked.
     void value(Attribute& a, bool raw) {
         const char quote = at(m_pos);
-        if (quote != '"' && quote != '\'') lost();
+        if (quote != '"' && quote != '\'') fault(m_pos, "an attribute value must be quoted");
         a.valueStart = ++m_pos;
         for (;;) {
             const std::size_t stop = m_text.find_first_of(quote == '"' ? "\"<&" : "'<&", m_pos);
@@ -302,7 +297,7 @@ private:
             a.at = m_pos;
             a.name = name();
             skipSpace();
-            if (!startsWith("=")) lost();
+            if (!startsWith("=")) fault(m_pos, "'=' expected after an attribute name");
             ++m_pos;
             skipSpace();
             value(a, rawValue(element, a.name));

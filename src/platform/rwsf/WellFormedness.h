@@ -24,9 +24,9 @@ struct Leniency {
 };
 
 // Throws XmlParseException, with the line and column, at the first fault.
-// Structure the pass cannot follow (a tag cut off by the end of the text,
-// an end tag that does not match) is left for the structure parser to
-// report: the pass then stops without a verdict on the rest.
+// Structure the pass cannot follow (markup cut off by the end of the text,
+// an end tag that does not match the open element) is left for the
+// structure parser, which refuses it: the pass then stops there.
 void checkWellFormed(std::string_view text, const Leniency& leniency);
 
 // A document text as it arrives, in any encoding the library reads, brought
