@@ -441,7 +441,12 @@ TEST(WellFormedOut, EverySoundDocumentSavesToTextXmllintReads) {
         // xmllint reports namespace errors without a failing status: its
         // output must be empty too.
         const std::string report = file + ".report";
-        EXPECT_EQ(std::system(("xmllint --noout --nonet \"" + file + "\" >\"" + report + "\" 2>&1").c_str()), 0);
+        std::string command = "xmllint --noout --nonet \"";
+        command += file;
+        command += "\" >\"";
+        command += report;
+        command += "\" 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
         EXPECT_EQ(readFile(report), "") << saved;
     }
 }
