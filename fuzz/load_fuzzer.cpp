@@ -3,7 +3,8 @@
 // must load with the same verdict, answer every read method alike and save
 // to the same text. Then random changes through the public methods are made
 // on what loaded, and the changed document must round-trip as well. Text
-// that does not load must leave the object as it was.
+// that does not load must leave the object as it was. Every saved text must
+// be well-formed.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "RandomDocument.h"
 #include "VantrelXML.h"
 #include "VantrelXMLDiagnosis.h"
+#include "WellFormedOutput.h"
 
 namespace {
 
@@ -102,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string first = transcriptOf(x, walkOptions());
     std::string saved;
     check(x.iGet_XML_String(saved) == loaded, "saving gives another verdict than loading");
+    fuzzing::checkSavedTextIsWellFormed(text, saved);
 
     VantrelXML reloaded;
     const int again = reloaded.iLoad_XML_String(saved);
@@ -118,6 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string changed = transcriptOf(reloaded, walkOptions(true));
     std::string changedText;
     const int verdict = reloaded.iGet_XML_String(changedText);
+    fuzzing::checkSavedTextIsWellFormed(text, changedText);
     VantrelXML changedBack;
     check(changedBack.iLoad_XML_String(changedText) == verdict, "a changed document does not load back", changedText);
     const std::string changedAgain = transcriptOf(changedBack, walkOptions(true));

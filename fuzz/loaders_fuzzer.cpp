@@ -2,13 +2,16 @@
 // text, the general loader must take it too, and the two trees must give
 // the same verdict and error text, answer every read method alike and save
 // to the same text. When the quick loader gives up there is nothing to
-// compare: the general loader alone decides.
+// compare: the general loader alone decides. Either way, what loaded must
+// save to well-formed text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "Check.h"
 #include "LoaderAgreement.h"
+#include "VantrelXML.h"
+#include "WellFormedOutput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -16,5 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.maxPerList = 12;  // big lists add time, not paths
     const testing_support::LoaderAgreement agreement = testing_support::compareLoaders(text, options);
     fuzzing::check(agreement.disagreement.empty(), "the loaders disagree", text, agreement.disagreement);
+    // Whichever loader took it, what loaded saves to well-formed text.
+    VantrelXML x;
+    const int loaded = x.iLoad_XML_String(text);
+    if (loaded == 1 || loaded == -10000) {
+        std::string saved;
+        x.iGet_XML_String(saved);
+        fuzzing::checkSavedTextIsWellFormed(text, saved);
+    }
     return 0;
 }

@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "\"q\" 'a'\ttab\nline</Vantrel:Parameter>"),
              true},
         Case{"NonAsciiAndUnusualBytes",
-             withEntries("<Vantrel:Parameter Name=\"\xE9t\xE9\">\xFF\xFE \x7F</Vantrel:Parameter>"), true},
+             withEntries("<Vantrel:Parameter Name=\"\xC3\xA9t\xC3\xA9\">\xC3\xBF\xEF\xBF\xBD \x7F</Vantrel:Parameter>"),
+             true},
         Case{"RepeatedEntryAttributeAndEmptyEntries",
              withEntries("<Vantrel:Parameter A=\"1\" A=\"2\"/><Vantrel:Parameter/><Vantrel:Parameter>  "
                          "</Vantrel:Parameter>"),
@@ -113,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FurtherDeclarationOnAChild",
              withStructure("<Vantrel:SystemStructure Id=\"1\" xmlns:Vantrel=\"http://vantrel.org/Vantrel\"/>"), false},
         Case{"DeclarationOnAnEntry", withEntries("<Vantrel:Parameter xmlns=\"urn:x\"/>"), false},
+        // Bytes that are not UTF-8 where a document may hold them go the
+        // general way, which alone tells those places from the others.
+        Case{"Latin1BytesInEntryAttributeAndTypeText",
+             withStructure("<Vantrel:SystemStructure Id=\"1\"><Vantrel:ControlBlock><Vantrel:Control Id=\"1\" "
+                           "TypeOfControl=\"\xE9\"><Vantrel:ControlGroup TypeOfGroup=\"G\"><Vantrel:Parameter "
+                           "Name=\"\xE9t\xE9\"/></Vantrel:ControlGroup></Vantrel:Control></Vantrel:ControlBlock>"
+                           "</Vantrel:SystemStructure>"),
+             false},
         Case{"NonAsciiEntryAttributeName", withEntries("<Vantrel:Parameter N\xC3\xA4me=\"1\"/>"), false},
         Case{"PrefixedEntryAttribute", withEntries("<Vantrel:Parameter xml:lang=\"en\"/>"), false},
         Case{"SingleQuotedEntryAttribute", withEntries("<Vantrel:Parameter Name='a'/>"), false},

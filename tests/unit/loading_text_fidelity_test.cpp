@@ -95,8 +95,8 @@ TEST(LoadingReferences, CharacterReferencesDecodeToWhatTheyName) {
         {"leading zeros", "Name=\"a\"", "&#x0000000041;", "a", "A"},
         {"tab in an attribute stays a tab", "Name=\"a&#9;b\"", "v", "a\tb", "v"},
         {"predefined entities", "Name=\"&lt;&amp;&gt;&quot;&apos;\"", "&lt;&amp;&gt;", "<&>\"'", "<&>"},
-        // The saver writes control characters as references; they load back.
-        {"control character", "Name=\"a\"", "x&#1;y", "a", "x\x01y"},
+        // The saver writes a carriage return as a reference; it loads back.
+        {"carriage return", "Name=\"a\"", "x&#13;y", "a", "x\ry"},
         {"CDATA keeps an ampersand as text", "Name=\"a\"", "<![CDATA[&name;]]>", "a", "&name;"},
     };
     for (const auto& c : cases) {

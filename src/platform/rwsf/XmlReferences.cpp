@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "TextEncoding.h"
+#include "XmlChars.h"
 
 namespace rwsf {
 namespace {
@@ -27,7 +28,7 @@ bool decodeCharacter(std::string_view text, std::size_t& pos, std::string& out) 
         if (cp > 0x10FFFF) return false;  // stops long before the number could overflow
     }
     if (i == first || i >= text.size() || text[i] != ';') return false;
-    if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF) return false;
+    if (!isXmlChar(static_cast<std::uint32_t>(cp))) return false;
     appendUtf8(out, static_cast<std::uint32_t>(cp));
     pos = i + 1;
     return true;

@@ -12,9 +12,9 @@ namespace rwsf {
 // Decodes the reference that starts at text[pos] == '&' onto `out` and moves
 // pos past its ';'. Returns false, with pos unchanged, for a malformed
 // reference, an entity other than lt, gt, amp, quot and apos, and a
-// character reference to zero, a surrogate, U+FFFE, U+FFFF or past U+10FFFF.
-// The other control characters are decoded: the saver writes them as
-// references. Each call looks at no more than the reference itself.
+// character reference to a character XML cannot hold: a control character
+// other than tab, line feed and carriage return, a surrogate, U+FFFE, U+FFFF
+// or past U+10FFFF. Each call looks at no more than the reference itself.
 bool decodeReference(std::string_view text, std::size_t& pos, std::string& out);
 
 // Appends `raw` to `out` with every reference decoded; false at the first

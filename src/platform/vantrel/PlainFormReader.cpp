@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "../rwsf/XmlChars.h"
 #include "../rwsf/XmlEscape.h"
 
 namespace Vantrel {
@@ -401,6 +402,10 @@ SystemTool PlainReader::read() {
 bool readPlainForm(const SourceText& text, SystemTool& out) {
     // Views hold 32-bit offsets; a larger text goes the general way.
     if (text->size() > std::numeric_limits<std::uint32_t>::max()) return false;
+    // The walk below judges only ASCII bytes; a text with bytes that are not
+    // UTF-8 of characters XML can hold goes the general way, which says
+    // where and lets the values that may hold them through.
+    if (rwsf::firstBadUtf8(*text) != std::string::npos) return false;
     try {
         out = PlainReader(text).read();
         return true;

@@ -22,13 +22,8 @@ private:
 
 // How the loaded text's bytes became the UTF-8 form the offsets count in.
 enum class SourceForm : std::uint8_t {
-    Utf8,          // the text itself
-    Declared8Bit,  // converted from the 8-bit encoding its declaration names
-    Latin1,
-    Utf16LE,
-    Utf16BE,
-    Utf32LE,
-    Utf32BE
+    Utf8,      // the text itself
+    Converted  // converted to UTF-8 by the loader (another encoding)
 };
 
 }  // namespace Vantrel

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "../rwsf/EncodingConversion.h"
+#include "../rwsf/DocumentEncoding.h"
+#include "../rwsf/Exception.h"
 #include "../rwsf/TextEncoding.h"
 
 namespace Vantrel {
@@ -18,50 +19,20 @@ std::size_t characters(std::string_view text) {
     return text.size() - static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isContinuation));
 }
 
-std::uint32_t unit(std::string_view text, std::size_t i, std::size_t size, bool littleEndian) {
-    std::uint32_t value = 0;
-    for (std::size_t k = 0; k < size; ++k) {
-        const std::uint32_t byte = static_cast<unsigned char>(text[i + k]);
-        value |= littleEndian ? byte << (8 * k) : byte << (8 * (size - 1 - k));
-    }
-    return value;
-}
-
 }  // namespace
 
 std::string utf8Form(std::string_view text, SourceForm form) {
-    std::string out;
-    switch (form) {
-    case SourceForm::Utf8: return std::string(text);
-    case SourceForm::Declared8Bit:
-        if (!rwsf::convertToUtf8(text, rwsf::encodingToConvert(text), out)) out.clear();
-        return out;
-    case SourceForm::Latin1:
-        for (char c : text) rwsf::appendUtf8(out, static_cast<unsigned char>(c));
-        return out;
-    case SourceForm::Utf16LE:
-    case SourceForm::Utf16BE: {
-        const bool le = form == SourceForm::Utf16LE;
-        for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-            std::uint32_t c = unit(text, i, 2, le);
-            if (c >= 0xD800 && c < 0xDC00 && i + 3 < text.size()) {
-                const std::uint32_t low = unit(text, i + 2, 2, le);
-                if (low >= 0xDC00 && low < 0xE000) {
-                    c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-                    i += 2;
-                }
-            }
-            rwsf::appendUtf8(out, c);
-        }
-        return out;
+    if (form == SourceForm::Utf8) return std::string(text);
+    // The conversion the loader made; it succeeded then, so it does now.
+    std::string converted;
+    try {
+        const std::string original(text);
+        const std::string& utf8 = rwsf::textInUtf8(original, converted);
+        if (&utf8 == &original) return original;
+    } catch (const rwsf::Exception&) {
+        converted.clear();
     }
-    case SourceForm::Utf32LE:
-    case SourceForm::Utf32BE:
-        for (std::size_t i = 0; i + 3 < text.size(); i += 4)
-            rwsf::appendUtf8(out, unit(text, i, 4, form == SourceForm::Utf32LE));
-        return out;
-    }
-    return out;
+    return converted;
 }
 
 TextPlaces::TextPlaces(SourceText loaded, SourceForm form) : m_loaded(std::move(loaded)) {

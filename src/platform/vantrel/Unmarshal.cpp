@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "../rwsf/EncodingConversion.h"
 #include "../rwsf/Exception.h"
 #include "../rwsf/RepeatedNames.h"
 #include "../rwsf/TextEncoding.h"
+#include "../rwsf/WellFormedness.h"
 #include "../rwsf/XmlChars.h"
 #include "../rwsf/XmlEscape.h"
 #include "../rwsf/XmlReferences.h"
@@ -34,6 +34,11 @@ namespace {
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol |
                                    pugi::parse_ws_pcdata | pugi::parse_embed_pcdata | pugi::parse_fragment |
                                    pugi::parse_doctype;
+
+// Entries may repeat an attribute, and their attribute values and the type
+// texts may hold bytes that are not UTF-8: both are stored as callers give
+// them, so documents written through the interface hold them.
+constexpr rwsf::Leniency kLeniency{"Parameter", "TypeOf"};
 
 constexpr std::string_view kXmlUri = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXsiUri = "http://www.w3.org/2001/XMLSchema-instance";
@@ -574,37 +579,19 @@ pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view t
     return root;
 }
 
-// The form of the text pugixml parsed, which its offsets count in.
-SourceForm sourceForm(pugi::xml_encoding encoding) {
-    switch (encoding) {
-    case pugi::encoding_latin1: return SourceForm::Latin1;
-    case pugi::encoding_utf16_le: return SourceForm::Utf16LE;
-    case pugi::encoding_utf16_be: return SourceForm::Utf16BE;
-    case pugi::encoding_utf32_le: return SourceForm::Utf32LE;
-    case pugi::encoding_utf32_be: return SourceForm::Utf32BE;
-    default: return SourceForm::Utf8;
-    }
-}
-
 }  // namespace
 
 SystemTool readGeneralForm(const std::string& original) {
     if (rwsf::firstZeroCharacter(original) != std::string::npos)
         throw rwsf::XmlParseException("the text holds a zero character");
 
-    // An encoding pugixml would read as UTF-8 is converted first.
+    // Every text reaches the parser in UTF-8, checked for what the parser
+    // lets through before anything is bound to it.
     std::string converted;
-    pugi::xml_encoding encoding = pugi::encoding_auto;
-    const std::string declared = rwsf::encodingToConvert(original);
-    if (!declared.empty()) {
-        if (!rwsf::convertToUtf8(original, declared, converted))
-            throw rwsf::XmlParseException("the text cannot be read as " + declared);
-        encoding = pugi::encoding_utf8;
-    }
-    const std::string& text = declared.empty() ? original : converted;
+    const std::string& text = rwsf::wellFormedUtf8(original, converted, kLeniency);
 
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, encoding);
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
     if (!parsed) {
         long line = 0, column = 0;
         rwsf::lineAndColumn(text, static_cast<std::size_t>(parsed.offset), line, column);
@@ -614,7 +601,7 @@ SystemTool readGeneralForm(const std::string& original) {
     }
     Loader loader(text);
     SystemTool tool = loader.load(documentElement(doc, text));
-    tool.node().form = !declared.empty() ? SourceForm::Declared8Bit : sourceForm(parsed.encoding);
+    tool.node().form = &text == &original ? SourceForm::Utf8 : SourceForm::Converted;
     return tool;
 }
 

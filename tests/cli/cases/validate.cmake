@@ -99,3 +99,12 @@ execute_process(COMMAND "${TOOL}" validate - INPUT_FILE /dev/zero WORKING_DIRECT
 if(NOT status EQUAL 2 OR NOT err STREQUAL "vantrelxml: <stdin>: standard input is a device, not a document\n")
   message(FATAL_ERROR "validate - </dev/zero: status ${status}, stderr '${err}'")
 endif()
+
+# Faults the XML parser lets through are found before the document is bound,
+# with their place, whatever the root element.
+vx_copy(control-reference.xml)
+vx_copy(other-root-fault.xml)
+vx_run(ARGS validate control-reference.xml STATUS 2 STDERR
+  "^control-reference.xml:4:44: the XML text does not parse: a reference that names no declared entity or no character XML can hold\n$")
+vx_run(ARGS validate other-root-fault.xml STATUS 2 STDERR
+  "^other-root-fault.xml:3:18: the XML text does not parse: '--' inside a comment\n$")

@@ -1,0 +1,22 @@
+// Brings a document text of any encoding the library reads to UTF-8 before
+// it is parsed, and refuses a text whose bytes contradict what it says of
+// itself: a byte order mark and a declared encoding that disagree, a
+// 16-bit encoding named in a text of 8-bit units, an unpaired surrogate in
+// UTF-16, a byte past 0x7F in a text declared US-ASCII.
+#ifndef VANTRELXML_RWSF_DOCUMENTENCODING_H
+#define VANTRELXML_RWSF_DOCUMENTENCODING_H
+
+#include <string>
+
+namespace rwsf {
+
+// The text in UTF-8: `original` itself when it is UTF-8 already (a UTF-8
+// byte order mark included), else `converted`, filled with its converted
+// form (without a byte order mark). Throws XmlParseException, with the
+// position, for the faults above and for a text the declared encoding
+// cannot read.
+const std::string& textInUtf8(const std::string& original, std::string& converted);
+
+}  // namespace rwsf
+
+#endif
