@@ -92,11 +92,55 @@ INSTANTIATE_TEST_SUITE_P(
                           "</Vantrel:ControlGroup></Vantrel:Control></Vantrel:ControlBlock></Vantrel:SystemStructure>"),
             true}));
 
+// Comments and processing instructions in every place, and the ones the
+// quick loader leaves to the general one.
+INSTANTIATE_TEST_SUITE_P(
+    CommentsAndInstructions, LoaderAgreementTable,
+    testing::Values(
+        Case{"CommentBeforeAnEntry", withEntries("<!-- note --><Vantrel:Parameter/>"), true},
+        Case{"InstructionWhereEntriesStand", withEntries("<?pi x?>"), true},
+        Case{"BetweenAndAfterEntries",
+             withEntries("<Vantrel:Parameter Name=\"a\"/><!--1--><?p  two  words ?>\n<!--2-->"
+                         "<Vantrel:Parameter Name=\"b\"/><!--3-->"),
+             true},
+        Case{"AroundTheRootAndTheDeclaration",
+             kDeclaration + "<!--top--><?xml-stylesheet href='s'?>\n" + kRootStart + "<!--in-->" + kRootEnd +
+                 "<!--after--><?end?>\n",
+             true},
+        Case{"InEveryStructuralPlace",
+             kRootStart +
+                 "<!--a--><Vantrel:SystemToolGroup TypeOfGroup=\"T\"><!--b--></Vantrel:SystemToolGroup>"
+                 "<!--c--><Vantrel:GlobalParameter><!--d--><Vantrel:GlobalParameterGroup Id=\"1\" TypeOfGroup=\"U\">"
+                 "<!--e--></Vantrel:GlobalParameterGroup><!--f--></Vantrel:GlobalParameter><!--g-->"
+                 "<Vantrel:SystemStructure Id=\"1\"><!--h--><Vantrel:SystemBlock><!--i--><Vantrel:Component Id=\"1\" "
+                 "TypeOfComponent=\"V\"><!--j--><Vantrel:ComponentGroup TypeOfGroup=\"C\"/><!--k-->"
+                 "</Vantrel:Component></Vantrel:SystemBlock><Vantrel:ControlBlock><!--l--><Vantrel:Control Id=\"1\" "
+                 "TypeOfControl=\"P\"><?m?><Vantrel:ControlGroup TypeOfGroup=\"G\"><!--n--></Vantrel:ControlGroup>"
+                 "</Vantrel:Control></Vantrel:ControlBlock><Vantrel:ResultBlock><!--o--><Vantrel:Result Id=\"1\" "
+                 "TypeOfResult=\"R\"><!--p--><Vantrel:ResultGroup Id=\"1\" TypeOfGroup=\"D\"><!--q-->"
+                 "</Vantrel:ResultGroup></Vantrel:Result><!--r--></Vantrel:ResultBlock><!--s-->"
+                 "</Vantrel:SystemStructure><!--t-->" +
+                 kRootEnd,
+             true},
+        Case{"NonAsciiInComments", withEntries("<!-- \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 --><?p \xC3\xA9?>"), true},
+        Case{"MarkupLikeTextInAComment", withEntries("<!-- <Vantrel:Parameter/> & - ? > -->"), true},
+        Case{"CarriageReturnInAComment", withEntries("<!-- a\r\nb -->"), false},
+        Case{"InvalidUtf8InAComment", withEntries("<!-- \xC3 -->"), false},
+        Case{"SurrogateInAComment", withEntries("<!-- \xED\xA0\x80 -->"), false},
+        Case{"OverlongFormInAComment", withEntries("<!-- \xC0\xAF -->"), false},
+        Case{"NonCharacterInAComment", withEntries("<!-- \xEF\xBF\xBE -->"), false},
+        Case{"ControlCharacterInAComment", withEntries("<!-- \x01 -->"), false},
+        Case{"DoubleDashInAComment", withEntries("<!-- a -- b -->"), false},
+        Case{"DashBeforeTheCommentEnd", withEntries("<!-- a --->"), false},
+        Case{"UnendedComment", withEntries("<!-- a"), false},
+        Case{"ReservedInstructionTarget", withEntries("<?XML x?>"), false},
+        Case{"ColonInInstructionTarget", withEntries("<?a:b x?>"), false},
+        Case{"InstructionWithoutBlankAfterTarget", withEntries("<?a\"x\"?>"), false},
+        Case{"CommentInsideAnEntry", withEntries("<Vantrel:Parameter>a<!--c-->b</Vantrel:Parameter>"), false}));
+
 INSTANTIATE_TEST_SUITE_P(
     OtherForms, LoaderAgreementTable,
     testing::Values(
-        Case{"Comment", withEntries("<!-- note --><Vantrel:Parameter/>"), false},
-        Case{"ProcessingInstruction", withEntries("<?pi x?>"), false},
         Case{"Cdata", withEntries("<Vantrel:Parameter><![CDATA[x]]></Vantrel:Parameter>"), false},
         Case{"Doctype", "<!DOCTYPE x>" + kRootStart + kRootEnd, false},
         Case{"Latin1Declaration", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + kRootStart + kRootEnd, false},

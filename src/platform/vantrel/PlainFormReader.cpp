@@ -95,13 +95,29 @@ private:
     // element has content, false for an empty-element tag.
     bool readAttributes(std::initializer_list<Slot> slots);
     // The local name of the next child, the cursor after it; empty at the
-    // end tag of `parent`, which is then consumed.
-    std::string_view nextChild(std::string_view parent);
+    // end tag of `parent`, which is then consumed. Comments and processing
+    // instructions on the way wait in m_pending for the record that follows
+    // (take()); those before the end tag go to `atEnd`.
+    std::string_view nextChild(std::string_view parent, Trivia& atEnd);
     // The content of an element with nothing but the given children.
     template <class OnChild>
-    void readChildren(std::string_view name, bool hasContent, OnChild onChild) {
+    void readChildren(std::string_view name, bool hasContent, Trivia& trivia, OnChild onChild) {
         if (!hasContent) return;
-        for (std::string_view child = nextChild(name); !child.empty(); child = nextChild(name)) onChild(child);
+        for (std::string_view child = nextChild(name, trivia); !child.empty(); child = nextChild(name, trivia))
+            onChild(child);
+    }
+    // Blank text, comments and processing instructions, up to the next
+    // other markup.
+    void skipSpaceAndTrivia();
+    void readComment();
+    void readProcessingInstruction();
+    // Text of a comment or processing instruction: XML characters in valid
+    // UTF-8, no carriage return (which a reader turns into a line feed).
+    void checkTriviaText(std::string_view text) const;
+    // The record of an element takes what stood before it.
+    template <class Record>
+    void take(Record& record) {
+        record.node().trivia.addBefore(m_pending);
     }
     void once(bool& seen) {
         if (seen) giveUp();
@@ -123,7 +139,102 @@ private:
     const SourceText& m_source;
     std::string_view m_text;
     std::size_t m_pos = 0;
+    TriviaItems m_pending;
 };
+
+// The length of the UTF-8 sequence at the start of `text` when it is one
+// XML character (not a surrogate, U+FFFE or U+FFFF, nor above U+10FFFF,
+// nor an overlong form); 0 otherwise.
+std::size_t xmlCharSequence(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned lead = byte(0);
+    const auto follows = [&](std::size_t i) { return (byte(i) & 0xC0u) == 0x80u; };
+    if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!follows(1) || !follows(2)) return 0;
+        const unsigned second = byte(1);
+        if (lead == 0xE0 && second < 0xA0) return 0;                                           // overlong
+        if (lead == 0xED && second >= 0xA0) return 0;                                          // surrogate
+        if (lead == 0xEF && second == 0xBF && (byte(2) == 0xBE || byte(2) == 0xBF)) return 0;  // U+FFFE, U+FFFF
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!follows(1) || !follows(2) || !follows(3)) return 0;
+        const unsigned second = byte(1);
+        if ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) return 0;
+        return 4;
+    }
+    return 0;
+}
+
+void PlainReader::checkTriviaText(std::string_view text) const {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x80) {
+            ++i;
+        } else if (c == '\t' || c == '\n') {
+            ++i;
+        } else if (c >= 0x80) {
+            const std::size_t length = xmlCharSequence(text.substr(i));
+            if (length == 0) giveUp();
+            i += length;
+        } else {
+            giveUp();
+        }
+    }
+}
+
+void PlainReader::readComment() {
+    const std::size_t start = m_pos;
+    m_pos += 4;  // "<!--"
+    const std::size_t dashes = m_text.find("--", m_pos);
+    // The first "--" must end the comment: "--" inside it, or a "-" just
+    // before its end, is not well-formed.
+    if (dashes == std::string_view::npos || dashes + 2 >= m_text.size() || m_text[dashes + 2] != '>') giveUp();
+    checkTriviaText(m_text.substr(m_pos, dashes - m_pos));
+    m_pos = dashes + 3;
+    m_pending.emplace_back(m_text.substr(start, m_pos - start));
+}
+
+void PlainReader::readProcessingInstruction() {
+    m_pos += 2;  // "<?"
+    const std::size_t targetStart = m_pos;
+    const auto first = static_cast<unsigned char>(peek());
+    if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first == '_')) giveUp();
+    while (isNameByte(peek()) && peek() != ':' && static_cast<unsigned char>(peek()) < 0x80) ++m_pos;
+    const std::string_view target = m_text.substr(targetStart, m_pos - targetStart);
+    if (equalsIgnoringCase(target, "xml")) giveUp();
+    std::string markup = "<?";
+    markup += target;
+    if (!startsWith("?>")) {
+        if (!isSpace(peek())) giveUp();
+        skipSpace();
+        const std::size_t dataStart = m_pos;
+        const std::size_t end = m_text.find("?>", m_pos);
+        if (end == std::string_view::npos) giveUp();
+        const std::string_view data = m_text.substr(dataStart, end - dataStart);
+        checkTriviaText(data);
+        // The blanks after the target become one; those before "?>" are data.
+        if (!data.empty()) {
+            markup += ' ';
+            markup += data;
+        }
+        m_pos = end;
+    }
+    m_pos += 2;
+    markup += "?>";
+    m_pending.push_back(std::move(markup));
+}
+
+void PlainReader::skipSpaceAndTrivia() {
+    for (;;) {
+        skipSpace();
+        if (peek() != '<') return;
+        if (peek(1) == '?') readProcessingInstruction();
+        else if (peek(1) == '!' && peek(2) == '-' && peek(3) == '-') readComment();
+        else return;
+    }
+}
 
 void PlainReader::readDeclaration() {
     if (!startsWith("<?xml") || !isSpace(peek(5))) return;
@@ -178,8 +289,8 @@ bool PlainReader::readAttributes(std::initializer_list<Slot> slots) {
     }
 }
 
-std::string_view PlainReader::nextChild(std::string_view parent) {
-    skipSpace();
+std::string_view PlainReader::nextChild(std::string_view parent, Trivia& atEnd) {
+    skipSpaceAndTrivia();
     if (peek() != '<') giveUp();
     ++m_pos;
     const bool end = peek() == '/';
@@ -190,6 +301,7 @@ std::string_view PlainReader::nextChild(std::string_view parent) {
     if (name != parent) giveUp();
     skipSpace();
     expect(">");
+    atEnd.addAtEnd(m_pending);
     return std::string_view();
 }
 
@@ -219,13 +331,15 @@ void PlainReader::readEntry(EntryList& entries) {
         m_pos += rwsf::escapedAttributePrefix(m_text.substr(m_pos));
         expect("\"");
     }
+    entries.addTriviaBefore(entries.size(), m_pending);
     entries.appendView(m_source, m_text.substr(start, m_pos - start));
 }
 
 template <class Group>
 void PlainReader::readIdGroup(std::string_view name, Group& g) {
+    take(g);
     const bool content = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
-    readChildren(name, content, [&](std::string_view child) {
+    readChildren(name, content, g.node().trivia, [&](std::string_view child) {
         if (child != "Parameter") giveUp();
         readEntry(g.node().parameters);
     });
@@ -233,8 +347,9 @@ void PlainReader::readIdGroup(std::string_view name, Group& g) {
 
 template <class Group>
 void PlainReader::readTypedGroup(std::string_view name, Group& g) {
+    take(g);
     const bool content = readAttributes({{"TypeOfGroup", &g.node().type}});
-    readChildren(name, content, [&](std::string_view child) {
+    readChildren(name, content, g.node().trivia, [&](std::string_view child) {
         if (child != "Parameter") giveUp();
         readEntry(g.node().parameters);
     });
@@ -242,8 +357,9 @@ void PlainReader::readTypedGroup(std::string_view name, Group& g) {
 
 template <class Holder>
 void PlainReader::readHolder(std::string_view name, Holder& h, std::string_view groupName) {
+    take(h);
     const bool content = readAttributes({});
-    readChildren(name, content, [&](std::string_view child) {
+    readChildren(name, content, h.node().trivia, [&](std::string_view child) {
         if (child != groupName) giveUp();
         typename std::decay_t<decltype(h.node().items)>::value_type g;
         readIdGroup(groupName, g);
@@ -252,16 +368,18 @@ void PlainReader::readHolder(std::string_view name, Holder& h, std::string_view 
 }
 
 void PlainReader::readSystemBlock(SystemBlock& b) {
+    take(b);
     const bool content = readAttributes({});
-    readChildren("SystemBlock", content, [&](std::string_view child) {
+    readChildren("SystemBlock", content, b.node().trivia, [&](std::string_view child) {
         if (child == "SystemGroup") {
             SystemGroup g;
             readIdGroup(child, g);
             b.node().groups.push_back(g);
         } else if (child == "Component") {
             Component comp;
+            take(comp);
             const bool groups = readAttributes({{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}});
-            readChildren("Component", groups, [&](std::string_view groupName) {
+            readChildren("Component", groups, comp.node().trivia, [&](std::string_view groupName) {
                 if (groupName != "ComponentGroup") giveUp();
                 ComponentGroup g;
                 readIdGroup(groupName, g);
@@ -275,12 +393,14 @@ void PlainReader::readSystemBlock(SystemBlock& b) {
 }
 
 void PlainReader::readControlBlock(ControlBlock& b) {
+    take(b);
     const bool content = readAttributes({});
-    readChildren("ControlBlock", content, [&](std::string_view child) {
+    readChildren("ControlBlock", content, b.node().trivia, [&](std::string_view child) {
         if (child != "Control") giveUp();
         Control control;
+        take(control);
         const bool groups = readAttributes({{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}});
-        readChildren("Control", groups, [&](std::string_view groupName) {
+        readChildren("Control", groups, control.node().trivia, [&](std::string_view groupName) {
             if (groupName != "ControlGroup") giveUp();
             ControlGroup g;
             readTypedGroup(groupName, g);
@@ -291,16 +411,19 @@ void PlainReader::readControlBlock(ControlBlock& b) {
 }
 
 void PlainReader::readResultBlock(ResultBlock& b) {
+    take(b);
     const bool content = readAttributes({});
-    readChildren("ResultBlock", content, [&](std::string_view child) {
+    readChildren("ResultBlock", content, b.node().trivia, [&](std::string_view child) {
         if (child != "Result") giveUp();
         Result result;
+        take(result);
         const bool groups = readAttributes({{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}});
-        readChildren("Result", groups, [&](std::string_view groupName) {
+        readChildren("Result", groups, result.node().trivia, [&](std::string_view groupName) {
             if (groupName != "ResultGroup") giveUp();
             ResultGroup g;
+            take(g);
             const bool entries = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
-            readChildren("ResultGroup", entries, [&](std::string_view entryName) {
+            readChildren("ResultGroup", entries, g.node().trivia, [&](std::string_view entryName) {
                 if (entryName != "Parameter") giveUp();
                 if (!g.node().sequence) g.node().sequence = ResultGroupSequenceType();
                 readEntry(g.node().sequence->node().parameters);
@@ -315,10 +438,11 @@ void PlainReader::readResultBlock(ResultBlock& b) {
 
 SystemStructure PlainReader::readStructure() {
     SystemStructure s;
+    take(s);
     auto& sn = s.node();
     const bool content = readAttributes({{"Id", &sn.id}});
     bool system = false, control = false, result = false;
-    readChildren("SystemStructure", content, [&](std::string_view child) {
+    readChildren("SystemStructure", content, sn.trivia, [&](std::string_view child) {
         if (child == "Parameter") {
             readEntry(sn.parameters);
         } else if (child == "SystemBlock") {
@@ -343,7 +467,7 @@ SystemStructure PlainReader::readStructure() {
 SystemTool PlainReader::read() {
     if (startsWith("\xEF\xBB\xBF")) m_pos += 3;
     readDeclaration();
-    skipSpace();
+    skipSpaceAndTrivia();
     expect("<Vantrel:SystemTool");
     // The root carries the one namespace declaration and nothing else.
     OptionalText declaration;
@@ -352,8 +476,9 @@ SystemTool PlainReader::read() {
 
     SystemTool tool;
     auto& tn = tool.node();
+    take(tool);
     bool toolGroup = false, global = false, program = false, system = false;
-    readChildren("SystemTool", content, [&](std::string_view child) {
+    readChildren("SystemTool", content, tn.trivia, [&](std::string_view child) {
         if (child == "SystemStructure") {
             tn.structures.push_back(readStructure());
         } else if (child == "SystemToolGroup") {
@@ -377,8 +502,9 @@ SystemTool PlainReader::read() {
     tn.programInformation.node().present = program;
     tn.systemInformation.node().present = system;
 
-    skipSpace();
+    skipSpaceAndTrivia();
     if (m_pos != m_text.size()) giveUp();
+    tn.trivia.addAfter(m_pending);
     return tool;
 }
 

@@ -9,9 +9,14 @@
 // values without references or line ends, and every Parameter element
 // already written byte for byte as the entry it becomes.
 //
+// Comments and processing instructions between elements are kept as the
+// general loader keeps them; one the reader does not check to the end (a
+// carriage return or a byte that is not an XML character in UTF-8 in it)
+// makes it give up.
+//
 // Anything else (another encoding or prefix, a further declaration, a
-// comment, processing instruction, CDATA section or DOCTYPE, an unknown
-// name, any error) makes the reader give up without a word, and the general
+// CDATA section or DOCTYPE, an unknown name, any error) makes the reader
+// give up without a word, and the general
 // loader then reads the text and decides every error and every unusual form.
 // So a text this reader accepts must load to exactly the records the general
 // loader makes of it.

@@ -23,6 +23,7 @@
 
 #include "../rwsf/XmlBindingHandle.h"
 #include "../rwsf/XmlName.h"
+#include "Trivia.h"
 
 namespace Vantrel {
 
@@ -42,7 +43,7 @@ public:
     EntryList() = default;
     EntryList(const ParameterVector& texts) : m_texts(texts) {}  // NOLINT: lists of texts convert
     EntryList& operator=(const ParameterVector& texts) {
-        m_source.reset(), m_views.clear(), m_texts = texts;
+        m_source.reset(), m_views.clear(), m_texts = texts, m_trivia.clear();
         return *this;
     }
 
@@ -63,6 +64,13 @@ public:
     void appendView(const SourceText& source, std::string_view entry);
     void push_back(std::string entry) { texts().push_back(std::move(entry)); }
 
+    // Comments and processing instructions before the entries. A list of
+    // new texts (operator=) has none; eraseTriviaOf() is called when one
+    // entry is taken out of the texts.
+    const EntryTrivia& trivia() const { return m_trivia; }
+    void addTriviaBefore(std::size_t entry, TriviaItems& items) { m_trivia.addBefore(entry, items); }
+    void eraseTriviaOf(std::size_t entry) { m_trivia.erase(entry); }
+
 private:
     struct View {
         std::uint32_t offset;
@@ -71,6 +79,7 @@ private:
     ParameterVector m_texts;
     SourceText m_source;  // set while the list is views
     std::vector<View> m_views;
+    EntryTrivia m_trivia;
 };
 
 extern const char* const kNamespaceUri;     // http://vantrel.org/Vantrel
@@ -90,12 +99,14 @@ struct OptionalText {
 // Nodes: the element data behind the handles.
 
 struct TypedGroupNode {
+    Trivia trivia;
     bool present = true;
     OptionalText type;
     EntryList parameters;
 };
 
 struct IdGroupNode {
+    Trivia trivia;
     OptionalText id;
     OptionalText type;
     EntryList parameters;
@@ -103,6 +114,7 @@ struct IdGroupNode {
 
 template <class Item>
 struct ListNode {
+    Trivia trivia;
     bool present = true;
     std::vector<Item> items;
     // How many leading items are known valid. An item changes only after a
@@ -214,6 +226,7 @@ public:
 // System block: system groups and components.
 
 struct ComponentNode {
+    Trivia trivia;
     OptionalText id;
     OptionalText type;
     std::vector<ComponentGroup> groups;
@@ -242,6 +255,7 @@ public:
 };
 
 struct SystemBlockNode {
+    Trivia trivia;
     bool present = true;
     std::vector<SystemGroup> groups;
     std::vector<Component> components;
@@ -277,6 +291,7 @@ public:
 // Control block: controls and their groups.
 
 struct ControlNode {
+    Trivia trivia;
     OptionalText id;
     OptionalText type;
     std::vector<ControlGroup> groups;
@@ -339,6 +354,7 @@ public:
 };
 
 struct ResultGroupNode {
+    Trivia trivia;
     OptionalText id;
     OptionalText type;
     std::optional<ResultGroupSequenceType> sequence;
@@ -377,6 +393,7 @@ public:
 };
 
 struct ResultNode {
+    Trivia trivia;
     OptionalText id;
     OptionalText type;
     std::optional<ResultSequenceType> sequence;
@@ -413,6 +430,7 @@ public:
 };
 
 struct ResultBlockNode {
+    Trivia trivia;
     bool present = true;
     std::optional<ResultBlockSequenceType> sequence;
 };
@@ -435,6 +453,7 @@ public:
 // Structures and the root.
 
 struct SystemStructureNode {
+    Trivia trivia;
     OptionalText id;
     EntryList parameters;
     SystemBlock systemBlock;
@@ -471,6 +490,7 @@ public:
 using RootAttributes = std::vector<std::pair<std::string, std::string>>;
 
 struct SystemToolNode {
+    Trivia trivia;
     RootAttributes keptAttributes;
     SystemToolGroup toolGroup;
     GlobalParameter globalParameter;

@@ -33,10 +33,38 @@ namespace {
 // document type declaration is parsed only so that it can be refused.
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol |
                                    pugi::parse_ws_pcdata | pugi::parse_embed_pcdata | pugi::parse_fragment |
-                                   pugi::parse_doctype;
+                                   pugi::parse_doctype | pugi::parse_comments | pugi::parse_pi;
 
 constexpr std::string_view kXmlUri = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXsiUri = "http://www.w3.org/2001/XMLSchema-instance";
+
+// A comment or processing instruction as the records keep it: its markup,
+// with the white space between a target and its data written as one blank.
+// One that could not be written back as the same markup is not well-formed
+// XML either, and is refused.
+std::string triviaMarkup(pugi::xml_node n, std::string_view text) {
+    std::string markup;
+    if (n.type() == pugi::node_comment) {
+        markup = std::string("<!--") + n.value() + "-->";
+    } else {
+        markup = std::string("<?") + n.name();
+        if (*n.value() != '\0') markup += std::string(" ") + n.value();
+        markup += "?>";
+    }
+    if (!isWritableTrivia(markup)) {
+        long line = 0, column = 0;
+        const std::ptrdiff_t offset = n.offset_debug();
+        if (offset >= 0) rwsf::lineAndColumn(text, static_cast<std::size_t>(offset), line, column);
+        throw rwsf::XmlParseException(
+            "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                (n.type() == pugi::node_comment ? "a comment that is not well-formed"
+                                                : "a processing instruction that is not well-formed"),
+            line, column);
+    }
+    return markup;
+}
+
+bool isTrivia(pugi::xml_node n) { return n.type() == pugi::node_comment || n.type() == pugi::node_pi; }
 
 struct AttributeSlot {
     const char* name;
@@ -102,7 +130,9 @@ class Loader {
 public:
     explicit Loader(std::string_view text) : m_text(text) {}
 
-    SystemTool load(pugi::xml_node root);
+    // `before` and `after`: the comments and processing instructions
+    // around the root.
+    SystemTool load(pugi::xml_node root, TriviaItems& before, TriviaItems& after);
 
 private:
     // --- errors ---
@@ -218,9 +248,11 @@ private:
     }
 
     // Calls onChild(child, localName) for each element child, after checking
-    // the element's own text.
+    // the element's own text. The comments and processing instructions
+    // before a child wait in m_pending for the record the child becomes
+    // (takeTrivia); those after the last child go to `trivia`.
     template <class OnChild>
-    void forEachChild(pugi::xml_node n, OnChild onChild) {
+    void forEachChild(pugi::xml_node n, Trivia& trivia, OnChild onChild) {
         if (!isBlankText(n, n.value())) bindingError(n, std::string("text inside ") + n.name());
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             const pugi::xml_node_type type = c.type();
@@ -229,8 +261,16 @@ private:
             } else if (type == pugi::node_element) {
                 Scope scope(*this, c);
                 onChild(c, modelName(c));
+            } else if (isTrivia(c)) {
+                m_pending.push_back(triviaMarkup(c, m_text));
             }
         }
+        trivia.addAtEnd(m_pending);
+    }
+    // The record of an element takes what stood before it.
+    template <class Record>
+    void takeTrivia(Record& record) {
+        record.node().trivia.addBefore(m_pending);
     }
 
     // --- elements ---
@@ -254,6 +294,7 @@ private:
     std::deque<std::string> m_valueBuffers;  // work buffers for the decoded values of one entry
     std::vector<std::pair<std::string_view, std::string_view>> m_attributes;  // of the entry being read
     std::vector<std::string_view> m_names;                                    // work buffer for the duplicate check
+    TriviaItems m_pending;  // comments and processing instructions waiting for what follows them
 };
 
 void Loader::checkDistinctNames(pugi::xml_node n) {
@@ -330,6 +371,7 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
             if (type == pugi::node_pcdata) m_content += decoded(c, c.value(), m_decodeBuffer);
             else if (type == pugi::node_cdata) m_content += c.value();
             else if (type == pugi::node_element) bindingError(c, "Parameter holds text only");
+            else if (isTrivia(c)) m_pending.push_back(triviaMarkup(c, m_text));  // kept before the entry
         }
         content = m_content;
     }
@@ -351,13 +393,15 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
         rwsf::appendEscapedText(entry, content);
         entry += kEnd;
     }
+    entries.addTriviaBefore(entries.size(), m_pending);
     entries.push_back(std::move(entry));
 }
 
 template <class Group>
 void Loader::readIdGroup(pugi::xml_node n, Group& g, const char*) {
+    takeTrivia(g);
     readAttributes(n, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, g.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") appendEntry(c, g.node().parameters);
         else unknownChild(n, c);
     });
@@ -365,8 +409,9 @@ void Loader::readIdGroup(pugi::xml_node n, Group& g, const char*) {
 
 template <class Group>
 void Loader::readTypedGroup(pugi::xml_node n, Group& g) {
+    takeTrivia(g);
     readAttributes(n, {{"TypeOfGroup", &g.node().type}});
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, g.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") appendEntry(c, g.node().parameters);
         else unknownChild(n, c);
     });
@@ -374,8 +419,9 @@ void Loader::readTypedGroup(pugi::xml_node n, Group& g) {
 
 template <class Holder>
 void Loader::readHolder(pugi::xml_node n, Holder& h, std::string_view groupName) {
+    takeTrivia(h);
     readAttributes(n, {});
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, h.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name != groupName) unknownChild(n, c);
         typename std::decay_t<decltype(h.node().items)>::value_type g;
         readIdGroup(c, g, "");
@@ -384,16 +430,18 @@ void Loader::readHolder(pugi::xml_node n, Holder& h, std::string_view groupName)
 }
 
 void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
+    takeTrivia(b);
     readAttributes(n, {});
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, b.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name == "SystemGroup") {
             SystemGroup g;
             readIdGroup(c, g, "");
             b.node().groups.push_back(g);
         } else if (name == "Component") {
             Component comp;
+            takeTrivia(comp);
             readAttributes(c, {{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}});
-            forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
+            forEachChild(c, comp.node().trivia, [&](pugi::xml_node gc, std::string_view gname) {
                 if (gname != "ComponentGroup") unknownChild(c, gc);
                 ComponentGroup g;
                 readIdGroup(gc, g, "");
@@ -407,12 +455,14 @@ void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
 }
 
 void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
+    takeTrivia(b);
     readAttributes(n, {});
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, b.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name != "Control") unknownChild(n, c);
         Control control;
+        takeTrivia(control);
         readAttributes(c, {{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}});
-        forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
+        forEachChild(c, control.node().trivia, [&](pugi::xml_node gc, std::string_view gname) {
             if (gname != "ControlGroup") unknownChild(c, gc);
             ControlGroup g;
             readTypedGroup(gc, g);
@@ -423,16 +473,19 @@ void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
 }
 
 void Loader::readResultBlock(pugi::xml_node n, ResultBlock& b) {
+    takeTrivia(b);
     readAttributes(n, {});
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, b.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name != "Result") unknownChild(n, c);
         Result result;
+        takeTrivia(result);
         readAttributes(c, {{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}});
-        forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
+        forEachChild(c, result.node().trivia, [&](pugi::xml_node gc, std::string_view gname) {
             if (gname != "ResultGroup") unknownChild(c, gc);
             ResultGroup g;
+            takeTrivia(g);
             readAttributes(gc, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
-            forEachChild(gc, [&](pugi::xml_node pc, std::string_view pname) {
+            forEachChild(gc, g.node().trivia, [&](pugi::xml_node pc, std::string_view pname) {
                 if (pname != "Parameter") unknownChild(gc, pc);
                 if (!g.node().sequence) g.node().sequence = ResultGroupSequenceType();
                 appendEntry(pc, g.node().sequence->node().parameters);
@@ -447,10 +500,11 @@ void Loader::readResultBlock(pugi::xml_node n, ResultBlock& b) {
 
 SystemStructure Loader::readStructure(pugi::xml_node n) {
     SystemStructure s;
+    takeTrivia(s);
     auto& sn = s.node();
     readAttributes(n, {{"Id", &sn.id}});
     bool system = false, control = false, result = false;
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, sn.trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") {
             appendEntry(c, sn.parameters);
         } else if (name == "SystemBlock") {
@@ -472,19 +526,21 @@ SystemStructure Loader::readStructure(pugi::xml_node n) {
     return s;
 }
 
-SystemTool Loader::load(pugi::xml_node root) {
+SystemTool Loader::load(pugi::xml_node root, TriviaItems& before, TriviaItems& after) {
     Scope scope(*this, root);
     if (modelName(root) != "SystemTool")
         bindingError(root, std::string("root element '") + root.name() + "' is not a tool set-up document");
     SystemTool tool;
     auto& tn = tool.node();
+    tn.trivia.addBefore(before);
+    tn.trivia.addAfter(after);
     readAttributes(root, {}, &tn.keptAttributes);
     // Two prefixes bound to one namespace can still name one attribute twice.
     m_names.clear();
     for (const auto& attribute : tn.keptAttributes) m_names.emplace_back(attribute.first);
     if (rwsf::hasRepeatedName(m_names)) wellFormednessError(root, "an attribute of the root is given twice");
     bool toolGroup = false, global = false, program = false, system = false;
-    forEachChild(root, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(root, tn.trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name == "SystemStructure") {
             tn.structures.push_back(readStructure(c));
         } else if (name == "SystemToolGroup") {
@@ -511,11 +567,15 @@ SystemTool Loader::load(pugi::xml_node root) {
 }
 
 // The one element at the top level; anything else there but blank text,
-// comments and processing instructions is not well-formed.
-pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view text) {
+// comments and processing instructions is not well-formed. The comments and
+// processing instructions go to `before` and `after` the root.
+pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view text, TriviaItems& before,
+                               TriviaItems& after) {
     pugi::xml_node root;
     for (pugi::xml_node c = doc.first_child(); c; c = c.next_sibling()) {
         switch (c.type()) {
+        case pugi::node_comment:
+        case pugi::node_pi: (root ? after : before).push_back(triviaMarkup(c, text)); break;
         case pugi::node_element:
             if (root) throw rwsf::XmlParseException("more than one element at the top level");
             root = c;
@@ -570,8 +630,10 @@ SystemTool readGeneralForm(const std::string& original) {
             "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + parsed.description(), line,
             column);
     }
+    TriviaItems before, after;
+    const pugi::xml_node root = documentElement(doc, text, before, after);
     Loader loader(text);
-    return loader.load(documentElement(doc, text));
+    return loader.load(root, before, after);
 }
 
 void SystemTool::unmarshal(const std::string& text, const rwsf::XmlName&) {
