@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <deque>
+#include <new>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -623,6 +624,9 @@ SystemTool readGeneralForm(const std::string& original) {
 
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, encoding);
+    // Memory that ran out says nothing about the text: it is a failure of
+    // its own, as every other allocation that fails in a load.
+    if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!parsed) {
         long line = 0, column = 0;
         rwsf::lineAndColumn(text, static_cast<std::size_t>(parsed.offset), line, column);
