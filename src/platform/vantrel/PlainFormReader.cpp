@@ -3,10 +3,14 @@
 // throws NotPlain, which the entry point turns into "give up".
 #include "PlainFormReader.h"
 
+#include <deque>
 #include <initializer_list>
 #include <limits>
+#include <string>
 
 #include "../rwsf/XmlEscape.h"
+#include "../rwsf/XmlReferences.h"
+#include "StoredEntry.h"
 
 namespace Vantrel {
 namespace {
@@ -14,8 +18,6 @@ namespace {
 struct NotPlain {};
 
 constexpr std::string_view kPrefix = "Vantrel:";
-constexpr std::string_view kNamespaceDeclaration = "xmlns:Vantrel";
-constexpr std::string_view kParameterStart = "<Vantrel:Parameter";
 constexpr std::string_view kParameterEnd = "</Vantrel:Parameter>";
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -59,9 +61,10 @@ public:
 private:
     [[noreturn]] static void giveUp() { throw NotPlain{}; }
 
-    // The byte at the cursor plus `ahead`; a zero byte past the end, which
-    // no rule accepts.
-    char peek(std::size_t ahead = 0) const { return m_pos + ahead < m_text.size() ? m_text[m_pos + ahead] : '\0'; }
+    // The byte at `pos`; a zero byte past the end, which no rule accepts.
+    char at(std::size_t pos) const { return pos < m_text.size() ? m_text[pos] : '\0'; }
+    // The byte at the cursor plus `ahead`.
+    char peek(std::size_t ahead = 0) const { return at(m_pos + ahead); }
     bool startsWith(std::string_view s) const { return m_text.compare(m_pos, s.size(), s) == 0; }
     void expect(std::string_view s) {
         if (!startsWith(s)) giveUp();
@@ -125,6 +128,13 @@ private:
     }
 
     void readEntry(EntryList& entries);
+    // After "<Vantrel:Parameter" at `pos`: true, with `pos` after the
+    // element, when its bytes are the stored form already.
+    bool storedEntryEnd(std::size_t& pos) const;
+    // A quoted attribute value, normalised and with its references decoded:
+    // a view of the text when it needs neither, else `buffer`.
+    std::string_view readValue(std::string& buffer);
+    void decodeInto(std::string_view raw, std::string& out) const;
     template <class Group>
     void readIdGroup(std::string_view name, Group& g);
     template <class Group>
@@ -140,6 +150,13 @@ private:
     std::string_view m_text;
     std::size_t m_pos = 0;
     TriviaItems m_pending;
+    std::string m_prefixText;  // the document's prefix and ":", or nothing for the default namespace
+    std::string_view m_prefix;
+    EntryAttributes m_entryAttributes;       // of the entry being read
+    std::deque<std::string> m_valueBuffers;  // its decoded values
+    std::string m_content;                   // its decoded content
+    std::string m_normalised;                // work buffer of readValue
+    std::string m_valueBuffer;               // a decoded structural value
 };
 
 // The length of the UTF-8 sequence at the start of `text` when it is one
@@ -280,7 +297,7 @@ bool PlainReader::readAttributes(std::initializer_list<Slot> slots) {
         skipSpace();
         expect("=");
         skipSpace();
-        const std::string_view value = readPlainValue();
+        const std::string_view value = readValue(m_valueBuffer);
         const Slot* slot = nullptr;
         for (const Slot& s : slots)
             if (s.name == name) slot = &s;
@@ -295,8 +312,9 @@ std::string_view PlainReader::nextChild(std::string_view parent, Trivia& atEnd) 
     ++m_pos;
     const bool end = peek() == '/';
     if (end) ++m_pos;
-    expect(kPrefix);
+    expect(m_prefix);
     const std::string_view name = readName();
+    if (name.find(':') != std::string_view::npos) giveUp();  // another namespace
     if (!end) return name;
     if (name != parent) giveUp();
     skipSpace();
@@ -305,34 +323,140 @@ std::string_view PlainReader::nextChild(std::string_view parent, Trivia& atEnd) 
     return std::string_view();
 }
 
-void PlainReader::readEntry(EntryList& entries) {
-    // The cursor is after "<Vantrel:Parameter"; the entry is kept only when
-    // its bytes are exactly what the entry writer would make of it.
-    const std::size_t start = m_pos - kParameterStart.size();
+bool PlainReader::storedEntryEnd(std::size_t& pos) const {
+    // After "<Vantrel:Parameter": whether the bytes up to the element's end
+    // are exactly what the entry writer makes, and where that end is.
     for (;;) {
+        const char c = at(pos);
+        if (c == '/' && at(pos + 1) == '>') {
+            pos += 2;
+            return true;
+        }
+        if (c == '>') {
+            ++pos;
+            const std::size_t length = rwsf::escapedTextPrefix(m_text.substr(pos));
+            // An empty element is written "/>", never with an end tag.
+            if (length == 0) return false;
+            pos += length;
+            if (m_text.compare(pos, kParameterEnd.size(), kParameterEnd) != 0) return false;
+            pos += kParameterEnd.size();
+            return true;
+        }
+        if (c != ' ') return false;
+        const std::size_t nameStart = ++pos;
+        while (isNameByte(at(pos))) ++pos;
+        if (pos == nameStart || !isPlainEntryAttributeName(m_text.substr(nameStart, pos - nameStart))) return false;
+        if (at(pos) != '=' || at(pos + 1) != '"') return false;
+        pos += 2;
+        pos += rwsf::escapedAttributePrefix(m_text.substr(pos));
+        if (at(pos) != '"') return false;
+        ++pos;
+    }
+}
+
+std::string_view PlainReader::readValue(std::string& buffer) {
+    const char quote = peek();
+    if (quote != '"' && quote != '\'') giveUp();
+    const std::size_t start = ++m_pos;
+    bool references = false, blanks = false;
+    for (;; ++m_pos) {
+        const char c = peek();
+        if (c == quote) break;
+        if (c == '&') references = true;
+        else if (c == '\t' || c == '\n') blanks = true;
+        else if (c == '<' || static_cast<unsigned char>(c) < 0x20) giveUp();  // also \r, and the end of the text
+    }
+    const std::string_view raw = m_text.substr(start, m_pos++ - start);
+    if (!references && !blanks) return raw;
+    // Tabs and line feeds written as they are read as blanks; written as
+    // references they stay what they are.
+    std::string_view normalised = raw;
+    if (blanks) {
+        m_normalised.assign(raw.data(), raw.size());
+        for (char& c : m_normalised)
+            if (c == '\t' || c == '\n') c = ' ';
+        normalised = m_normalised;
+    }
+    if (!references) {
+        buffer.assign(normalised.data(), normalised.size());
+        return buffer;
+    }
+    decodeInto(normalised, buffer);
+    return buffer;
+}
+
+void PlainReader::decodeInto(std::string_view raw, std::string& out) const {
+    out.clear();
+    if (!rwsf::appendDecoded(raw, out)) giveUp();
+    // A reference to a character XML cannot hold is the general loader's to judge.
+    for (char c : out)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') giveUp();
+}
+
+void PlainReader::readEntry(EntryList& entries) {
+    // The cursor is after the element name. An entry whose bytes are
+    // already the stored form is kept as a view of the text; any other form
+    // is read and written anew.
+    const std::size_t start = m_pos - (1 + m_prefix.size() + std::string_view("Parameter").size());
+    std::size_t end = m_pos;
+    if (m_prefix == kPrefix && storedEntryEnd(end)) {
+        m_pos = end;
+        entries.addTriviaBefore(entries.size(), m_pending);
+        entries.appendView(m_source, m_text.substr(start, m_pos - start));
+        return;
+    }
+
+    m_entryAttributes.clear();
+    std::size_t buffers = 0;
+    bool hasContent = false;
+    for (;;) {
+        const std::size_t before = m_pos;
+        skipSpace();
+        if (peek() == '>') {
+            ++m_pos;
+            hasContent = true;
+            break;
+        }
         if (peek() == '/' && peek(1) == '>') {
             m_pos += 2;
             break;
         }
-        if (peek() == '>') {
-            ++m_pos;
-            const std::size_t length = rwsf::escapedTextPrefix(m_text.substr(m_pos));
-            // An empty element is written "/>", never with an end tag.
-            if (length == 0) giveUp();
-            m_pos += length;
-            expect(kParameterEnd);
-            break;
-        }
-        expect(" ");
+        if (m_pos == before) giveUp();  // attributes are parted by white space
         const std::size_t nameStart = m_pos;
         while (isNameByte(peek())) ++m_pos;
-        if (m_pos == nameStart || !isPlainEntryAttributeName(m_text.substr(nameStart, m_pos - nameStart))) giveUp();
-        expect("=\"");
-        m_pos += rwsf::escapedAttributePrefix(m_text.substr(m_pos));
-        expect("\"");
+        const std::string_view name = m_text.substr(nameStart, m_pos - nameStart);
+        if (name.empty() || !isPlainEntryAttributeName(name)) giveUp();
+        skipSpace();
+        expect("=");
+        skipSpace();
+        if (m_valueBuffers.size() <= buffers) m_valueBuffers.emplace_back();
+        m_entryAttributes.emplace_back(name, readValue(m_valueBuffers[buffers++]));
+    }
+
+    std::string_view content;
+    if (hasContent) {
+        const std::size_t contentStart = m_pos;
+        bool references = false;
+        for (;; ++m_pos) {
+            const char c = peek();
+            if (c == '<') break;
+            if (c == '&') references = true;
+            else if (c == ']' && peek(1) == ']' && peek(2) == '>') giveUp();
+            else if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') giveUp();  // \r, the end
+        }
+        content = m_text.substr(contentStart, m_pos - contentStart);
+        if (references) {
+            decodeInto(content, m_content);
+            content = m_content;
+        }
+        expect("</");
+        expect(m_prefix);
+        expect("Parameter");
+        skipSpace();
+        expect(">");
     }
     entries.addTriviaBefore(entries.size(), m_pending);
-    entries.appendView(m_source, m_text.substr(start, m_pos - start));
+    entries.appendOwned(m_source, storedEntry(m_entryAttributes, content));
 }
 
 template <class Group>
@@ -468,10 +592,19 @@ SystemTool PlainReader::read() {
     if (startsWith("\xEF\xBB\xBF")) m_pos += 3;
     readDeclaration();
     skipSpaceAndTrivia();
-    expect("<Vantrel:SystemTool");
-    // The root carries the one namespace declaration and nothing else.
+    expect("<");
+    // The root's prefix (or none, for the default namespace) is the one of
+    // every element; the root carries its one declaration and nothing else.
+    const std::string_view rootName = readName();
+    const std::size_t colon = rootName.find(':');
+    const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : rootName.substr(0, colon);
+    if (rootName.substr(colon == std::string_view::npos ? 0 : colon + 1) != "SystemTool") giveUp();
+    if (colon != std::string_view::npos && (prefix.empty() || prefix == "xml" || prefix == "xmlns")) giveUp();
+    m_prefixText = prefix.empty() ? std::string() : std::string(prefix) + ":";
+    m_prefix = m_prefixText;
+    const std::string declarationName = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
     OptionalText declaration;
-    const bool content = readAttributes({{kNamespaceDeclaration, &declaration}});
+    const bool content = readAttributes({{declarationName, &declaration}});
     if (declaration.text != kNamespaceUri) giveUp();
 
     SystemTool tool;

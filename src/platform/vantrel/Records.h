@@ -51,7 +51,9 @@ public:
     bool empty() const { return size() == 0; }
     std::string_view operator[](std::size_t i) const {
         if (!m_source) return m_texts[i];
-        return std::string_view(m_source->data() + m_views[i].offset, m_views[i].length);
+        const View& view = m_views[i];
+        if (view.length == kOwned) return m_texts[view.offset];
+        return std::string_view(m_source->data() + view.offset, view.length);
     }
 
     // The entries as texts of their own, for a change.
@@ -62,6 +64,9 @@ public:
     // Appends a view of `entry`, which lies inside `source`. The loaded text
     // holds at most 4 GiB (the loader sees to it).
     void appendView(const SourceText& source, std::string_view entry);
+    // Appends an entry whose text the loader made (the document held it in
+    // another form), beside the views of `source`.
+    void appendOwned(const SourceText& source, std::string entry);
     void push_back(std::string entry) { texts().push_back(std::move(entry)); }
 
     // Comments and processing instructions before the entries. A list of
@@ -72,12 +77,15 @@ public:
     void eraseTriviaOf(std::size_t entry) { m_trivia.erase(entry); }
 
 private:
+    // A view of the source, or (length kOwned) the place of an owned entry
+    // in m_texts.
     struct View {
         std::uint32_t offset;
         std::uint32_t length;
     };
-    ParameterVector m_texts;
-    SourceText m_source;  // set while the list is views
+    static constexpr std::uint32_t kOwned = 0xFFFFFFFFu;
+    ParameterVector m_texts;  // the entries; while the list is views, its owned entries
+    SourceText m_source;      // set while the list is views
     std::vector<View> m_views;
     EntryTrivia m_trivia;
 };

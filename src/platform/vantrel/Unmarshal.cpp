@@ -25,6 +25,7 @@
 #include "GeneralFormReader.h"
 #include "PlainFormReader.h"
 #include "Records.h"
+#include "StoredEntry.h"
 
 namespace Vantrel {
 namespace {
@@ -293,9 +294,9 @@ private:
     std::string m_content;                   // work buffer for entry text content
     std::string m_decodeBuffer;              // work buffer for one decoded text
     std::deque<std::string> m_valueBuffers;  // work buffers for the decoded values of one entry
-    std::vector<std::pair<std::string_view, std::string_view>> m_attributes;  // of the entry being read
-    std::vector<std::string_view> m_names;                                    // work buffer for the duplicate check
-    TriviaItems m_pending;  // comments and processing instructions waiting for what follows them
+    EntryAttributes m_attributes;            // of the entry being read
+    std::vector<std::string_view> m_names;   // work buffer for the duplicate check
+    TriviaItems m_pending;                   // comments and processing instructions waiting for what follows them
 };
 
 void Loader::checkDistinctNames(pugi::xml_node n) {
@@ -340,15 +341,10 @@ void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlo
 }
 
 void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
-    static constexpr std::string_view kStart = "<Vantrel:Parameter";
-    static constexpr std::string_view kEnd = "</Vantrel:Parameter>";
-
     // The attributes are gathered once (names and values measured once) and
-    // checked on the way; the entry is then made with one allocation that
-    // fits it when nothing needs escaping: documents hold very many entries.
+    // checked on the way; documents hold very many entries.
     m_attributes.clear();
     std::size_t decodedValues = 0;  // values that held references, each in a buffer of its own
-    std::size_t length = kStart.size() + 1 + kEnd.size();
     for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
         const std::string_view name = a.name();
         if (isDeclaration(name)) continue;
@@ -360,7 +356,6 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
             value = decoded(p, a.value(), m_valueBuffers[decodedValues++]);
         }
         m_attributes.emplace_back(name, value);
-        length += name.size() + value.size() + 4;
     }
 
     // Text content: the embedded first text and any further text or CDATA.
@@ -377,25 +372,8 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
         content = m_content;
     }
 
-    std::string entry;
-    entry.reserve(length + content.size());
-    entry += kStart;
-    for (const auto& [name, value] : m_attributes) {
-        entry += ' ';
-        entry += name;
-        entry += "=\"";
-        rwsf::appendEscapedAttribute(entry, value);
-        entry += '"';
-    }
-    if (content.empty()) {
-        entry += "/>";
-    } else {
-        entry += '>';
-        rwsf::appendEscapedText(entry, content);
-        entry += kEnd;
-    }
     entries.addTriviaBefore(entries.size(), m_pending);
-    entries.push_back(std::move(entry));
+    entries.push_back(storedEntry(m_attributes, content));
 }
 
 template <class Group>
