@@ -194,6 +194,32 @@ INSTANTIATE_TEST_SUITE_P(
              "<vt:SystemToolGroup TypeOfGroup='T'><vt:Parameter Name='a'>1</vt:Parameter><?p?></vt:SystemToolGroup>"
              "</vt:SystemTool>",
              true},
+        Case{"Latin1Declaration", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + kRootStart + kRootEnd, true},
+        Case{"Latin1LettersInValuesNamesAndComments",
+             "<?xml version='1.0' encoding='iso-8859-1'?><!-- \xE9 -->" +
+                 withEntries("<Vantrel:Parameter Name=\"\xE9t\xE9\" Unit='\xB5m'>\xC4\xD6\xDC \xFF</Vantrel:Parameter>")
+                     .substr(kDeclaration.size()),
+             true},
+        Case{"Windows1252Letters",
+             "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" +
+                 withEntries("<Vantrel:Parameter Name=\"\x80\">\x93q\x94 \xE9</Vantrel:Parameter>")
+                     .substr(kDeclaration.size()),
+             true},
+        Case{"Iso885915Letters",
+             "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>" +
+                 withEntries("<Vantrel:Parameter Name=\"\xA4\"/>").substr(kDeclaration.size()),
+             true},
+        Case{"UsAsciiDeclaration",
+             "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>" +
+                 withEntries("<Vantrel:Parameter/>").substr(kDeclaration.size()),
+             true},
+        Case{"ByteNotInWindows1252",
+             "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" +
+                 withEntries("<Vantrel:Parameter Name=\"\x81\"/>").substr(kDeclaration.size()),
+             false},
+        Case{"UnknownEncoding", "<?xml version=\"1.0\" encoding=\"x-unknown\"?>" + kRootStart + kRootEnd, false},
+        Case{"ByteOrderMarkAndLatin1Declaration",
+             "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + kRootStart + kRootEnd, false},
         Case{"PrefixedElementInTheDefaultNamespace",
              "<SystemTool xmlns=\"http://vantrel.org/Vantrel\"><Vantrel:SystemToolGroup/></SystemTool>", false},
         Case{"TwoPrefixesForTheNamespace",
@@ -212,7 +238,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"Cdata", withEntries("<Vantrel:Parameter><![CDATA[x]]></Vantrel:Parameter>"), false},
         Case{"Doctype", "<!DOCTYPE x>" + kRootStart + kRootEnd, false},
-        Case{"Latin1Declaration", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + kRootStart + kRootEnd, false},
         Case{"OtherVersion", "<?xml version=\"1.1\"?>" + kRootStart + kRootEnd, false},
         Case{"BlankBeforeDeclaration", " " + kDeclaration + kRootStart + kRootEnd, false},
         Case{"OtherNamespaceUri", "<Vantrel:SystemTool xmlns:Vantrel=\"urn:other\"></Vantrel:SystemTool>", false},

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "../rwsf/EncodingConversion.h"
 #include "../rwsf/XmlEscape.h"
 #include "../rwsf/XmlReferences.h"
 #include "StoredEntry.h"
@@ -16,6 +17,26 @@ namespace Vantrel {
 namespace {
 
 struct NotPlain {};
+// The declaration names ISO-8859-1: the text is to be converted first.
+struct NotUtf8 {};
+
+// ISO-8859-1 to UTF-8: each byte is the character of that number.
+std::string latin1ToUtf8(std::string_view text) {
+    std::size_t high = 0;
+    for (char c : text) high += static_cast<unsigned char>(c) >> 7;
+    std::string out;
+    out.reserve(text.size() + high);
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (byte >> 6));
+            out += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return out;
+}
 
 constexpr std::string_view kPrefix = "Vantrel:";
 constexpr std::string_view kParameterEnd = "</Vantrel:Parameter>";
@@ -54,7 +75,9 @@ struct Slot {
 
 class PlainReader {
 public:
-    explicit PlainReader(const SourceText& text) : m_source(text), m_text(*text) {}
+    // `converted`: the text was converted to UTF-8 from the encoding its
+    // declaration names, which is then taken as it stands.
+    PlainReader(const SourceText& text, bool converted) : m_source(text), m_text(*text), m_converted(converted) {}
 
     SystemTool read();
 
@@ -149,6 +172,7 @@ private:
     const SourceText& m_source;
     std::string_view m_text;
     std::size_t m_pos = 0;
+    bool m_converted;
     TriviaItems m_pending;
     std::string m_prefixText;  // the document's prefix and ":", or nothing for the default namespace
     std::string_view m_prefix;
@@ -268,7 +292,15 @@ void PlainReader::readDeclaration() {
     const std::size_t afterVersion = m_pos;
     skipSpace();
     if (m_pos > afterVersion && startsWith("encoding")) {
-        if (!equalsIgnoringCase(pseudoAttribute("encoding"), "utf-8")) giveUp();
+        const std::string_view encoding = pseudoAttribute("encoding");
+        // The general loader reads US-ASCII as UTF-8 (a byte above 0x7F
+        // then reads as one of UTF-8, not as an error), and so does this.
+        if (equalsIgnoringCase(encoding, "iso-8859-1") || equalsIgnoringCase(encoding, "latin1")) {
+            if (!m_converted) throw NotUtf8{};
+        } else if (!m_converted && !equalsIgnoringCase(encoding, "utf-8") &&
+                   !equalsIgnoringCase(encoding, "us-ascii") && !equalsIgnoringCase(encoding, "ascii")) {
+            giveUp();
+        }
     }
     const std::size_t afterEncoding = m_pos;
     skipSpace();
@@ -647,7 +679,24 @@ bool readPlainForm(const SourceText& text, SystemTool& out) {
     // Views hold 32-bit offsets; a larger text goes the general way.
     if (text->size() > std::numeric_limits<std::uint32_t>::max()) return false;
     try {
-        out = PlainReader(text).read();
+        // An 8-bit encoding the general loader converts with the system's
+        // converter is converted the same way once, and read from there.
+        const std::string declared = rwsf::encodingToConvert(*text);
+        if (!declared.empty()) {
+            std::string converted;
+            if (!rwsf::convertToUtf8(*text, declared, converted)) return false;
+            if (converted.size() > std::numeric_limits<std::uint32_t>::max()) return false;
+            out = PlainReader(std::make_shared<const std::string>(std::move(converted)), true).read();
+            return true;
+        }
+        try {
+            out = PlainReader(text, false).read();
+        } catch (const NotUtf8&) {
+            // Found in the declaration, before anything else was read.
+            std::string converted = latin1ToUtf8(*text);
+            if (converted.size() > std::numeric_limits<std::uint32_t>::max()) return false;
+            out = PlainReader(std::make_shared<const std::string>(std::move(converted)), true).read();
+        }
         return true;
     } catch (const NotPlain&) {
         return false;
