@@ -678,6 +678,13 @@ SystemTool PlainReader::read() {
 bool readPlainForm(const SourceText& text, SystemTool& out) {
     // Views hold 32-bit offsets; a larger text goes the general way.
     if (text->size() > std::numeric_limits<std::uint32_t>::max()) return false;
+    // Forms only the general loader reads are looked for before any work,
+    // so that such a text costs no wasted pass: a CDATA section or a
+    // document type declaration anywhere. Their second bytes ('[' and '!')
+    // are rare, so the search runs at the speed of memory.
+    const std::string_view whole = *text;
+    if (whole.find("[CDATA[") != std::string_view::npos || whole.find("!DOCTYPE") != std::string_view::npos)
+        return false;
     try {
         // An 8-bit encoding the general loader converts with the system's
         // converter is converted the same way once, and read from there.
