@@ -179,6 +179,7 @@ private:
     EntryAttributes m_entryAttributes;       // of the entry being read
     std::deque<std::string> m_valueBuffers;  // its decoded values
     std::string m_content;                   // its decoded content
+    std::string m_entryText;                 // its stored form
     std::string m_normalised;                // work buffer of readValue
     std::string m_valueBuffer;               // a decoded structural value
 };
@@ -488,7 +489,9 @@ void PlainReader::readEntry(EntryList& entries) {
         expect(">");
     }
     entries.addTriviaBefore(entries.size(), m_pending);
-    entries.appendOwned(m_source, storedEntry(m_entryAttributes, content));
+    m_entryText.clear();
+    appendStoredEntry(m_entryText, m_entryAttributes, content);
+    entries.appendOwned(m_source, m_entryText);
 }
 
 template <class Group>

@@ -43,7 +43,7 @@ public:
     EntryList() = default;
     EntryList(const ParameterVector& texts) : m_texts(texts) {}  // NOLINT: lists of texts convert
     EntryList& operator=(const ParameterVector& texts) {
-        m_source.reset(), m_views.clear(), m_texts = texts, m_trivia.clear();
+        m_source.reset(), m_views.clear(), m_owned.clear(), m_texts = texts, m_trivia.clear();
         return *this;
     }
 
@@ -52,7 +52,7 @@ public:
     std::string_view operator[](std::size_t i) const {
         if (!m_source) return m_texts[i];
         const View& view = m_views[i];
-        if (view.length == kOwned) return m_texts[view.offset];
+        if (view.length & kOwned) return std::string_view(m_owned.data() + view.offset, view.length & ~kOwned);
         return std::string_view(m_source->data() + view.offset, view.length);
     }
 
@@ -66,7 +66,7 @@ public:
     void appendView(const SourceText& source, std::string_view entry);
     // Appends an entry whose text the loader made (the document held it in
     // another form), beside the views of `source`.
-    void appendOwned(const SourceText& source, std::string entry);
+    void appendOwned(const SourceText& source, std::string_view entry);
     void push_back(std::string entry) { texts().push_back(std::move(entry)); }
 
     // Comments and processing instructions before the entries. A list of
@@ -77,15 +77,15 @@ public:
     void eraseTriviaOf(std::size_t entry) { m_trivia.erase(entry); }
 
 private:
-    // A view of the source, or (length kOwned) the place of an owned entry
-    // in m_texts.
+    // A view of the source or, with kOwned in the length, of m_owned.
     struct View {
         std::uint32_t offset;
         std::uint32_t length;
     };
-    static constexpr std::uint32_t kOwned = 0xFFFFFFFFu;
-    ParameterVector m_texts;  // the entries; while the list is views, its owned entries
-    SourceText m_source;      // set while the list is views
+    static constexpr std::uint32_t kOwned = 0x80000000u;
+    ParameterVector m_texts;
+    SourceText m_source;  // set while the list is views
+    std::string m_owned;  // while the list is views: the texts of its owned entries, one after another
     std::vector<View> m_views;
     EntryTrivia m_trivia;
 };

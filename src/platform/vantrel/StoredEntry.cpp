@@ -4,14 +4,21 @@
 
 namespace Vantrel {
 
+namespace {
+constexpr std::string_view kStart = "<Vantrel:Parameter";
+constexpr std::string_view kEnd = "</Vantrel:Parameter>";
+}  // namespace
+
 std::string storedEntry(const EntryAttributes& attributes, std::string_view content) {
-    static constexpr std::string_view kStart = "<Vantrel:Parameter";
-    static constexpr std::string_view kEnd = "</Vantrel:Parameter>";
     std::size_t length = kStart.size() + 1 + kEnd.size() + content.size();
     for (const auto& [name, value] : attributes) length += name.size() + value.size() + 4;
-
     std::string entry;
     entry.reserve(length);
+    appendStoredEntry(entry, attributes, content);
+    return entry;
+}
+
+void appendStoredEntry(std::string& entry, const EntryAttributes& attributes, std::string_view content) {
     entry += kStart;
     for (const auto& [name, value] : attributes) {
         entry += ' ';
@@ -27,7 +34,6 @@ std::string storedEntry(const EntryAttributes& attributes, std::string_view cont
         rwsf::appendEscapedText(entry, content);
         entry += kEnd;
     }
-    return entry;
 }
 
 }  // namespace Vantrel

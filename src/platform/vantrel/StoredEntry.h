@@ -19,6 +19,8 @@ using EntryAttributes = std::vector<std::pair<std::string_view, std::string_view
 // and content escaped as the entry writer escapes them. One allocation when
 // nothing needs escaping.
 std::string storedEntry(const EntryAttributes& attributes, std::string_view content);
+// The same appended to `out`.
+void appendStoredEntry(std::string& out, const EntryAttributes& attributes, std::string_view content);
 
 }  // namespace Vantrel
 
