@@ -24,15 +24,15 @@ struct NotUtf8 {};
 std::string latin1ToUtf8(std::string_view text) {
     std::size_t high = 0;
     for (char c : text) high += static_cast<unsigned char>(c) >> 7;
-    std::string out;
-    out.reserve(text.size() + high);
+    std::string out(text.size() + high, '\0');
+    char* to = out.data();
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80) {
-            out += c;
+            *to++ = c;
         } else {
-            out += static_cast<char>(0xC0 | (byte >> 6));
-            out += static_cast<char>(0x80 | (byte & 0x3F));
+            *to++ = static_cast<char>(0xC0 | (byte >> 6));
+            *to++ = static_cast<char>(0x80 | (byte & 0x3F));
         }
     }
     return out;
@@ -151,9 +151,10 @@ private:
     }
 
     void readEntry(EntryList& entries);
-    // After "<Vantrel:Parameter" at `pos`: true, with `pos` after the
-    // element, when its bytes are the stored form already.
-    bool storedEntryEnd(std::size_t& pos) const;
+    // After the element name at `pos`: true, with `pos` after the element
+    // and `bodyEnd` at its end tag (or after "/>"), when its bytes but the
+    // names are the stored form already.
+    bool storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const;
     // A quoted attribute value, normalised and with its references decoded:
     // a view of the text when it needs neither, else `buffer`.
     std::string_view readValue(std::string& buffer);
@@ -356,13 +357,14 @@ std::string_view PlainReader::nextChild(std::string_view parent, Trivia& atEnd) 
     return std::string_view();
 }
 
-bool PlainReader::storedEntryEnd(std::size_t& pos) const {
+bool PlainReader::storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const {
     // After "<Vantrel:Parameter": whether the bytes up to the element's end
     // are exactly what the entry writer makes, and where that end is.
     for (;;) {
         const char c = at(pos);
         if (c == '/' && at(pos + 1) == '>') {
             pos += 2;
+            bodyEnd = pos;
             return true;
         }
         if (c == '>') {
@@ -371,8 +373,11 @@ bool PlainReader::storedEntryEnd(std::size_t& pos) const {
             // An empty element is written "/>", never with an end tag.
             if (length == 0) return false;
             pos += length;
-            if (m_text.compare(pos, kParameterEnd.size(), kParameterEnd) != 0) return false;
-            pos += kParameterEnd.size();
+            bodyEnd = pos;
+            if (at(pos) != '<' || at(pos + 1) != '/' || m_text.compare(pos + 2, m_prefix.size(), m_prefix) != 0 ||
+                m_text.compare(pos + 2 + m_prefix.size(), 10, "Parameter>") != 0)
+                return false;
+            pos += 2 + m_prefix.size() + 10;
             return true;
         }
         if (c != ' ') return false;
@@ -431,11 +436,19 @@ void PlainReader::readEntry(EntryList& entries) {
     // already the stored form is kept as a view of the text; any other form
     // is read and written anew.
     const std::size_t start = m_pos - (1 + m_prefix.size() + std::string_view("Parameter").size());
-    std::size_t end = m_pos;
-    if (m_prefix == kPrefix && storedEntryEnd(end)) {
-        m_pos = end;
+    std::size_t end = m_pos, bodyEnd = m_pos;
+    if (storedEntryEnd(end, bodyEnd)) {
         entries.addTriviaBefore(entries.size(), m_pending);
-        entries.appendView(m_source, m_text.substr(start, m_pos - start));
+        if (m_prefix == kPrefix) {
+            entries.appendView(m_source, m_text.substr(start, end - start));
+        } else {
+            // Only the names differ: the bytes between them are kept.
+            m_entryText.assign("<Vantrel:Parameter");
+            m_entryText.append(m_text.substr(m_pos, bodyEnd - m_pos));
+            if (bodyEnd != end) m_entryText.append(kParameterEnd);
+            entries.appendOwned(m_source, m_entryText);
+        }
+        m_pos = end;
         return;
     }
 
