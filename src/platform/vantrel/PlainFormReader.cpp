@@ -213,9 +213,7 @@ std::size_t xmlCharSequence(std::string_view text) {
 void PlainReader::checkTriviaText(std::string_view text) const {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x80) {
-            ++i;
-        } else if (c == '\t' || c == '\n') {
+        if ((c >= 0x20 && c < 0x80) || c == '\t' || c == '\n') {
             ++i;
         } else if (c >= 0x80) {
             const std::size_t length = xmlCharSequence(text.substr(i));
@@ -486,9 +484,10 @@ void PlainReader::readEntry(EntryList& entries) {
         for (;; ++m_pos) {
             const char c = peek();
             if (c == '<') break;
-            if (c == '&') references = true;
-            else if (c == ']' && peek(1) == ']' && peek(2) == '>') giveUp();
-            else if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') giveUp();  // \r, the end
+            const bool cdataEnd = c == ']' && peek(1) == ']' && peek(2) == '>';
+            const bool control = static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n';  // \r, the end
+            if (cdataEnd || control) giveUp();
+            references = references || c == '&';
         }
         content = m_text.substr(contentStart, m_pos - contentStart);
         if (references) {
