@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "DocumentForms.h"
 #include "Memory.h"
 #include "Registrations.h"
 
@@ -138,7 +139,10 @@ int main(int argc, char** argv) {
             bench::Outcome o;
             if (bench::evaluate(c, reporter, o)) outcomes.push_back(o);
         }
-        if (options.memory) bench::addLoadMemoryOutcomes(workload.large(), outcomes);
+        if (options.memory) {
+            bench::addLoadMemoryOutcomes(workload.large(), outcomes);
+            bench::addFormOutcomes(workload.large(), outcomes);
+        }
         std::cout << "\nmachine: " << std::thread::hardware_concurrency() << " CPUs, " << cpuModel() << '\n';
         bench::printSummary(std::cout, outcomes);
     } catch (const std::exception& e) {

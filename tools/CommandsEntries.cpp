@@ -96,7 +96,7 @@ int runEdit(Edit edit, const Options& o) {
         changes.emplace_back("", prepare(edit, words));
     }
     VantrelXML doc;
-    const LoadResult source = load(doc, o.file);
+    load(doc, o.file);
     for (const auto& [where, change] : changes) {
         try {
             apply(doc, edit, change);
@@ -106,7 +106,7 @@ int runEdit(Edit edit, const Options& o) {
         }
     }
     const std::string target = o.output.empty() ? o.file : o.output;
-    return saveChanged(doc, source, o.file, target);
+    return saveChanged(doc, target);
 }
 
 }  // namespace

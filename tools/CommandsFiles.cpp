@@ -140,7 +140,7 @@ int runFormat(const Options& o) {
     }
     const std::string target = !o.output.empty() ? o.output : o.file;
     if (target == o.file && !isStandardStream(target) && formatted == source.text) return statusFor(code == 1, target);
-    return saveChanged(doc, source, o.file, target);
+    return saveChanged(doc, target);
 }
 
 int runNew(const Options& o) {

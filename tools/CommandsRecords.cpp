@@ -171,9 +171,9 @@ int structureId(const std::string& text) { return *parseAddress("structure=" + t
 template <class Change>
 int changeRecords(const Options& o, Change change) {
     VantrelXML doc;
-    const LoadResult source = load(doc, o.file);
+    load(doc, o.file);
     change(doc);
-    return saveChanged(doc, source, o.file, o.output.empty() ? o.file : o.output);
+    return saveChanged(doc, o.output.empty() ? o.file : o.output);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "Failure.h"
 #include "Input.h"
-#include "Markup.h"
 #include "Text.h"
 #include "VantrelXML.h"
 #include "VantrelXMLDiagnosis.h"
@@ -95,19 +94,8 @@ bool save(VantrelXML& doc, const std::string& target) {
     return code == 1;
 }
 
-int saveChanged(VantrelXML& doc, const LoadResult& source, const std::string& file, const std::string& target) {
+int saveChanged(VantrelXML& doc, const std::string& target) {
     const bool valid = save(doc, target);
-    // Only a text that holds "<!--" or a "<?" after its declaration can
-    // hold either (or one in UTF-16, which holds zero bytes); a scan of its
-    // markup then tells whether one is really there (and not inside a
-    // value or a CDATA section).
-    const std::size_t declarationEnd = source.text.compare(0, 5, "<?xml") == 0 ? source.text.find("?>") : 0;
-    const bool mayHold = source.text.find("<!--") != std::string::npos || source.text.find('\0') != std::string::npos ||
-                         source.text.find("<?", declarationEnd == std::string::npos ? 0 : declarationEnd) !=
-                             std::string::npos;
-    if (mayHold && holdsCommentsOrInstructions(source.text))
-        std::cerr << "vantrelxml: note: " << oneLine(displayName(file))
-                  << " held comments or processing instructions, which the saved document does not keep\n";
     return statusFor(valid, isStandardStream(target) ? "<stdout>" : target);
 }
 

@@ -39,10 +39,9 @@ LoadResult load(VantrelXML& doc, const std::string& file);
 // Returns whether the saved document is valid.
 bool save(VantrelXML& doc, const std::string& target);
 
-// Saves a document that a command changed, with a note on standard error
-// when the text it came from held comments or processing instructions,
-// which a save does not keep. Returns the command's status.
-int saveChanged(VantrelXML& doc, const LoadResult& source, const std::string& file, const std::string& target);
+// Saves a document that a command changed (with the comments and
+// processing instructions it was loaded with). Returns the command's status.
+int saveChanged(VantrelXML& doc, const std::string& target);
 
 // Status of a command that did its work: 0, or 1 with a one-line note on
 // standard error when the document is not valid.

@@ -86,18 +86,19 @@ int editEntry(EntryTexts& entries, const std::string& selector, const std::strin
 }
 
 int deleteEntry(EntryTexts& entries, const std::string& name1, const std::string& value1, const std::string& name2,
-                const std::string& value2) {
+                const std::string& value2, std::size_t* removedAt) {
     rwsf::XmlReader reader;
     const std::ptrdiff_t at = firstMatch(entries, name1, value1, name2, value2, reader);
     if (at < 0) return kNoElement;
     entries.erase(entries.begin() + at);
+    if (removedAt) *removedAt = static_cast<std::size_t>(at);
     return static_cast<int>(entries.size());
 }
 
-int deleteEntry(EntryTexts& entries, const std::string& selector) {
+int deleteEntry(EntryTexts& entries, const std::string& selector, std::size_t* removedAt) {
     Selector s;
     if (!makeSelector(selector, false, s)) return kNoElement;
-    return deleteEntry(entries, s.name1, s.value1, s.name2, s.value2);
+    return deleteEntry(entries, s.name1, s.value1, s.name2, s.value2, removedAt);
 }
 
 EntryTexts defaultEntries() {

@@ -41,10 +41,11 @@ int editEntry(EntryTexts& entries, const std::string& name1, const std::string& 
 int editEntry(EntryTexts& entries, const std::string& selector, const std::string& newValue);
 
 // Removes the first entry the keys pick; the number left. -10004 when
-// nothing matches.
+// nothing matches. With `removedAt`, it receives the removed entry's
+// position.
 int deleteEntry(EntryTexts& entries, const std::string& name1, const std::string& value1, const std::string& name2,
-                const std::string& value2);
-int deleteEntry(EntryTexts& entries, const std::string& selector);
+                const std::string& value2, std::size_t* removedAt = nullptr);
+int deleteEntry(EntryTexts& entries, const std::string& selector, std::size_t* removedAt = nullptr);
 
 // The entry list every new group starts with: one entry Name="Default"
 // with the value "0".

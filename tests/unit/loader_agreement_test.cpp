@@ -93,18 +93,154 @@ INSTANTIATE_TEST_SUITE_P(
                           "</Vantrel:ControlGroup></Vantrel:Control></Vantrel:ControlBlock></Vantrel:SystemStructure>"),
             true}));
 
+// Comments and processing instructions in every place, and the ones the
+// quick loader leaves to the general one.
+INSTANTIATE_TEST_SUITE_P(
+    CommentsAndInstructions, LoaderAgreementTable,
+    testing::Values(
+        Case{"CommentBeforeAnEntry", withEntries("<!-- note --><Vantrel:Parameter/>"), true},
+        Case{"InstructionWhereEntriesStand", withEntries("<?pi x?>"), true},
+        Case{"BetweenAndAfterEntries",
+             withEntries("<Vantrel:Parameter Name=\"a\"/><!--1--><?p  two  words ?>\n<!--2-->"
+                         "<Vantrel:Parameter Name=\"b\"/><!--3-->"),
+             true},
+        Case{"AroundTheRootAndTheDeclaration",
+             kDeclaration + "<!--top--><?xml-stylesheet href='s'?>\n" + kRootStart + "<!--in-->" + kRootEnd +
+                 "<!--after--><?end?>\n",
+             true},
+        Case{"InEveryStructuralPlace",
+             kRootStart +
+                 "<!--a--><Vantrel:SystemToolGroup TypeOfGroup=\"T\"><!--b--></Vantrel:SystemToolGroup>"
+                 "<!--c--><Vantrel:GlobalParameter><!--d--><Vantrel:GlobalParameterGroup Id=\"1\" TypeOfGroup=\"U\">"
+                 "<!--e--></Vantrel:GlobalParameterGroup><!--f--></Vantrel:GlobalParameter><!--g-->"
+                 "<Vantrel:SystemStructure Id=\"1\"><!--h--><Vantrel:SystemBlock><!--i--><Vantrel:Component Id=\"1\" "
+                 "TypeOfComponent=\"V\"><!--j--><Vantrel:ComponentGroup TypeOfGroup=\"C\"/><!--k-->"
+                 "</Vantrel:Component></Vantrel:SystemBlock><Vantrel:ControlBlock><!--l--><Vantrel:Control Id=\"1\" "
+                 "TypeOfControl=\"P\"><?m?><Vantrel:ControlGroup TypeOfGroup=\"G\"><!--n--></Vantrel:ControlGroup>"
+                 "</Vantrel:Control></Vantrel:ControlBlock><Vantrel:ResultBlock><!--o--><Vantrel:Result Id=\"1\" "
+                 "TypeOfResult=\"R\"><!--p--><Vantrel:ResultGroup Id=\"1\" TypeOfGroup=\"D\"><!--q-->"
+                 "</Vantrel:ResultGroup></Vantrel:Result><!--r--></Vantrel:ResultBlock><!--s-->"
+                 "</Vantrel:SystemStructure><!--t-->" +
+                 kRootEnd,
+             true},
+        Case{"NonAsciiInComments", withEntries("<!-- \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 --><?p \xC3\xA9?>"), true},
+        Case{"MarkupLikeTextInAComment", withEntries("<!-- <Vantrel:Parameter/> & - ? > -->"), true},
+        Case{"CarriageReturnInAComment", withEntries("<!-- a\r\nb -->"), false},
+        Case{"InvalidUtf8InAComment", withEntries("<!-- \xC3 -->"), false},
+        Case{"SurrogateInAComment", withEntries("<!-- \xED\xA0\x80 -->"), false},
+        Case{"OverlongFormInAComment", withEntries("<!-- \xC0\xAF -->"), false},
+        Case{"NonCharacterInAComment", withEntries("<!-- \xEF\xBF\xBE -->"), false},
+        Case{"ControlCharacterInAComment", withEntries("<!-- \x01 -->"), false},
+        Case{"DoubleDashInAComment", withEntries("<!-- a -- b -->"), false},
+        Case{"DashBeforeTheCommentEnd", withEntries("<!-- a --->"), false},
+        Case{"UnendedComment", withEntries("<!-- a"), false},
+        Case{"ReservedInstructionTarget", withEntries("<?XML x?>"), false},
+        Case{"ColonInInstructionTarget", withEntries("<?a:b x?>"), false},
+        Case{"InstructionWithoutBlankAfterTarget", withEntries("<?a\"x\"?>"), false},
+        Case{"CommentInsideAnEntry", withEntries("<Vantrel:Parameter>a<!--c-->b</Vantrel:Parameter>"), false}));
+
+// The forms people and other tools leave documents in: the quick loader
+// reads them too, and writes each entry in its stored form.
+// `text` with its elements in `prefix` ("vt:"), or in the default
+// namespace for "".
+std::string inOtherPrefix(const std::string& text, const std::string& prefix) {
+    std::string out = text;
+    const std::size_t declaration = out.find("xmlns:Vantrel");
+    out.replace(declaration, 13, prefix.empty() ? "xmlns" : "xmlns:" + prefix.substr(0, prefix.size() - 1));
+    for (std::size_t at = out.find("Vantrel:"); at != std::string::npos; at = out.find("Vantrel:", at + prefix.size()))
+        out.replace(at, 8, prefix);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommonForms, LoaderAgreementTable,
+    testing::Values(
+        Case{"OtherPrefix", "<V:SystemTool xmlns:V=\"http://vantrel.org/Vantrel\"></V:SystemTool>", true},
+        Case{"DefaultNamespace", "<SystemTool xmlns=\"http://vantrel.org/Vantrel\"></SystemTool>", true},
+        Case{"SingleQuotedEntryAttribute", withEntries("<Vantrel:Parameter Name='a'/>"), true},
+        Case{"BlankBeforeEmptyEntryEnd", withEntries("<Vantrel:Parameter Name=\"a\" />"), true},
+        Case{"TwoBlanksBetweenEntryAttributes", withEntries("<Vantrel:Parameter A=\"1\"  B=\"2\"/>"), true},
+        Case{"EntryWithEndTagButNoContent", withEntries("<Vantrel:Parameter></Vantrel:Parameter>"), true},
+        Case{"ApostropheReference", withEntries("<Vantrel:Parameter A=\"&apos;\"/>"), true},
+        Case{"QuoteReferenceInContent", withEntries("<Vantrel:Parameter>&quot;</Vantrel:Parameter>"), true},
+        Case{"TabReferenceInContent", withEntries("<Vantrel:Parameter>&#9;</Vantrel:Parameter>"), true},
+        Case{"HexReference", withEntries("<Vantrel:Parameter>&#xD;</Vantrel:Parameter>"), true},
+        Case{"LeadingZeroReference", withEntries("<Vantrel:Parameter>&#013;</Vantrel:Parameter>"), true},
+        Case{"RawGreaterThanInContent", withEntries("<Vantrel:Parameter>a>b</Vantrel:Parameter>"), true},
+        Case{"RawTabInEntryAttribute", withEntries("<Vantrel:Parameter A=\"a\tb\"/>"), true},
+        Case{"BlankInEntryEndTag", withEntries("<Vantrel:Parameter>a</Vantrel:Parameter >"), true},
+        Case{"ReferenceInStructuralAttribute", withStructure("<Vantrel:SystemStructure Id=\"&#49;\"/>"), true},
+        Case{"LineEndInStructuralAttribute", withStructure("<Vantrel:SystemStructure Id=\"1\n\"/>"), true},
+        Case{"ExampleWithAnotherPrefix", inOtherPrefix(testing_support::exampleDocument(), "vt:"), true},
+        Case{"ExampleInTheDefaultNamespace", inOtherPrefix(testing_support::exampleDocument(), ""), true},
+        Case{"ResultTablesInTheDefaultNamespace", inOtherPrefix(withStructure(kTable), ""), true},
+        Case{"EntryFormsMixed",
+             withEntries("<Vantrel:Parameter Name=\"a\"/><Vantrel:Parameter Name = 'b' Unit='m'></Vantrel:Parameter >"
+                         "<Vantrel:Parameter Name=\"c\">1</Vantrel:Parameter><Vantrel:Parameter\n\tName='d&amp;&#x41;'"
+                         "\n/><Vantrel:Parameter Name=\"e\">&#65;&lt;&gt;&apos;&quot;\ta>b</Vantrel:Parameter>"),
+             true},
+        Case{"ReferencesInEveryPlace",
+             kRootStart +
+                 "<Vantrel:SystemToolGroup TypeOfGroup=\"&#84;&amp;\"><Vantrel:Parameter N=\"&#x9;&#10;&#13;\">"
+                 "&#13;&#9;&#10;&amp;</Vantrel:Parameter></Vantrel:SystemToolGroup><Vantrel:SystemStructure "
+                 "Id=\"&#49;\">"
+                 "<Vantrel:SystemBlock><Vantrel:Component Id='2' TypeOfComponent='&lt;V&gt;'/></Vantrel:SystemBlock>"
+                 "</Vantrel:SystemStructure>" +
+                 kRootEnd,
+             true},
+        Case{"LineEndsAndTabsInValues",
+             withEntries("<Vantrel:Parameter A=\"a\tb\nc\" B='&#9;'>x\ty\nz</Vantrel:Parameter>"), true},
+        Case{"OtherPrefixWithCommentsAndSingleQuotes",
+             "<?xml version='1.0'?>\n<!--c--><vt:SystemTool xmlns:vt='http://vantrel.org/Vantrel'><!--d-->"
+             "<vt:SystemToolGroup TypeOfGroup='T'><vt:Parameter Name='a'>1</vt:Parameter><?p?></vt:SystemToolGroup>"
+             "</vt:SystemTool>",
+             true},
+        Case{"Latin1Declaration", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + kRootStart + kRootEnd, true},
+        Case{"Latin1LettersInValuesNamesAndComments",
+             "<?xml version='1.0' encoding='iso-8859-1'?><!-- \xE9 -->" +
+                 withEntries("<Vantrel:Parameter Name=\"\xE9t\xE9\" Unit='\xB5m'>\xC4\xD6\xDC \xFF</Vantrel:Parameter>")
+                     .substr(kDeclaration.size()),
+             true},
+        Case{"Windows1252Letters",
+             "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" +
+                 withEntries("<Vantrel:Parameter Name=\"\x80\">\x93q\x94 \xE9</Vantrel:Parameter>")
+                     .substr(kDeclaration.size()),
+             true},
+        Case{"Iso885915Letters",
+             "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>" +
+                 withEntries("<Vantrel:Parameter Name=\"\xA4\"/>").substr(kDeclaration.size()),
+             true},
+        Case{"UsAsciiDeclaration",
+             "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>" +
+                 withEntries("<Vantrel:Parameter/>").substr(kDeclaration.size()),
+             true},
+        Case{"ByteNotInWindows1252",
+             "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" +
+                 withEntries("<Vantrel:Parameter Name=\"\x81\"/>").substr(kDeclaration.size()),
+             false},
+        Case{"UnknownEncoding", "<?xml version=\"1.0\" encoding=\"x-unknown\"?>" + kRootStart + kRootEnd, false},
+        Case{"ByteOrderMarkAndLatin1Declaration",
+             "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + kRootStart + kRootEnd, false},
+        Case{"PrefixedElementInTheDefaultNamespace",
+             "<SystemTool xmlns=\"http://vantrel.org/Vantrel\"><Vantrel:SystemToolGroup/></SystemTool>", false},
+        Case{"TwoPrefixesForTheNamespace",
+             "<vt:SystemTool xmlns:vt=\"http://vantrel.org/Vantrel\" xmlns:Vantrel=\"http://vantrel.org/Vantrel\">"
+             "</vt:SystemTool>",
+             false},
+        Case{"EntryEndTagWithAnotherPrefix", withEntries("<Vantrel:Parameter>1</V:Parameter>"), false},
+        Case{"CdataEndInContent", withEntries("<Vantrel:Parameter>a]]>b</Vantrel:Parameter>"), false},
+        Case{"ControlCharacterReferenceInAValue", withEntries("<Vantrel:Parameter A='&#1;'/>"), false},
+        Case{"CarriageReturnInAValue", withEntries("<Vantrel:Parameter A='a\r\nb'/>"), false},
+        Case{"LessThanInAValue", withEntries("<Vantrel:Parameter A='<'/>"), false},
+        Case{"QuotesNotMatched", withEntries("<Vantrel:Parameter A='a\"/>"), false}));
+
 INSTANTIATE_TEST_SUITE_P(
     OtherForms, LoaderAgreementTable,
     testing::Values(
-        Case{"Comment", withEntries("<!-- note --><Vantrel:Parameter/>"), false},
-        Case{"ProcessingInstruction", withEntries("<?pi x?>"), false},
         Case{"Cdata", withEntries("<Vantrel:Parameter><![CDATA[x]]></Vantrel:Parameter>"), false},
         Case{"Doctype", "<!DOCTYPE x>" + kRootStart + kRootEnd, false},
-        Case{"Latin1Declaration", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + kRootStart + kRootEnd, false},
         Case{"OtherVersion", "<?xml version=\"1.1\"?>" + kRootStart + kRootEnd, false},
         Case{"BlankBeforeDeclaration", " " + kDeclaration + kRootStart + kRootEnd, false},
-        Case{"OtherPrefix", "<V:SystemTool xmlns:V=\"http://vantrel.org/Vantrel\"></V:SystemTool>", false},
-        Case{"DefaultNamespace", "<SystemTool xmlns=\"http://vantrel.org/Vantrel\"></SystemTool>", false},
         Case{"OtherNamespaceUri", "<Vantrel:SystemTool xmlns:Vantrel=\"urn:other\"></Vantrel:SystemTool>", false},
         Case{"SchemaLocationOnRoot",
              "<Vantrel:SystemTool xmlns:Vantrel=\"http://vantrel.org/Vantrel\" "
@@ -124,27 +260,13 @@ INSTANTIATE_TEST_SUITE_P(
              false},
         Case{"NonAsciiEntryAttributeName", withEntries("<Vantrel:Parameter N\xC3\xA4me=\"1\"/>"), false},
         Case{"PrefixedEntryAttribute", withEntries("<Vantrel:Parameter xml:lang=\"en\"/>"), false},
-        Case{"SingleQuotedEntryAttribute", withEntries("<Vantrel:Parameter Name='a'/>"), false},
-        Case{"BlankBeforeEmptyEntryEnd", withEntries("<Vantrel:Parameter Name=\"a\" />"), false},
-        Case{"TwoBlanksBetweenEntryAttributes", withEntries("<Vantrel:Parameter A=\"1\"  B=\"2\"/>"), false},
-        Case{"EntryWithEndTagButNoContent", withEntries("<Vantrel:Parameter></Vantrel:Parameter>"), false},
-        Case{"ApostropheReference", withEntries("<Vantrel:Parameter A=\"&apos;\"/>"), false},
-        Case{"QuoteReferenceInContent", withEntries("<Vantrel:Parameter>&quot;</Vantrel:Parameter>"), false},
-        Case{"TabReferenceInContent", withEntries("<Vantrel:Parameter>&#9;</Vantrel:Parameter>"), false},
-        Case{"HexReference", withEntries("<Vantrel:Parameter>&#xD;</Vantrel:Parameter>"), false},
-        Case{"LeadingZeroReference", withEntries("<Vantrel:Parameter>&#013;</Vantrel:Parameter>"), false},
         Case{"ControlCharacterReference", withEntries("<Vantrel:Parameter>&#1;</Vantrel:Parameter>"), false},
         Case{"ZeroReference", withEntries("<Vantrel:Parameter>&#0;</Vantrel:Parameter>"), false},
         Case{"UnknownEntity", withEntries("<Vantrel:Parameter>&nbsp;</Vantrel:Parameter>"), false},
-        Case{"RawGreaterThanInContent", withEntries("<Vantrel:Parameter>a>b</Vantrel:Parameter>"), false},
         Case{"RawCarriageReturnInContent", withEntries("<Vantrel:Parameter>a\r\nb</Vantrel:Parameter>"), false},
-        Case{"RawTabInEntryAttribute", withEntries("<Vantrel:Parameter A=\"a\tb\"/>"), false},
         Case{"RawControlCharacter", withEntries("<Vantrel:Parameter>\x01</Vantrel:Parameter>"), false},
         Case{"ZeroByte", withEntries(std::string("<Vantrel:Parameter>a") + '\0' + "b</Vantrel:Parameter>"), false},
-        Case{"BlankInEntryEndTag", withEntries("<Vantrel:Parameter>a</Vantrel:Parameter >"), false},
         Case{"ChildElementInEntry", withEntries("<Vantrel:Parameter><Vantrel:Parameter/></Vantrel:Parameter>"), false},
-        Case{"ReferenceInStructuralAttribute", withStructure("<Vantrel:SystemStructure Id=\"&#49;\"/>"), false},
-        Case{"LineEndInStructuralAttribute", withStructure("<Vantrel:SystemStructure Id=\"1\n\"/>"), false},
         Case{"UnknownElement",
              withStructure("<Vantrel:SystemStructure Id=\"1\"><Vantrel:Other/>"
                            "</Vantrel:SystemStructure>"),

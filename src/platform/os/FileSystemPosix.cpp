@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -414,6 +415,25 @@ bool mayReplaceIn(const std::string& directory, const struct stat& old) {
 
 }  // namespace
 
+namespace {
+
+// Asks for transparent huge pages under the 2 MiB-aligned inside of a large
+// buffer that nothing has touched yet: a large file then costs a few page
+// faults per 2 MiB instead of one per 4 KiB. Only advice; where the system
+// has no such pages it changes nothing.
+void adviseHugePages(char* data, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHugePage - 1);
+    if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);  // NOLINT: an address
+#else
+    (void)data, (void)size;
+#endif
+}
+
+}  // namespace
+
 bool readRegularFile(const std::string& path, std::string& text, std::string& error) {
     // Opened without waiting (a FIFO would block an ordinary open) and
     // judged by what was opened, not by an earlier look at the path.
@@ -432,6 +452,9 @@ bool readRegularFile(const std::string& path, std::string& text, std::string& er
 
     // Straight into the text, at the size seen, then on to the end, which
     // may lie further if the file grew.
+    text.clear();
+    text.reserve(static_cast<std::size_t>(st.st_size));
+    adviseHugePages(text.data(), text.capacity());
     text.assign(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t got = 0;
     char chunk[65536];

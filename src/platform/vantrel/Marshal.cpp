@@ -1,7 +1,9 @@
 // Writes the document tree as XML text in one pass: the XML declaration, the
 // root with the one namespace declaration, every element in the model's
 // order, two blanks of indentation per level. Parameter entries are written
-// as they are stored; they are complete elements already.
+// as they are stored; they are complete elements already. Comments and
+// processing instructions go back where the document held them, each on a
+// line of its own at the indentation of what follows it.
 //
 // The text goes out in pieces of about a megabyte, so that a save can hand
 // each to the file while the next is made, and never holds the whole text.
@@ -60,7 +62,8 @@ public:
 
     // Opens an element; attributes follow with attribute(), then either
     // children (each of which closes the start tag first) or close().
-    void open(const char* name, int depth) {
+    void open(const char* name, int depth, const Trivia& trivia) {
+        items(trivia.before(), depth);
         handOnFullPiece();
         closeStartTag();
         indent(depth);
@@ -83,7 +86,11 @@ public:
     void raw(const char* text) { m_out += text; }
 
     void entries(const EntryList& entries, int depth) {
+        const bool withTrivia = !entries.trivia().empty();
         for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (withTrivia) {
+                if (const TriviaItems* before = entries.trivia().before(i)) items(*before, depth);
+            }
             handOnFullPiece();
             closeStartTag();
             indent(depth);
@@ -91,7 +98,18 @@ public:
         }
     }
 
-    void close(const char* name, int depth) {
+    // Comments and processing instructions, each on a line of its own.
+    void items(const TriviaItems& list, int depth) {
+        for (const std::string& item : list) {
+            handOnFullPiece();
+            closeStartTag();
+            indent(depth);
+            m_out += item;
+        }
+    }
+
+    void close(const char* name, int depth, const Trivia& trivia) {
+        items(trivia.atEnd(), depth + 1);
         if (m_startTagOpen) {
             m_out += "/>";
             m_startTagOpen = false;
@@ -129,91 +147,91 @@ private:
 
 template <class Writer, class Group>
 void writeIdGroup(Writer& w, const char* name, const Group& g, int depth) {
-    w.open(name, depth);
+    w.open(name, depth, g.node().trivia);
     w.attribute("Id", g.node().id);
     w.attribute("TypeOfGroup", g.node().type);
     w.entries(g.node().parameters, depth + 1);
-    w.close(name, depth);
+    w.close(name, depth, g.node().trivia);
 }
 
 template <class Writer, class Group>
 void writeTypedGroup(Writer& w, const char* name, const Group& g, int depth) {
-    w.open(name, depth);
+    w.open(name, depth, g.node().trivia);
     w.attribute("TypeOfGroup", g.node().type);
     w.entries(g.node().parameters, depth + 1);
-    w.close(name, depth);
+    w.close(name, depth, g.node().trivia);
 }
 
 template <class Writer, class Holder>
 void writeHolder(Writer& w, const char* name, const char* groupName, const Holder& h, int depth) {
     if (!h.node().present) return;
-    w.open(name, depth);
+    w.open(name, depth, h.node().trivia);
     for (const auto& g : h.node().items) writeIdGroup(w, groupName, g, depth + 1);
-    w.close(name, depth);
+    w.close(name, depth, h.node().trivia);
 }
 
 template <class Writer>
 void writeSystemBlock(Writer& w, const SystemBlock& b, int depth) {
     if (!b.node().present) return;
-    w.open("SystemBlock", depth);
+    w.open("SystemBlock", depth, b.node().trivia);
     for (const auto& g : b.node().groups) writeIdGroup(w, "SystemGroup", g, depth + 1);
     for (const auto& c : b.node().components) {
-        w.open("Component", depth + 1);
+        w.open("Component", depth + 1, c.node().trivia);
         w.attribute("Id", c.node().id);
         w.attribute("TypeOfComponent", c.node().type);
         for (const auto& g : c.node().groups) writeIdGroup(w, "ComponentGroup", g, depth + 2);
-        w.close("Component", depth + 1);
+        w.close("Component", depth + 1, c.node().trivia);
     }
-    w.close("SystemBlock", depth);
+    w.close("SystemBlock", depth, b.node().trivia);
 }
 
 template <class Writer>
 void writeControlBlock(Writer& w, const ControlBlock& b, int depth) {
     if (!b.node().present) return;
-    w.open("ControlBlock", depth);
+    w.open("ControlBlock", depth, b.node().trivia);
     for (const auto& c : b.node().items) {
-        w.open("Control", depth + 1);
+        w.open("Control", depth + 1, c.node().trivia);
         w.attribute("Id", c.node().id);
         w.attribute("TypeOfControl", c.node().type);
         for (const auto& g : c.node().groups) writeTypedGroup(w, "ControlGroup", g, depth + 2);
-        w.close("Control", depth + 1);
+        w.close("Control", depth + 1, c.node().trivia);
     }
-    w.close("ControlBlock", depth);
+    w.close("ControlBlock", depth, b.node().trivia);
 }
 
 template <class Writer>
 void writeResultBlock(Writer& w, const ResultBlock& b, int depth) {
     if (!b.node().present) return;
-    w.open("ResultBlock", depth);
+    w.open("ResultBlock", depth, b.node().trivia);
     if (b.node().sequence) {
         for (const auto& r : b.node().sequence->node().items) {
-            w.open("Result", depth + 1);
+            w.open("Result", depth + 1, r.node().trivia);
             w.attribute("Id", r.node().id);
             w.attribute("TypeOfResult", r.node().type);
             if (r.node().sequence) {
                 for (const auto& g : r.node().sequence->node().items) {
-                    w.open("ResultGroup", depth + 2);
+                    w.open("ResultGroup", depth + 2, g.node().trivia);
                     w.attribute("Id", g.node().id);
                     w.attribute("TypeOfGroup", g.node().type);
                     if (g.node().sequence) w.entries(g.node().sequence->node().parameters, depth + 3);
-                    w.close("ResultGroup", depth + 2);
+                    w.close("ResultGroup", depth + 2, g.node().trivia);
                 }
             }
-            w.close("Result", depth + 1);
+            w.close("Result", depth + 1, r.node().trivia);
         }
     }
-    w.close("ResultBlock", depth);
+    w.close("ResultBlock", depth, b.node().trivia);
 }
 
 template <class Writer>
 void writeStructure(Writer& w, const SystemStructure& s, int depth) {
-    w.open("SystemStructure", depth);
+    w.open("SystemStructure", depth, s.node().trivia);
     w.attribute("Id", s.node().id);
     w.entries(s.node().parameters, depth + 1);
     writeSystemBlock(w, s.node().systemBlock, depth + 1);
     writeControlBlock(w, s.node().controlBlock, depth + 1);
     writeResultBlock(w, s.node().resultBlock, depth + 1);
-    w.close("SystemStructure", depth);
+    w.close("SystemStructure", depth, s.node().trivia);
 }
 
 // The root's kept attributes, after the one declaration the xsi: names need.
@@ -231,7 +249,7 @@ void writeKeptAttributes(Writer& w, const RootAttributes& kept) {
 template <class Out>
 void writeDocument(DocumentWriter<Out>& w, Out& out, const SystemToolNode& n) {
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-    w.open("SystemTool", 0);
+    w.open("SystemTool", 0, n.trivia);
     w.raw(" xmlns:Vantrel=\"http://vantrel.org/Vantrel\"");
     writeKeptAttributes(w, n.keptAttributes);
     if (n.toolGroup.node().present) writeTypedGroup(w, "SystemToolGroup", n.toolGroup, 1);
@@ -239,7 +257,8 @@ void writeDocument(DocumentWriter<Out>& w, Out& out, const SystemToolNode& n) {
     writeHolder(w, "ProgramInformation", "ProgramInformationGroup", n.programInformation, 1);
     writeHolder(w, "SystemInformation", "SystemInformationGroup", n.systemInformation, 1);
     for (const auto& s : n.structures) writeStructure(w, s, 1);
-    w.close("SystemTool", 0);
+    w.close("SystemTool", 0, n.trivia);
+    w.items(n.trivia.after(), 0);
     out += '\n';
     w.finish();
 }

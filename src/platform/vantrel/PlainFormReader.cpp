@@ -3,20 +3,23 @@
 // throws NotPlain, which the entry point turns into "give up".
 #include "PlainFormReader.h"
 
+#include <deque>
 #include <initializer_list>
 #include <limits>
+#include <string>
 
+#include "../rwsf/DocumentEncoding.h"
+#include "../rwsf/Exception.h"
 #include "../rwsf/XmlChars.h"
 #include "../rwsf/XmlEscape.h"
+#include "../rwsf/XmlReferences.h"
+#include "StoredEntry.h"
 
 namespace Vantrel {
 namespace {
 
 struct NotPlain {};
-
 constexpr std::string_view kPrefix = "Vantrel:";
-constexpr std::string_view kNamespaceDeclaration = "xmlns:Vantrel";
-constexpr std::string_view kParameterStart = "<Vantrel:Parameter";
 constexpr std::string_view kParameterEnd = "</Vantrel:Parameter>";
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -53,16 +56,19 @@ struct Slot {
 
 class PlainReader {
 public:
-    explicit PlainReader(const SourceText& text) : m_source(text), m_text(*text) {}
+    // `converted`: the text was converted to UTF-8 from the encoding its
+    // declaration names, which is then taken as it stands.
+    PlainReader(const SourceText& text, bool converted) : m_source(text), m_text(*text), m_converted(converted) {}
 
     SystemTool read();
 
 private:
     [[noreturn]] static void giveUp() { throw NotPlain{}; }
 
-    // The byte at the cursor plus `ahead`; a zero byte past the end, which
-    // no rule accepts.
-    char peek(std::size_t ahead = 0) const { return m_pos + ahead < m_text.size() ? m_text[m_pos + ahead] : '\0'; }
+    // The byte at `pos`; a zero byte past the end, which no rule accepts.
+    char at(std::size_t pos) const { return pos < m_text.size() ? m_text[pos] : '\0'; }
+    // The byte at the cursor plus `ahead`.
+    char peek(std::size_t ahead = 0) const { return at(m_pos + ahead); }
     bool startsWith(std::string_view s) const { return m_text.compare(m_pos, s.size(), s) == 0; }
     void expect(std::string_view s) {
         if (!startsWith(s)) giveUp();
@@ -96,13 +102,29 @@ private:
     // element has content, false for an empty-element tag.
     bool readAttributes(std::initializer_list<Slot> slots);
     // The local name of the next child, the cursor after it; empty at the
-    // end tag of `parent`, which is then consumed.
-    std::string_view nextChild(std::string_view parent);
+    // end tag of `parent`, which is then consumed. Comments and processing
+    // instructions on the way wait in m_pending for the record that follows
+    // (take()); those before the end tag go to `atEnd`.
+    std::string_view nextChild(std::string_view parent, Trivia& atEnd);
     // The content of an element with nothing but the given children.
     template <class OnChild>
-    void readChildren(std::string_view name, bool hasContent, OnChild onChild) {
+    void readChildren(std::string_view name, bool hasContent, Trivia& trivia, OnChild onChild) {
         if (!hasContent) return;
-        for (std::string_view child = nextChild(name); !child.empty(); child = nextChild(name)) onChild(child);
+        for (std::string_view child = nextChild(name, trivia); !child.empty(); child = nextChild(name, trivia))
+            onChild(child);
+    }
+    // Blank text, comments and processing instructions, up to the next
+    // other markup.
+    void skipSpaceAndTrivia();
+    void readComment();
+    void readProcessingInstruction();
+    // Text of a comment or processing instruction: XML characters in valid
+    // UTF-8, no carriage return (which a reader turns into a line feed).
+    void checkTriviaText(std::string_view text) const;
+    // The record of an element takes what stood before it.
+    template <class Record>
+    void take(Record& record) {
+        record.node().trivia.addBefore(m_pending);
     }
     void once(bool& seen) {
         if (seen) giveUp();
@@ -110,6 +132,14 @@ private:
     }
 
     void readEntry(EntryList& entries);
+    // After the element name at `pos`: true, with `pos` after the element
+    // and `bodyEnd` at its end tag (or after "/>"), when its bytes but the
+    // names are the stored form already.
+    bool storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const;
+    // A quoted attribute value, normalised and with its references decoded:
+    // a view of the text when it needs neither, else `buffer`.
+    std::string_view readValue(std::string& buffer);
+    void decodeInto(std::string_view raw, std::string& out) const;
     template <class Group>
     void readIdGroup(std::string_view name, Group& g);
     template <class Group>
@@ -125,7 +155,109 @@ private:
     std::string_view m_text;
     std::size_t m_pos = 0;
     std::size_t m_nameStart = 0;  // of the element nextChild last opened
+    bool m_converted;
+    TriviaItems m_pending;
+    std::string m_prefixText;  // the document's prefix and ":", or nothing for the default namespace
+    std::string_view m_prefix;
+    EntryAttributes m_entryAttributes;       // of the entry being read
+    std::deque<std::string> m_valueBuffers;  // its decoded values
+    std::string m_content;                   // its decoded content
+    std::string m_entryText;                 // its stored form
+    std::string m_normalised;                // work buffer of readValue
+    std::string m_valueBuffer;               // a decoded structural value
 };
+
+// The length of the UTF-8 sequence at the start of `text` when it is one
+// XML character (not a surrogate, U+FFFE or U+FFFF, nor above U+10FFFF,
+// nor an overlong form); 0 otherwise.
+std::size_t xmlCharSequence(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned lead = byte(0);
+    const auto follows = [&](std::size_t i) { return (byte(i) & 0xC0u) == 0x80u; };
+    if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!follows(1) || !follows(2)) return 0;
+        const unsigned second = byte(1);
+        if (lead == 0xE0 && second < 0xA0) return 0;                                           // overlong
+        if (lead == 0xED && second >= 0xA0) return 0;                                          // surrogate
+        if (lead == 0xEF && second == 0xBF && (byte(2) == 0xBE || byte(2) == 0xBF)) return 0;  // U+FFFE, U+FFFF
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!follows(1) || !follows(2) || !follows(3)) return 0;
+        const unsigned second = byte(1);
+        if ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) return 0;
+        return 4;
+    }
+    return 0;
+}
+
+void PlainReader::checkTriviaText(std::string_view text) const {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c >= 0x20 && c < 0x80) || c == '\t' || c == '\n') {
+            ++i;
+        } else if (c >= 0x80) {
+            const std::size_t length = xmlCharSequence(text.substr(i));
+            if (length == 0) giveUp();
+            i += length;
+        } else {
+            giveUp();
+        }
+    }
+}
+
+void PlainReader::readComment() {
+    const std::size_t start = m_pos;
+    m_pos += 4;  // "<!--"
+    const std::size_t dashes = m_text.find("--", m_pos);
+    // The first "--" must end the comment: "--" inside it, or a "-" just
+    // before its end, is not well-formed.
+    if (dashes == std::string_view::npos || dashes + 2 >= m_text.size() || m_text[dashes + 2] != '>') giveUp();
+    checkTriviaText(m_text.substr(m_pos, dashes - m_pos));
+    m_pos = dashes + 3;
+    m_pending.emplace_back(m_text.substr(start, m_pos - start));
+}
+
+void PlainReader::readProcessingInstruction() {
+    m_pos += 2;  // "<?"
+    const std::size_t targetStart = m_pos;
+    const auto first = static_cast<unsigned char>(peek());
+    if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first == '_')) giveUp();
+    while (isNameByte(peek()) && peek() != ':' && static_cast<unsigned char>(peek()) < 0x80) ++m_pos;
+    const std::string_view target = m_text.substr(targetStart, m_pos - targetStart);
+    if (equalsIgnoringCase(target, "xml")) giveUp();
+    std::string markup = "<?";
+    markup += target;
+    if (!startsWith("?>")) {
+        if (!isSpace(peek())) giveUp();
+        skipSpace();
+        const std::size_t dataStart = m_pos;
+        const std::size_t end = m_text.find("?>", m_pos);
+        if (end == std::string_view::npos) giveUp();
+        const std::string_view data = m_text.substr(dataStart, end - dataStart);
+        checkTriviaText(data);
+        // The blanks after the target become one; those before "?>" are data.
+        if (!data.empty()) {
+            markup += ' ';
+            markup += data;
+        }
+        m_pos = end;
+    }
+    m_pos += 2;
+    markup += "?>";
+    m_pending.push_back(std::move(markup));
+}
+
+void PlainReader::skipSpaceAndTrivia() {
+    for (;;) {
+        skipSpace();
+        if (peek() != '<') return;
+        if (peek(1) == '?') readProcessingInstruction();
+        else if (peek(1) == '!' && peek(2) == '-' && peek(3) == '-') readComment();
+        else return;
+    }
+}
 
 void PlainReader::readDeclaration() {
     if (!startsWith("<?xml") || !isSpace(peek(5))) return;
@@ -142,7 +274,15 @@ void PlainReader::readDeclaration() {
     const std::size_t afterVersion = m_pos;
     skipSpace();
     if (m_pos > afterVersion && startsWith("encoding")) {
-        if (!equalsIgnoringCase(pseudoAttribute("encoding"), "utf-8")) giveUp();
+        const std::string_view encoding = pseudoAttribute("encoding");
+        // The general loader reads US-ASCII as UTF-8 (a byte above 0x7F
+        // then reads as one of UTF-8, not as an error), and so does this.
+        if (equalsIgnoringCase(encoding, "iso-8859-1") || equalsIgnoringCase(encoding, "latin1")) {
+            if (!m_converted) giveUp();
+        } else if (!m_converted && !equalsIgnoringCase(encoding, "utf-8") &&
+                   !equalsIgnoringCase(encoding, "us-ascii") && !equalsIgnoringCase(encoding, "ascii")) {
+            giveUp();
+        }
     }
     const std::size_t afterEncoding = m_pos;
     skipSpace();
@@ -171,7 +311,7 @@ bool PlainReader::readAttributes(std::initializer_list<Slot> slots) {
         skipSpace();
         expect("=");
         skipSpace();
-        const std::string_view value = readPlainValue();
+        const std::string_view value = readValue(m_valueBuffer);
         const Slot* slot = nullptr;
         for (const Slot& s : slots)
             if (s.name == name) slot = &s;
@@ -180,55 +320,180 @@ bool PlainReader::readAttributes(std::initializer_list<Slot> slots) {
     }
 }
 
-std::string_view PlainReader::nextChild(std::string_view parent) {
-    skipSpace();
+std::string_view PlainReader::nextChild(std::string_view parent, Trivia& atEnd) {
+    skipSpaceAndTrivia();
     if (peek() != '<') giveUp();
     m_nameStart = ++m_pos;
     const bool end = peek() == '/';
     if (end) ++m_pos;
-    expect(kPrefix);
+    expect(m_prefix);
     const std::string_view name = readName();
+    if (name.find(':') != std::string_view::npos) giveUp();  // another namespace
     if (!end) return name;
     if (name != parent) giveUp();
     skipSpace();
     expect(">");
+    atEnd.addAtEnd(m_pending);
     return std::string_view();
 }
 
-void PlainReader::readEntry(EntryList& entries) {
-    // The cursor is after "<Vantrel:Parameter"; the entry is kept only when
-    // its bytes are exactly what the entry writer would make of it.
-    const std::size_t start = m_pos - kParameterStart.size();
+bool PlainReader::storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const {
+    // After "<Vantrel:Parameter": whether the bytes up to the element's end
+    // are exactly what the entry writer makes, and where that end is.
     for (;;) {
+        const char c = at(pos);
+        if (c == '/' && at(pos + 1) == '>') {
+            pos += 2;
+            bodyEnd = pos;
+            return true;
+        }
+        if (c == '>') {
+            ++pos;
+            const std::size_t length = rwsf::escapedTextPrefix(m_text.substr(pos));
+            // An empty element is written "/>", never with an end tag.
+            if (length == 0) return false;
+            pos += length;
+            bodyEnd = pos;
+            if (at(pos) != '<' || at(pos + 1) != '/' || m_text.compare(pos + 2, m_prefix.size(), m_prefix) != 0 ||
+                m_text.compare(pos + 2 + m_prefix.size(), 10, "Parameter>") != 0)
+                return false;
+            pos += 2 + m_prefix.size() + 10;
+            return true;
+        }
+        if (c != ' ') return false;
+        const std::size_t nameStart = ++pos;
+        while (isNameByte(at(pos))) ++pos;
+        if (pos == nameStart || !isPlainEntryAttributeName(m_text.substr(nameStart, pos - nameStart))) return false;
+        if (at(pos) != '=' || at(pos + 1) != '"') return false;
+        pos += 2;
+        pos += rwsf::escapedAttributePrefix(m_text.substr(pos));
+        if (at(pos) != '"') return false;
+        ++pos;
+    }
+}
+
+std::string_view PlainReader::readValue(std::string& buffer) {
+    const char quote = peek();
+    if (quote != '"' && quote != '\'') giveUp();
+    const std::size_t start = ++m_pos;
+    bool references = false, blanks = false;
+    for (;; ++m_pos) {
+        const char c = peek();
+        if (c == quote) break;
+        if (c == '&') references = true;
+        else if (c == '\t' || c == '\n') blanks = true;
+        else if (c == '<' || static_cast<unsigned char>(c) < 0x20) giveUp();  // also \r, and the end of the text
+    }
+    const std::string_view raw = m_text.substr(start, m_pos++ - start);
+    if (!references && !blanks) return raw;
+    // Tabs and line feeds written as they are read as blanks; written as
+    // references they stay what they are.
+    std::string_view normalised = raw;
+    if (blanks) {
+        m_normalised.assign(raw.data(), raw.size());
+        for (char& c : m_normalised)
+            if (c == '\t' || c == '\n') c = ' ';
+        normalised = m_normalised;
+    }
+    if (!references) {
+        buffer.assign(normalised.data(), normalised.size());
+        return buffer;
+    }
+    decodeInto(normalised, buffer);
+    return buffer;
+}
+
+void PlainReader::decodeInto(std::string_view raw, std::string& out) const {
+    out.clear();
+    if (!rwsf::appendDecoded(raw, out)) giveUp();
+    // A reference to a character XML cannot hold is the general loader's to judge.
+    for (char c : out)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') giveUp();
+}
+
+void PlainReader::readEntry(EntryList& entries) {
+    // The cursor is after the element name. An entry whose bytes are
+    // already the stored form is kept as a view of the text; any other form
+    // is read and written anew.
+    const std::size_t start = m_pos - (1 + m_prefix.size() + std::string_view("Parameter").size());
+    std::size_t end = m_pos, bodyEnd = m_pos;
+    if (storedEntryEnd(end, bodyEnd)) {
+        entries.addTriviaBefore(entries.size(), m_pending);
+        if (m_prefix == kPrefix) {
+            entries.appendView(m_source, m_text.substr(start, end - start));
+        } else {
+            // Only the names differ: the bytes between them are kept.
+            m_entryText.assign("<Vantrel:Parameter");
+            m_entryText.append(m_text.substr(m_pos, bodyEnd - m_pos));
+            if (bodyEnd != end) m_entryText.append(kParameterEnd);
+            entries.appendOwned(m_source, m_entryText);
+        }
+        m_pos = end;
+        return;
+    }
+
+    m_entryAttributes.clear();
+    std::size_t buffers = 0;
+    bool hasContent = false;
+    for (;;) {
+        const std::size_t before = m_pos;
+        skipSpace();
+        if (peek() == '>') {
+            ++m_pos;
+            hasContent = true;
+            break;
+        }
         if (peek() == '/' && peek(1) == '>') {
             m_pos += 2;
             break;
         }
-        if (peek() == '>') {
-            ++m_pos;
-            const std::size_t length = rwsf::escapedTextPrefix(m_text.substr(m_pos));
-            // An empty element is written "/>", never with an end tag.
-            if (length == 0) giveUp();
-            m_pos += length;
-            expect(kParameterEnd);
-            break;
-        }
-        expect(" ");
+        if (m_pos == before) giveUp();  // attributes are parted by white space
         const std::size_t nameStart = m_pos;
         while (isNameByte(peek())) ++m_pos;
-        if (m_pos == nameStart || !isPlainEntryAttributeName(m_text.substr(nameStart, m_pos - nameStart))) giveUp();
-        expect("=\"");
-        m_pos += rwsf::escapedAttributePrefix(m_text.substr(m_pos));
-        expect("\"");
+        const std::string_view name = m_text.substr(nameStart, m_pos - nameStart);
+        if (name.empty() || !isPlainEntryAttributeName(name)) giveUp();
+        skipSpace();
+        expect("=");
+        skipSpace();
+        if (m_valueBuffers.size() <= buffers) m_valueBuffers.emplace_back();
+        m_entryAttributes.emplace_back(name, readValue(m_valueBuffers[buffers++]));
     }
-    entries.appendView(m_source, m_text.substr(start, m_pos - start));
+
+    std::string_view content;
+    if (hasContent) {
+        const std::size_t contentStart = m_pos;
+        bool references = false;
+        for (;; ++m_pos) {
+            const char c = peek();
+            if (c == '<') break;
+            const bool cdataEnd = c == ']' && peek(1) == ']' && peek(2) == '>';
+            const bool control = static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n';  // \r, the end
+            if (cdataEnd || control) giveUp();
+            references = references || c == '&';
+        }
+        content = m_text.substr(contentStart, m_pos - contentStart);
+        if (references) {
+            decodeInto(content, m_content);
+            content = m_content;
+        }
+        expect("</");
+        expect(m_prefix);
+        expect("Parameter");
+        skipSpace();
+        expect(">");
+    }
+    entries.addTriviaBefore(entries.size(), m_pending);
+    m_entryText.clear();
+    appendStoredEntry(m_entryText, m_entryAttributes, content);
+    entries.appendOwned(m_source, m_entryText);
 }
 
 template <class Group>
 void PlainReader::readIdGroup(std::string_view name, Group& g) {
     g.node().at.set(m_nameStart);
+    take(g);
     const bool content = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
-    readChildren(name, content, [&](std::string_view child) {
+    readChildren(name, content, g.node().trivia, [&](std::string_view child) {
         if (child != "Parameter") giveUp();
         readEntry(g.node().parameters);
     });
@@ -237,8 +502,9 @@ void PlainReader::readIdGroup(std::string_view name, Group& g) {
 template <class Group>
 void PlainReader::readTypedGroup(std::string_view name, Group& g) {
     g.node().at.set(m_nameStart);
+    take(g);
     const bool content = readAttributes({{"TypeOfGroup", &g.node().type}});
-    readChildren(name, content, [&](std::string_view child) {
+    readChildren(name, content, g.node().trivia, [&](std::string_view child) {
         if (child != "Parameter") giveUp();
         readEntry(g.node().parameters);
     });
@@ -247,8 +513,9 @@ void PlainReader::readTypedGroup(std::string_view name, Group& g) {
 template <class Holder>
 void PlainReader::readHolder(std::string_view name, Holder& h, std::string_view groupName) {
     h.node().at.set(m_nameStart);
+    take(h);
     const bool content = readAttributes({});
-    readChildren(name, content, [&](std::string_view child) {
+    readChildren(name, content, h.node().trivia, [&](std::string_view child) {
         if (child != groupName) giveUp();
         typename std::decay_t<decltype(h.node().items)>::value_type g;
         readIdGroup(groupName, g);
@@ -258,8 +525,9 @@ void PlainReader::readHolder(std::string_view name, Holder& h, std::string_view 
 
 void PlainReader::readSystemBlock(SystemBlock& b) {
     b.node().at.set(m_nameStart);
+    take(b);
     const bool content = readAttributes({});
-    readChildren("SystemBlock", content, [&](std::string_view child) {
+    readChildren("SystemBlock", content, b.node().trivia, [&](std::string_view child) {
         if (child == "SystemGroup") {
             SystemGroup g;
             readIdGroup(child, g);
@@ -267,8 +535,9 @@ void PlainReader::readSystemBlock(SystemBlock& b) {
         } else if (child == "Component") {
             Component comp;
             comp.node().at.set(m_nameStart);
+            take(comp);
             const bool groups = readAttributes({{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}});
-            readChildren("Component", groups, [&](std::string_view groupName) {
+            readChildren("Component", groups, comp.node().trivia, [&](std::string_view groupName) {
                 if (groupName != "ComponentGroup") giveUp();
                 ComponentGroup g;
                 readIdGroup(groupName, g);
@@ -283,13 +552,15 @@ void PlainReader::readSystemBlock(SystemBlock& b) {
 
 void PlainReader::readControlBlock(ControlBlock& b) {
     b.node().at.set(m_nameStart);
+    take(b);
     const bool content = readAttributes({});
-    readChildren("ControlBlock", content, [&](std::string_view child) {
+    readChildren("ControlBlock", content, b.node().trivia, [&](std::string_view child) {
         if (child != "Control") giveUp();
         Control control;
         control.node().at.set(m_nameStart);
+        take(control);
         const bool groups = readAttributes({{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}});
-        readChildren("Control", groups, [&](std::string_view groupName) {
+        readChildren("Control", groups, control.node().trivia, [&](std::string_view groupName) {
             if (groupName != "ControlGroup") giveUp();
             ControlGroup g;
             readTypedGroup(groupName, g);
@@ -301,18 +572,21 @@ void PlainReader::readControlBlock(ControlBlock& b) {
 
 void PlainReader::readResultBlock(ResultBlock& b) {
     b.node().at.set(m_nameStart);
+    take(b);
     const bool content = readAttributes({});
-    readChildren("ResultBlock", content, [&](std::string_view child) {
+    readChildren("ResultBlock", content, b.node().trivia, [&](std::string_view child) {
         if (child != "Result") giveUp();
         Result result;
         result.node().at.set(m_nameStart);
+        take(result);
         const bool groups = readAttributes({{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}});
-        readChildren("Result", groups, [&](std::string_view groupName) {
+        readChildren("Result", groups, result.node().trivia, [&](std::string_view groupName) {
             if (groupName != "ResultGroup") giveUp();
             ResultGroup g;
             g.node().at.set(m_nameStart);
+            take(g);
             const bool entries = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
-            readChildren("ResultGroup", entries, [&](std::string_view entryName) {
+            readChildren("ResultGroup", entries, g.node().trivia, [&](std::string_view entryName) {
                 if (entryName != "Parameter") giveUp();
                 if (!g.node().sequence) g.node().sequence = ResultGroupSequenceType();
                 readEntry(g.node().sequence->node().parameters);
@@ -327,11 +601,12 @@ void PlainReader::readResultBlock(ResultBlock& b) {
 
 SystemStructure PlainReader::readStructure() {
     SystemStructure s;
+    take(s);
     auto& sn = s.node();
     sn.at.set(m_nameStart);
     const bool content = readAttributes({{"Id", &sn.id}});
     bool system = false, control = false, result = false;
-    readChildren("SystemStructure", content, [&](std::string_view child) {
+    readChildren("SystemStructure", content, sn.trivia, [&](std::string_view child) {
         if (child == "Parameter") {
             readEntry(sn.parameters);
         } else if (child == "SystemBlock") {
@@ -356,19 +631,30 @@ SystemStructure PlainReader::readStructure() {
 SystemTool PlainReader::read() {
     if (startsWith("\xEF\xBB\xBF")) m_pos += 3;
     readDeclaration();
-    skipSpace();
-    const std::size_t rootName = m_pos + 1;
-    expect("<Vantrel:SystemTool");
-    // The root carries the one namespace declaration and nothing else.
+    skipSpaceAndTrivia();
+    expect("<");
+    const std::size_t rootStart = m_pos;
+    // The root's prefix (or none, for the default namespace) is the one of
+    // every element; the root carries its one declaration and nothing else.
+    const std::string_view rootName = readName();
+    const std::size_t colon = rootName.find(':');
+    const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : rootName.substr(0, colon);
+    if (rootName.substr(colon == std::string_view::npos ? 0 : colon + 1) != "SystemTool") giveUp();
+    if (colon != std::string_view::npos && (prefix.empty() || prefix == "xml" || prefix == "xmlns")) giveUp();
+    m_prefixText = prefix.empty() ? std::string() : std::string(prefix) + ":";
+    m_prefix = m_prefixText;
+    const std::string declarationName = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
     OptionalText declaration;
-    const bool content = readAttributes({{kNamespaceDeclaration, &declaration}});
+    const bool content = readAttributes({{declarationName, &declaration}});
     if (declaration.text != kNamespaceUri) giveUp();
 
     SystemTool tool;
     auto& tn = tool.node();
-    tn.at.set(rootName);
+    tn.at.set(rootStart);
+    if (m_converted) tn.form = SourceForm::Converted;
+    take(tool);
     bool toolGroup = false, global = false, program = false, system = false;
-    readChildren("SystemTool", content, [&](std::string_view child) {
+    readChildren("SystemTool", content, tn.trivia, [&](std::string_view child) {
         if (child == "SystemStructure") {
             tn.structures.push_back(readStructure());
         } else if (child == "SystemToolGroup") {
@@ -392,8 +678,9 @@ SystemTool PlainReader::read() {
     tn.programInformation.node().present = program;
     tn.systemInformation.node().present = system;
 
-    skipSpace();
+    skipSpaceAndTrivia();
     if (m_pos != m_text.size()) giveUp();
+    tn.trivia.addAfter(m_pending);
     return tool;
 }
 
@@ -402,14 +689,33 @@ SystemTool PlainReader::read() {
 bool readPlainForm(const SourceText& text, SystemTool& out) {
     // Views hold 32-bit offsets; a larger text goes the general way.
     if (text->size() > std::numeric_limits<std::uint32_t>::max()) return false;
-    // The walk below judges only ASCII bytes; a text with bytes that are not
-    // UTF-8 of characters XML can hold goes the general way, which says
-    // where and lets the values that may hold them through.
-    if (rwsf::firstBadUtf8(*text) != std::string::npos) return false;
+    // Forms only the general loader reads are looked for before any work,
+    // so that such a text costs no wasted pass: a CDATA section or a
+    // document type declaration anywhere. Their second bytes ('[' and '!')
+    // are rare, so the search runs at the speed of memory.
+    const std::string_view whole = *text;
+    if (whole.find("[CDATA[") != std::string_view::npos || whole.find("!DOCTYPE") != std::string_view::npos)
+        return false;
     try {
-        out = PlainReader(text).read();
+        // A text in another encoding is converted to UTF-8 once, as the
+        // general loader converts it, and read from there; one the
+        // conversion refuses goes the general way, which says why.
+        std::string converted;
+        const std::string& utf8 = rwsf::textInUtf8(*text, converted);
+        // The walk below judges only ASCII bytes; a text with bytes that
+        // are not UTF-8 of characters XML can hold goes the general way,
+        // which says where and lets the values that may hold them through.
+        if (rwsf::firstBadUtf8(utf8) != std::string::npos) return false;
+        if (&utf8 == text.get()) {
+            out = PlainReader(text, false).read();
+        } else {
+            if (converted.size() > std::numeric_limits<std::uint32_t>::max()) return false;
+            out = PlainReader(std::make_shared<const std::string>(std::move(converted)), true).read();
+        }
         return true;
     } catch (const NotPlain&) {
+        return false;
+    } catch (const rwsf::XmlParseException&) {
         return false;
     }
 }

@@ -1,20 +1,24 @@
-// The quick way in for documents in the plain form the library writes
-// itself, which is also how nearly every document on disk looks: one pass
-// over the text builds the records directly, with no XML tree in between.
+// The quick way in for documents in the forms people and tools leave them
+// in: one pass over the text builds the records directly, with no XML tree
+// in between.
 //
-// The plain form: UTF-8 (an optional byte order mark, no XML declaration or
-// one naming UTF-8), the document's namespace bound to the prefix "Vantrel"
-// on the root and nowhere else, blank text between structural elements,
-// known elements and attributes given once each, structural attribute
-// values without references or line ends, and every Parameter element
-// already written byte for byte as the entry it becomes.
+// The forms it reads: UTF-8 (an optional byte order mark, no XML
+// declaration or one naming UTF-8), the document's namespace bound on the
+// root and nowhere else, to any prefix or as the default namespace, blank
+// text, comments and processing instructions between elements, known
+// elements and attributes given once each, in any order, with either quote
+// and blanks around "=", references in attribute values and entry
+// content, empty elements written either way. An entry whose bytes are
+// already the stored form (as the library writes it) is kept as a view of
+// the text; any other is written anew in that form.
 //
-// Anything else (another encoding or prefix, a further declaration, a
-// comment, processing instruction, CDATA section or DOCTYPE, an unknown
-// name, any error) makes the reader give up without a word, and the general
-// loader then reads the text and decides every error and every unusual form.
-// So a text this reader accepts must load to exactly the records the general
-// loader makes of it.
+// Anything it does not check to the end (another encoding, a further
+// declaration, a CDATA section or DOCTYPE, an unknown name, a carriage
+// return inside a value or comment, a control character, a reference to a
+// character a document cannot hold, any error) makes the reader give up
+// without a word, and the general loader then reads the text and decides
+// every error and every unusual form. So a text this reader accepts must
+// load to exactly the records the general loader makes of it.
 #ifndef VANTRELXML_VANTREL_PLAINFORMREADER_H
 #define VANTRELXML_VANTREL_PLAINFORMREADER_H
 

@@ -25,13 +25,26 @@ ParameterVector& EntryList::texts() {
         for (std::size_t i = 0; i < m_views.size(); ++i) texts.emplace_back((*this)[i]);
         m_texts = std::move(texts);
         m_views = std::vector<View>();
+        m_owned = std::string();
         m_source.reset();
     }
     return m_texts;
 }
 
+void EntryList::appendOwned(const SourceText& source, std::string_view entry) {
+    if (!m_source && m_texts.empty()) m_source = source;
+    // A list holds views of one text only, and its owned texts below 2 GiB.
+    if (m_source != source || entry.size() >= kOwned || m_owned.size() + entry.size() >= kOwned) {
+        texts().emplace_back(entry);
+        return;
+    }
+    m_views.push_back(
+        View{static_cast<std::uint32_t>(m_owned.size()), static_cast<std::uint32_t>(entry.size()) | kOwned});
+    m_owned.append(entry);
+}
+
 void EntryList::appendView(const SourceText& source, std::string_view entry) {
-    if (m_source != source && (m_source || !m_texts.empty())) {
+    if ((m_source != source && (m_source || !m_texts.empty())) || entry.size() >= kOwned) {
         texts().emplace_back(entry);  // a list holds views of one text only
         return;
     }

@@ -24,6 +24,7 @@
 #include "../rwsf/XmlBindingHandle.h"
 #include "../rwsf/XmlName.h"
 #include "SourcePosition.h"
+#include "Trivia.h"
 
 namespace Vantrel {
 
@@ -43,7 +44,7 @@ public:
     EntryList() = default;
     EntryList(const ParameterVector& texts) : m_texts(texts) {}  // NOLINT: lists of texts convert
     EntryList& operator=(const ParameterVector& texts) {
-        m_source.reset(), m_views.clear(), m_texts = texts;
+        m_source.reset(), m_views.clear(), m_owned.clear(), m_texts = texts, m_trivia.clear();
         return *this;
     }
 
@@ -51,7 +52,9 @@ public:
     bool empty() const { return size() == 0; }
     std::string_view operator[](std::size_t i) const {
         if (!m_source) return m_texts[i];
-        return std::string_view(m_source->data() + m_views[i].offset, m_views[i].length);
+        const View& view = m_views[i];
+        if (view.length & kOwned) return std::string_view(m_owned.data() + view.offset, view.length & ~kOwned);
+        return std::string_view(m_source->data() + view.offset, view.length);
     }
 
     // The entries as texts of their own, for a change.
@@ -62,16 +65,30 @@ public:
     // Appends a view of `entry`, which lies inside `source`. The loaded text
     // holds at most 4 GiB (the loader sees to it).
     void appendView(const SourceText& source, std::string_view entry);
+    // Appends an entry whose text the loader made (the document held it in
+    // another form), beside the views of `source`.
+    void appendOwned(const SourceText& source, std::string_view entry);
     void push_back(std::string entry) { texts().push_back(std::move(entry)); }
 
+    // Comments and processing instructions before the entries. A list of
+    // new texts (operator=) has none; eraseTriviaOf() is called when one
+    // entry is taken out of the texts.
+    const EntryTrivia& trivia() const { return m_trivia; }
+    void addTriviaBefore(std::size_t entry, TriviaItems& items) { m_trivia.addBefore(entry, items); }
+    void eraseTriviaOf(std::size_t entry) { m_trivia.erase(entry); }
+
 private:
+    // A view of the source or, with kOwned in the length, of m_owned.
     struct View {
         std::uint32_t offset;
         std::uint32_t length;
     };
+    static constexpr std::uint32_t kOwned = 0x80000000u;
     ParameterVector m_texts;
     SourceText m_source;  // set while the list is views
+    std::string m_owned;  // while the list is views: the texts of its owned entries, one after another
     std::vector<View> m_views;
+    EntryTrivia m_trivia;
 };
 
 extern const char* const kNamespaceUri;     // http://vantrel.org/Vantrel
@@ -92,6 +109,7 @@ struct OptionalText {
 
 struct TypedGroupNode {
     SourcePosition at;  // where the element starts in the loaded text
+    Trivia trivia;
     bool present = true;
     OptionalText type;
     EntryList parameters;
@@ -99,6 +117,7 @@ struct TypedGroupNode {
 
 struct IdGroupNode {
     SourcePosition at;  // where the element starts in the loaded text
+    Trivia trivia;
     OptionalText id;
     OptionalText type;
     EntryList parameters;
@@ -107,6 +126,7 @@ struct IdGroupNode {
 template <class Item>
 struct ListNode {
     SourcePosition at;  // where the element starts in the loaded text
+    Trivia trivia;
     bool present = true;
     std::vector<Item> items;
     // How many leading items are known valid. An item changes only after a
@@ -219,6 +239,7 @@ public:
 
 struct ComponentNode {
     SourcePosition at;  // where the element starts in the loaded text
+    Trivia trivia;
     OptionalText id;
     OptionalText type;
     std::vector<ComponentGroup> groups;
@@ -248,6 +269,7 @@ public:
 
 struct SystemBlockNode {
     SourcePosition at;  // where the element starts in the loaded text
+    Trivia trivia;
     bool present = true;
     std::vector<SystemGroup> groups;
     std::vector<Component> components;
@@ -284,6 +306,7 @@ public:
 
 struct ControlNode {
     SourcePosition at;  // where the element starts in the loaded text
+    Trivia trivia;
     OptionalText id;
     OptionalText type;
     std::vector<ControlGroup> groups;
@@ -347,6 +370,7 @@ public:
 
 struct ResultGroupNode {
     SourcePosition at;  // where the element starts in the loaded text
+    Trivia trivia;
     OptionalText id;
     OptionalText type;
     std::optional<ResultGroupSequenceType> sequence;
@@ -386,6 +410,7 @@ public:
 
 struct ResultNode {
     SourcePosition at;  // where the element starts in the loaded text
+    Trivia trivia;
     OptionalText id;
     OptionalText type;
     std::optional<ResultSequenceType> sequence;
@@ -423,6 +448,7 @@ public:
 
 struct ResultBlockNode {
     SourcePosition at;  // where the element starts in the loaded text
+    Trivia trivia;
     bool present = true;
     std::optional<ResultBlockSequenceType> sequence;
 };
@@ -446,6 +472,7 @@ public:
 
 struct SystemStructureNode {
     SourcePosition at;  // where the element starts in the loaded text
+    Trivia trivia;
     OptionalText id;
     EntryList parameters;
     SystemBlock systemBlock;
@@ -484,6 +511,7 @@ using RootAttributes = std::vector<std::pair<std::string, std::string>>;
 struct SystemToolNode {
     SourcePosition at;                   // where the element starts in the loaded text
     SourceForm form = SourceForm::Utf8;  // of the loaded text
+    Trivia trivia;
     RootAttributes keptAttributes;
     SystemToolGroup toolGroup;
     GlobalParameter globalParameter;

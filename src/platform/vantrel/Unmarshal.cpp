@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <deque>
+#include <new>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "GeneralFormReader.h"
 #include "PlainFormReader.h"
 #include "Records.h"
+#include "StoredEntry.h"
 
 namespace Vantrel {
 namespace {
@@ -33,7 +35,7 @@ namespace {
 // document type declaration is parsed only so that it can be refused.
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol |
                                    pugi::parse_ws_pcdata | pugi::parse_embed_pcdata | pugi::parse_fragment |
-                                   pugi::parse_doctype;
+                                   pugi::parse_doctype | pugi::parse_comments | pugi::parse_pi;
 
 // Entries may repeat an attribute, and their attribute values and the type
 // texts may hold bytes that are not UTF-8: both are stored as callers give
@@ -42,6 +44,34 @@ constexpr rwsf::Leniency kLeniency{"Parameter", "TypeOf"};
 
 constexpr std::string_view kXmlUri = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXsiUri = "http://www.w3.org/2001/XMLSchema-instance";
+
+// A comment or processing instruction as the records keep it: its markup,
+// with the white space between a target and its data written as one blank.
+// One that could not be written back as the same markup is not well-formed
+// XML either, and is refused.
+std::string triviaMarkup(pugi::xml_node n, std::string_view text) {
+    std::string markup;
+    if (n.type() == pugi::node_comment) {
+        markup = std::string("<!--") + n.value() + "-->";
+    } else {
+        markup = std::string("<?") + n.name();
+        if (*n.value() != '\0') markup += std::string(" ") + n.value();
+        markup += "?>";
+    }
+    if (!isWritableTrivia(markup)) {
+        long line = 0, column = 0;
+        const std::ptrdiff_t offset = n.offset_debug();
+        if (offset >= 0) rwsf::lineAndColumn(text, static_cast<std::size_t>(offset), line, column);
+        throw rwsf::XmlParseException(
+            "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                (n.type() == pugi::node_comment ? "a comment that is not well-formed"
+                                                : "a processing instruction that is not well-formed"),
+            line, column);
+    }
+    return markup;
+}
+
+bool isTrivia(pugi::xml_node n) { return n.type() == pugi::node_comment || n.type() == pugi::node_pi; }
 
 struct AttributeSlot {
     const char* name;
@@ -107,7 +137,9 @@ class Loader {
 public:
     explicit Loader(std::string_view text) : m_text(text) {}
 
-    SystemTool load(pugi::xml_node root);
+    // `before` and `after`: the comments and processing instructions
+    // around the root.
+    SystemTool load(pugi::xml_node root, TriviaItems& before, TriviaItems& after);
 
 private:
     // --- errors ---
@@ -236,9 +268,11 @@ private:
     }
 
     // Calls onChild(child, localName) for each element child, after checking
-    // the element's own text.
+    // the element's own text. The comments and processing instructions
+    // before a child wait in m_pending for the record the child becomes
+    // (takeTrivia); those after the last child go to `trivia`.
     template <class OnChild>
-    void forEachChild(pugi::xml_node n, OnChild onChild) {
+    void forEachChild(pugi::xml_node n, Trivia& trivia, OnChild onChild) {
         if (!isBlankText(n, n.value())) bindingError(n, std::string("text inside ") + n.name());
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             const pugi::xml_node_type type = c.type();
@@ -247,8 +281,16 @@ private:
             } else if (type == pugi::node_element) {
                 Scope scope(*this, c);
                 onChild(c, modelName(c));
+            } else if (isTrivia(c)) {
+                m_pending.push_back(triviaMarkup(c, m_text));
             }
         }
+        trivia.addAtEnd(m_pending);
+    }
+    // The record of an element takes what stood before it.
+    template <class Record>
+    void takeTrivia(Record& record) {
+        record.node().trivia.addBefore(m_pending);
     }
 
     // --- elements ---
@@ -275,8 +317,9 @@ private:
     std::string m_content;                   // work buffer for entry text content
     std::string m_decodeBuffer;              // work buffer for one decoded text
     std::deque<std::string> m_valueBuffers;  // work buffers for the decoded values of one entry
-    std::vector<std::pair<std::string_view, std::string_view>> m_attributes;  // of the entry being read
-    std::vector<std::string_view> m_names;                                    // work buffer for the duplicate check
+    EntryAttributes m_attributes;            // of the entry being read
+    std::vector<std::string_view> m_names;   // work buffer for the duplicate check
+    TriviaItems m_pending;                   // comments and processing instructions waiting for what follows them
 };
 
 void Loader::checkDistinctNames(pugi::xml_node n) {
@@ -321,15 +364,10 @@ void Loader::readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlo
 }
 
 void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
-    static constexpr std::string_view kStart = "<Vantrel:Parameter";
-    static constexpr std::string_view kEnd = "</Vantrel:Parameter>";
-
     // The attributes are gathered once (names and values measured once) and
-    // checked on the way; the entry is then made with one allocation that
-    // fits it when nothing needs escaping: documents hold very many entries.
+    // checked on the way; documents hold very many entries.
     m_attributes.clear();
     std::size_t decodedValues = 0;  // values that held references, each in a buffer of its own
-    std::size_t length = kStart.size() + 1 + kEnd.size();
     for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
         const std::string_view name = a.name();
         if (isDeclaration(name)) continue;
@@ -341,7 +379,6 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
             value = decoded(p, a.value(), m_valueBuffers[decodedValues++]);
         }
         m_attributes.emplace_back(name, value);
-        length += name.size() + value.size() + 4;
     }
 
     // Text content: the embedded first text and any further text or CDATA.
@@ -353,35 +390,21 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
             if (type == pugi::node_pcdata) m_content += decoded(c, c.value(), m_decodeBuffer);
             else if (type == pugi::node_cdata) m_content += c.value();
             else if (type == pugi::node_element) bindingError(c, "Parameter holds text only");
+            else if (isTrivia(c)) m_pending.push_back(triviaMarkup(c, m_text));  // kept before the entry
         }
         content = m_content;
     }
 
-    std::string entry;
-    entry.reserve(length + content.size());
-    entry += kStart;
-    for (const auto& [name, value] : m_attributes) {
-        entry += ' ';
-        entry += name;
-        entry += "=\"";
-        rwsf::appendEscapedAttribute(entry, value);
-        entry += '"';
-    }
-    if (content.empty()) {
-        entry += "/>";
-    } else {
-        entry += '>';
-        rwsf::appendEscapedText(entry, content);
-        entry += kEnd;
-    }
-    entries.push_back(std::move(entry));
+    entries.addTriviaBefore(entries.size(), m_pending);
+    entries.push_back(storedEntry(m_attributes, content));
 }
 
 template <class Group>
 void Loader::readIdGroup(pugi::xml_node n, Group& g, const char*) {
     noteStart(n, g);
+    takeTrivia(g);
     readAttributes(n, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, g.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") appendEntry(c, g.node().parameters);
         else unknownChild(n, c);
     });
@@ -390,8 +413,9 @@ void Loader::readIdGroup(pugi::xml_node n, Group& g, const char*) {
 template <class Group>
 void Loader::readTypedGroup(pugi::xml_node n, Group& g) {
     noteStart(n, g);
+    takeTrivia(g);
     readAttributes(n, {{"TypeOfGroup", &g.node().type}});
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, g.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") appendEntry(c, g.node().parameters);
         else unknownChild(n, c);
     });
@@ -400,8 +424,9 @@ void Loader::readTypedGroup(pugi::xml_node n, Group& g) {
 template <class Holder>
 void Loader::readHolder(pugi::xml_node n, Holder& h, std::string_view groupName) {
     noteStart(n, h);
+    takeTrivia(h);
     readAttributes(n, {});
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, h.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name != groupName) unknownChild(n, c);
         typename std::decay_t<decltype(h.node().items)>::value_type g;
         readIdGroup(c, g, "");
@@ -411,8 +436,9 @@ void Loader::readHolder(pugi::xml_node n, Holder& h, std::string_view groupName)
 
 void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
     noteStart(n, b);
+    takeTrivia(b);
     readAttributes(n, {});
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, b.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name == "SystemGroup") {
             SystemGroup g;
             readIdGroup(c, g, "");
@@ -420,8 +446,9 @@ void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
         } else if (name == "Component") {
             Component comp;
             noteStart(c, comp);
+            takeTrivia(comp);
             readAttributes(c, {{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}});
-            forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
+            forEachChild(c, comp.node().trivia, [&](pugi::xml_node gc, std::string_view gname) {
                 if (gname != "ComponentGroup") unknownChild(c, gc);
                 ComponentGroup g;
                 readIdGroup(gc, g, "");
@@ -436,13 +463,15 @@ void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
 
 void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
     noteStart(n, b);
+    takeTrivia(b);
     readAttributes(n, {});
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, b.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name != "Control") unknownChild(n, c);
         Control control;
         noteStart(c, control);
+        takeTrivia(control);
         readAttributes(c, {{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}});
-        forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
+        forEachChild(c, control.node().trivia, [&](pugi::xml_node gc, std::string_view gname) {
             if (gname != "ControlGroup") unknownChild(c, gc);
             ControlGroup g;
             readTypedGroup(gc, g);
@@ -454,18 +483,21 @@ void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
 
 void Loader::readResultBlock(pugi::xml_node n, ResultBlock& b) {
     noteStart(n, b);
+    takeTrivia(b);
     readAttributes(n, {});
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, b.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name != "Result") unknownChild(n, c);
         Result result;
         noteStart(c, result);
+        takeTrivia(result);
         readAttributes(c, {{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}});
-        forEachChild(c, [&](pugi::xml_node gc, std::string_view gname) {
+        forEachChild(c, result.node().trivia, [&](pugi::xml_node gc, std::string_view gname) {
             if (gname != "ResultGroup") unknownChild(c, gc);
             ResultGroup g;
             noteStart(gc, g);
+            takeTrivia(g);
             readAttributes(gc, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
-            forEachChild(gc, [&](pugi::xml_node pc, std::string_view pname) {
+            forEachChild(gc, g.node().trivia, [&](pugi::xml_node pc, std::string_view pname) {
                 if (pname != "Parameter") unknownChild(gc, pc);
                 if (!g.node().sequence) g.node().sequence = ResultGroupSequenceType();
                 appendEntry(pc, g.node().sequence->node().parameters);
@@ -480,11 +512,12 @@ void Loader::readResultBlock(pugi::xml_node n, ResultBlock& b) {
 
 SystemStructure Loader::readStructure(pugi::xml_node n) {
     SystemStructure s;
+    takeTrivia(s);
     auto& sn = s.node();
     noteStart(n, s);
     readAttributes(n, {{"Id", &sn.id}});
     bool system = false, control = false, result = false;
-    forEachChild(n, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(n, sn.trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name == "Parameter") {
             appendEntry(c, sn.parameters);
         } else if (name == "SystemBlock") {
@@ -506,19 +539,21 @@ SystemStructure Loader::readStructure(pugi::xml_node n) {
     return s;
 }
 
-SystemTool Loader::load(pugi::xml_node root) {
+SystemTool Loader::load(pugi::xml_node root, TriviaItems& before, TriviaItems& after) {
     Scope scope(*this, root);
     if (modelName(root) != "SystemTool") bindingError(root, foreignRoot(root));
     SystemTool tool;
     auto& tn = tool.node();
     noteStart(root, tool);
+    tn.trivia.addBefore(before);
+    tn.trivia.addAfter(after);
     readAttributes(root, {}, &tn.keptAttributes);
     // Two prefixes bound to one namespace can still name one attribute twice.
     m_names.clear();
     for (const auto& attribute : tn.keptAttributes) m_names.emplace_back(attribute.first);
     if (rwsf::hasRepeatedName(m_names)) wellFormednessError(root, "an attribute of the root is given twice");
     bool toolGroup = false, global = false, program = false, system = false;
-    forEachChild(root, [&](pugi::xml_node c, std::string_view name) {
+    forEachChild(root, tn.trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name == "SystemStructure") {
             tn.structures.push_back(readStructure(c));
         } else if (name == "SystemToolGroup") {
@@ -545,11 +580,15 @@ SystemTool Loader::load(pugi::xml_node root) {
 }
 
 // The one element at the top level; anything else there but blank text,
-// comments and processing instructions is not well-formed.
-pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view text) {
+// comments and processing instructions is not well-formed. The comments and
+// processing instructions go to `before` and `after` the root.
+pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view text, TriviaItems& before,
+                               TriviaItems& after) {
     pugi::xml_node root;
     for (pugi::xml_node c = doc.first_child(); c; c = c.next_sibling()) {
         switch (c.type()) {
+        case pugi::node_comment:
+        case pugi::node_pi: (root ? after : before).push_back(triviaMarkup(c, text)); break;
         case pugi::node_element:
             if (root) throw rwsf::XmlParseException("more than one element at the top level");
             root = c;
@@ -592,6 +631,9 @@ SystemTool readGeneralForm(const std::string& original) {
 
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+    // Memory that ran out says nothing about the text: it is a failure of
+    // its own, as every other allocation that fails in a load.
+    if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!parsed) {
         long line = 0, column = 0;
         rwsf::lineAndColumn(text, static_cast<std::size_t>(parsed.offset), line, column);
@@ -599,8 +641,10 @@ SystemTool readGeneralForm(const std::string& original) {
             "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + parsed.description(), line,
             column, parsed.offset);
     }
+    TriviaItems before, after;
+    const pugi::xml_node root = documentElement(doc, text, before, after);
     Loader loader(text);
-    SystemTool tool = loader.load(documentElement(doc, text));
+    SystemTool tool = loader.load(root, before, after);
     tool.node().form = &text == &original ? SourceForm::Utf8 : SourceForm::Converted;
     return tool;
 }

@@ -1,0 +1,169 @@
+#include "DocumentForms.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace bench {
+namespace {
+
+// Built anew, not replaced in place: replacing in place moves the rest of a
+// 50 MB text at every one of the 600,000 names.
+std::string replacedAll(const std::string& text, const std::string& from, const std::string& to) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t done = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+        out.append(text, done, at - done);
+        out += to;
+        done = at + from.size();
+    }
+    out.append(text, done, std::string::npos);
+    return out;
+}
+
+std::string crlfAndTabs(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 20);
+    bool lineStart = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            out += "\r\n";
+            lineStart = true;
+        } else if (lineStart && c == ' ' && i + 1 < text.size() && text[i + 1] == ' ') {
+            out += '\t';
+            ++i;
+        } else {
+            lineStart = lineStart && c == ' ';
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Every quote inside a tag becomes an apostrophe (the generated values hold
+// none).
+std::string singleQuotes(const std::string& text) {
+    std::string out = text;
+    bool inTag = false;
+    for (char& c : out) {
+        if (c == '<') inTag = true;
+        else if (c == '>') inTag = false;
+        else if (inTag && c == '"') c = '\'';
+    }
+    return out;
+}
+
+// A comment at the top, one before every tenth structure and one before
+// every thousandth entry.
+std::string withComments(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 100);
+    const std::size_t declarationEnd = text.find("?>") + 2;
+    out.append(text, 0, declarationEnd);
+    out += "\n<!-- Set-up of the test rig, edited by hand. -->";
+    std::size_t structures = 0, entries = 0, from = declarationEnd;
+    for (;;) {
+        const std::size_t at = text.find('<', from);
+        if (at == std::string::npos) break;
+        out.append(text, from, at - from);
+        if (text.compare(at, 25, "<Vantrel:SystemStructure ") == 0 && structures++ % 10 == 0)
+            out += "<!-- structure follows -->";
+        else if (text.compare(at, 19, "<Vantrel:Parameter ") == 0 && entries++ % 1000 == 0)
+            out += "<!-- checked on site -->";
+        out += '<';
+        from = at + 1;
+    }
+    out.append(text, from, std::string::npos);
+    return out;
+}
+
+std::string prefixRenamed(const std::string& text) {
+    return replacedAll(replacedAll(text, "xmlns:Vantrel=", "xmlns:vt="), "Vantrel:", "vt:");
+}
+
+std::string defaultNamespace(const std::string& text) {
+    return replacedAll(replacedAll(text, "xmlns:Vantrel=", "xmlns="), "Vantrel:", "");
+}
+
+// Declared ISO-8859-1, with two Latin-1 letters in the first entry value.
+std::string latin1(const std::string& text) {
+    std::string out = replacedAll(text, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+    const std::size_t value = out.find("\">", out.find("<Vantrel:Parameter ")) + 2;
+    out.insert(value, "\xE9\xFC");
+    return out;
+}
+
+std::string allAtOnce(const std::string& text) { return prefixRenamed(singleQuotes(withComments(crlfAndTabs(text)))); }
+
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) throw std::runtime_error("cannot read " + path);
+    return text.str();
+}
+
+}  // namespace
+
+const std::vector<DocumentForm>& documentForms() {
+    static const std::vector<DocumentForm> forms = {
+        {"CRLF line ends and tab indentation", crlfAndTabs},
+        {"single quotes on attributes", singleQuotes},
+        {"comments at the top, between structures and entries", withComments},
+        {"another prefix (vt:)", prefixRenamed},
+        {"the default namespace", defaultNamespace},
+        {"declared ISO-8859-1, two Latin-1 letters", latin1},
+        {"all of the above but the encoding at once", allAtOnce},
+    };
+    return forms;
+}
+
+void addFormOutcomes(const GeneratedDocument& document, std::vector<Outcome>& outcomes) {
+    const std::string saved = readWhole(document.path);
+    for (const DocumentForm& form : documentForms()) {
+        const std::string path = document.path + ".form.xml";
+        const std::string text = form.make(saved);
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << text;
+            if (!out) throw std::runtime_error("cannot write " + path);
+        }
+        LoadMemory library[5], pugixml[5];
+        bool measured = true;
+        for (int i = 0; i < 5 && measured; ++i)
+            measured = measureLoadMemory("vantrel", path, library[i]) && measureLoadMemory("pugixml", path, pugixml[i]);
+        std::remove(path.c_str());
+        if (!measured) continue;
+        auto medianOf = [](LoadMemory* runs, double (*quantity)(const LoadMemory&)) {
+            double values[5];
+            for (int i = 0; i < 5; ++i) values[i] = quantity(runs[i]);
+            std::sort(values, values + 5);
+            return values[2];
+        };
+        auto time = [](const LoadMemory& m) { return m.loadMs; };
+        auto peak = [](const LoadMemory& m) { return static_cast<double>(m.peakGrowthKb()); };
+        const double libraryTime = medianOf(library, time), pugixmlTime = medianOf(pugixml, time);
+        const double fileKb = static_cast<double>(text.size()) / 1024.0;
+        Outcome load;
+        load.label = "first load, " + form.name;
+        load.ratio = libraryTime / pugixmlTime;
+        load.baselineText = "pugixml load_file";
+        load.goal = 0.6;
+        load.detail = formatSeconds(libraryTime / 1000.0) + " vs " + formatSeconds(pugixmlTime / 1000.0);
+        outcomes.push_back(load);
+        Outcome memory;
+        memory.label = "peak memory of that load, " + form.name;
+        memory.ratio = medianOf(library, peak) / fileKb;
+        memory.baselineText = "file size";
+        memory.goal = 1.5;
+        memory.detail = "peak +" + formatMegabytes(medianOf(library, peak) * 1024.0) + " of " +
+                        formatMegabytes(static_cast<double>(text.size()));
+        outcomes.push_back(memory);
+    }
+}
+
+}  // namespace bench

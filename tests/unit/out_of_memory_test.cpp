@@ -1,0 +1,104 @@
+// Memory that runs out anywhere in a load: the load fails with -10002 and
+// "UNEXPECTED_ERROR", and the object keeps the document it had. Each case
+// makes every allocation of the load fail in turn, the first, the second,
+// and so on until the load no longer reaches the failing one.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <string>
+
+#include "AllocationFailure.h"
+#include "TestSupport.h"
+#include "VantrelXML.h"
+
+namespace {
+
+using testing_support::savedText;
+
+const std::string kPrevious =
+    "<Vantrel:SystemTool xmlns:Vantrel=\"http://vantrel.org/Vantrel\"><Vantrel:SystemToolGroup TypeOfGroup=\"Old\"/>"
+    "<Vantrel:GlobalParameter/><Vantrel:ProgramInformation/><Vantrel:SystemInformation/>"
+    "<Vantrel:SystemStructure Id=\"9\"><Vantrel:SystemBlock/><Vantrel:ControlBlock/><Vantrel:ResultBlock/>"
+    "</Vantrel:SystemStructure></Vantrel:SystemTool>";
+
+// The example document with the namespace as the default one: only the
+// general loader reads it. A comment keeps that path busy too.
+std::string inDefaultNamespace() {
+    std::string text = testing_support::exampleDocument();
+    for (std::size_t at = text.find("Vantrel:"); at != std::string::npos; at = text.find("Vantrel:", at))
+        text.erase(at, 8);
+    const std::size_t declaration = text.find("xmlns:Vantrel");
+    if (declaration != std::string::npos) text.replace(declaration, 13, "xmlns");
+    return text.replace(text.find("<SystemToolGroup"), 0, "<!-- a note -->");
+}
+
+struct Case {
+    const char* name;
+    std::function<std::string()> text;
+    bool fromFile;
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
+
+class OutOfMemory : public testing::TestWithParam<Case> {};
+
+TEST_P(OutOfMemory, AnyFailedAllocationGivesUnexpectedErrorAndKeepsThePreviousDocument) {
+    const Case& c = GetParam();
+    const std::string text = c.text();
+    testing_support::TempDir dir;
+    const std::string file = dir.file("doc.xml");
+    testing_support::writeFile(file, text);
+
+    VantrelXML reference;
+    ASSERT_EQ(reference.iLoad_XML_String(text), 1);
+    const std::string loaded = savedText(reference);
+
+    constexpr std::size_t kEnough = 1000000;  // far more than a load of this size makes
+    std::size_t which = 0;
+    for (; which < kEnough; ++which) {
+        VantrelXML x;
+        ASSERT_EQ(x.iLoad_XML_String(kPrevious), 1);
+        const std::string before = savedText(x);
+        std::string input = text;
+        int code = 0;
+        bool failed = false;
+        bool escaped = false;
+        {
+            testing_support::OneAllocationFails failure(which);
+            try {
+                code = c.fromFile ? x.iLoad_XML_File("", file) : x.iLoad_XML_String(std::move(input));
+            } catch (const std::bad_alloc&) {
+                escaped = true;
+            }
+            failed = failure.happened();
+        }
+        if (!failed) {
+            EXPECT_EQ(code, 1);
+            EXPECT_EQ(savedText(x), loaded);
+            break;
+        }
+        if (escaped) {
+            // Only the path of a file (before the read) and the validity walk
+            // (after the new document is in place) let an exception through:
+            // the object holds one document or the other, whole.
+            const std::string now = savedText(x);
+            EXPECT_TRUE(now == before || now == loaded) << "allocation " << which << ":\n" << now;
+            continue;
+        }
+        EXPECT_EQ(code, -10002) << "allocation " << which;
+        EXPECT_EQ(x.sGetLastErrormsg(), "UNEXPECTED_ERROR") << "allocation " << which;
+        EXPECT_EQ(savedText(x), before) << "allocation " << which;
+        if (testing::Test::HasFailure()) break;
+    }
+    EXPECT_LT(which, kEnough);
+    EXPECT_GT(which, 0u) << "a load that allocates nothing tests nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, OutOfMemory,
+                         testing::Values(Case{"SavedFormFromAString", testing_support::exampleDocument, false},
+                                         Case{"SavedFormFromAFile", testing_support::exampleDocument, true},
+                                         Case{"GeneralFormFromAString", inDefaultNamespace, false},
+                                         Case{"GeneralFormFromAFile", inDefaultNamespace, true}));
+
+}  // namespace
