@@ -53,9 +53,11 @@ tidy: deps
 	bash scripts/tidy build/test
 
 # Whether every C++ file is formatted as .clang-format says; `make format`
-# formats them.
+# formats them. Also whether every source file names its licence
+# (scripts/spdx-heads adds the line where it is missing).
 format-check: deps
 	bash scripts/format-check
+	python3 scripts/spdx-heads --check
 
 format: deps
 	bash scripts/format-check --fix

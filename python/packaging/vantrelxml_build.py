@@ -28,6 +28,7 @@ import zipfile
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 NAME = "vantrelxml"
 SUMMARY = "Flat interface to tool set-up XML documents"
+LICENSE = "MIT"
 
 
 def _version():
@@ -47,6 +48,7 @@ def _tag():
 
 def _metadata():
     return (f"Metadata-Version: 2.1\nName: {NAME}\nVersion: {_version()}\nSummary: {SUMMARY}\n"
+            f"License: {LICENSE}\nClassifier: License :: OSI Approved :: MIT License\n"
             f"Requires-Python: =={sys.version_info.major}.{sys.version_info.minor}.*\n"
             "Provides-Extra: numpy\nRequires-Dist: numpy; extra == \"numpy\"\n")
 
@@ -85,6 +87,7 @@ def _write_wheel(wheel_directory, package_dir):
     if not any(name.endswith(".so") for name in files):
         raise RuntimeError(f"the build made no extension in {package_dir}")
     files[f"{dist_info}/METADATA"] = _metadata().encode()
+    files[f"{dist_info}/LICENSE"] = (ROOT / "LICENSE").read_bytes()
     files[f"{dist_info}/WHEEL"] = (f"Wheel-Version: 1.0\nGenerator: vantrelxml_build\n"
                                    f"Root-Is-Purelib: false\nTag: {_tag()}\n").encode()
     files[f"{dist_info}/top_level.txt"] = f"{NAME}\n".encode()

@@ -37,6 +37,15 @@ def main(source, example):
                 sys.exit(f"{wheel.name} lacks {wanted}")
         if not any(n.startswith("vantrelxml/_vantrelxml") and n.endswith(".so") for n in names):
             sys.exit(f"{wheel.name} lacks the extension")
+        # The licence: named in the metadata and its text beside it, as in the tree.
+        with zipfile.ZipFile(wheel) as archive:
+            [info] = [n for n in names if n.endswith(".dist-info/METADATA")]
+            metadata = archive.read(info).decode()
+            if "\nLicense: MIT\n" not in metadata:
+                sys.exit(f"{wheel.name} metadata names no MIT licence:\n{metadata}")
+            licence = archive.read(info.replace("METADATA", "LICENSE"))
+            if licence != (pathlib.Path(source) / "LICENSE").read_bytes():
+                sys.exit(f"{wheel.name} carries a licence text other than the tree's LICENSE")
 
         round_trip = f"""
 import pathlib, sys, vantrelxml
