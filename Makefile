@@ -40,9 +40,12 @@ tsan: deps
 	ctest --preset tsan
 
 # The HTML reference of the public header, build/docs/html/index.html; any
-# Doxygen warning (an undocumented method, a broken command) fails it.
-docs: deps
-	mkdir -p build/docs
+# Doxygen warning (an undocumented method, a broken command) fails it. It
+# writes nothing outside build/docs.
+docs:
+	bash scripts/install-deps --no-locale
+	python3 scripts/gen-doc-pages.py . build/docs/generated/pages
+	python3 scripts/gen-c-docs.py . build/docs/generated/vantrelxml_c.dox
 	doxygen docs/api/Doxyfile
 
 # clang-tidy (.clang-tidy) over the test build's files; builds it first so
