@@ -2,3 +2,15 @@
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 add_test(NAME docs.reference_generators
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/generators_test.py ${CMAKE_SOURCE_DIR})
+if(TARGET vantrelxml_cli)
+  # The common tasks of docs/cli.md, which are also the man page's examples.
+  add_test(NAME docs.cli_common_tasks
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_shell_examples.py
+      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml
+      ${CMAKE_SOURCE_DIR}/docs/cli.md "Common tasks")
+endif()
+if(TARGET vantrelxml_man)
+  add_test(NAME docs.man_page
+    COMMAND ${CMAKE_COMMAND} -DMAN=${CMAKE_BINARY_DIR}/tools/vantrelxml.1 -DVERSION=${PROJECT_VERSION}
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/docs/man_page_check.cmake)
+endif()
