@@ -27,15 +27,19 @@ constexpr KindName kKindNames[] = {
     {Kind::Group, "group"},
 };
 
+[[noreturn]] void bad(const std::string& address, const std::string& why) {
+    throw Failure(kUsage, "bad address '" + address + "': " + why);
+}
+
+}  // namespace
+
 const char* kindName(Kind k) {
     for (const KindName& n : kKindNames)
         if (n.kind == k) return n.name;
     return "?";
 }
 
-[[noreturn]] void bad(const std::string& address, const std::string& why) {
-    throw Failure(kUsage, "bad address '" + address + "': " + why);
-}
+namespace {
 
 // Splits at unescaped `sep`; escapes are kept for the next step.
 std::vector<std::string> splitUnescaped(const std::string& text, char sep) {

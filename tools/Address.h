@@ -46,6 +46,9 @@ enum class AddressUse { EntryGroup, Record };
 // Parses and checks the shape; throws Failure (usage) naming what is wrong.
 Address parseAddress(const std::string& text, AddressUse use = AddressUse::EntryGroup);
 
+// The name of a kind as addresses write it ("component", "sysinfo", ...).
+const char* kindName(Kind k);
+
 // The text of one segment (e.g. "component=Valve:3"), escaping as needed.
 std::string segmentText(const Segment& s);
 

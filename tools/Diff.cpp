@@ -22,6 +22,7 @@ namespace {
 
 struct Record {
     std::string address;
+    Kind kind = Kind::Group;
     std::vector<Entry> entries;
 };
 
@@ -39,7 +40,7 @@ struct Snapshot {
         const int count = ++seen[n.address];
         const std::string key = count == 1 ? n.address : n.address + " #" + std::to_string(count);
         order.push_back(key);
-        records[key] = Record{key, n.entries.entries};
+        records[key] = Record{key, n.kind, n.entries.entries};
         for (const Node& c : n.children) add(c);
     }
 
@@ -53,6 +54,7 @@ struct Snapshot {
 struct Difference {
     char change;          // '+' added, '-' removed, '~' changed
     std::string address;  // the record
+    Kind kind;            // the record's kind
     bool entry = false;   // an entry of the record, else the record itself
     std::string attributes;
     std::string before, after;
@@ -78,37 +80,39 @@ void compareEntries(const Record& a, const Record& b, std::vector<Difference>& o
         std::vector<const Entry*>& same = inB[key];
         std::size_t& n = used[key];
         if (n < same.size()) {
-            if (same[n]->value != e.value) out.push_back({'~', a.address, true, e.attributes, e.value, same[n]->value});
+            if (same[n]->value != e.value)
+                out.push_back({'~', a.address, a.kind, true, e.attributes, e.value, same[n]->value});
             ++n;
         } else {
-            out.push_back({'-', a.address, true, e.attributes, e.value, ""});
+            out.push_back({'-', a.address, a.kind, true, e.attributes, e.value, ""});
         }
     }
     std::map<std::string, std::size_t> seen;
     for (const Entry& e : b.entries) {
         const std::string key = entryKey(e);
-        if (++seen[key] > used[key]) out.push_back({'+', a.address, true, e.attributes, "", e.value});
+        if (++seen[key] > used[key]) out.push_back({'+', a.address, a.kind, true, e.attributes, "", e.value});
     }
 }
 
 std::vector<Difference> compare(const Snapshot& a, const Snapshot& b) {
     std::vector<Difference> out;
-    if (a.toolType != b.toolType) out.push_back({'~', "tool", false, "", a.toolType, b.toolType});
+    if (a.toolType != b.toolType) out.push_back({'~', "tool", Kind::Tool, false, "", a.toolType, b.toolType});
     // A record added or removed comes with the entries it held.
-    const Record none{"", {}};
+    const Record none{"", Kind::Group, {}};
     for (const std::string& key : a.order) {
         const auto there = b.records.find(key);
         if (there != b.records.end()) {
             compareEntries(a.records.at(key), there->second, out);
             continue;
         }
-        out.push_back({'-', key, false, "", "", ""});
+        out.push_back({'-', key, a.records.at(key).kind, false, "", "", ""});
         compareEntries(a.records.at(key), none, out);
     }
     for (const std::string& key : b.order) {
         if (a.records.count(key)) continue;
-        out.push_back({'+', key, false, "", "", ""});
-        compareEntries(Record{key, {}}, b.records.at(key), out);
+        const Record& added = b.records.at(key);
+        out.push_back({'+', key, added.kind, false, "", "", ""});
+        compareEntries(Record{key, added.kind, {}}, added, out);
     }
     return out;
 }
@@ -135,10 +139,16 @@ void printJson(const std::vector<Difference>& diffs) {
             .field("change", d.change == '+'   ? "added"
                              : d.change == '-' ? "removed"
                                                : "changed")
+            .field("kind", kindName(d.kind))
             .field("address", d.address);
         json.key("entry");
-        if (d.entry) json.value(d.attributes);
-        else json.null();
+        if (d.entry) {
+            json.beginObject();
+            writeAttributesJson(json, d.attributes);
+            json.endObject();
+        } else {
+            json.null();
+        }
         // A record added or removed has no old or new value; a changed type does.
         const bool values = d.entry || d.change == '~';
         json.key("old");

@@ -86,6 +86,7 @@ public:
                bool reachable) {
         Node n;
         n.indent = indent;
+        n.kind = segment.kind;
         n.label = segmentText(segment);
         n.address = prefix + n.label;
         n.type = segment.type;
@@ -123,6 +124,7 @@ public:
             Node e;
             e.indent = 2;
             e.isGroup = false;
+            e.kind = kind;
             e.label = segmentText({kind, items[i].type, items[i].id});
             e.address = prefix + e.label;
             e.type = items[i].type;
