@@ -1,7 +1,9 @@
 # Set-up and build entry points. Each target installs what is missing first,
 # so they work on a fresh machine. The builds are the presets of
 # CMakePresets.json (`cmake --preset test` and so on work without make too).
-JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Build jobs: the cores available, but at most 8, since the machine may be
+# shared (JOBS=N overrides it).
+JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); [ "$$n" -gt 8 ] && n=8; echo $$n)
 
 .PHONY: deps run test bench fuzz tsan docs tidy format-check format clean
 
@@ -17,7 +19,7 @@ run: deps
 test: deps
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
-	ctest --preset test -j $(JOBS)
+	ctest --preset test -j $(JOBS) --progress
 
 # BENCH_ARGS: flags for the benchmark program, e.g. BENCH_ARGS=--quick or
 # BENCH_ARGS=--benchmark_filter=load (see docs/performance.md).

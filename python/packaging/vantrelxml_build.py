@@ -60,6 +60,8 @@ def _setting(config_settings, name, default=None):
 
 def _build_module(build_dir, cmake_args):
     """Configures and builds the extension; returns the package directory."""
+    if (pathlib.Path(build_dir) / "CMakeCache.txt").exists():
+        print(f"vantrelxml_build: reusing the CMake build in {build_dir}", file=sys.stderr)
     configure = ["cmake", "-S", str(ROOT), "-B", str(build_dir), "-DCMAKE_BUILD_TYPE=Release",
                  "-DBUILD_TESTING=OFF", "-DVANTRELXML_PYTHON=ON", "-DVANTRELXML_PYTHON_STANDALONE=ON",
                  f"-DPython3_EXECUTABLE={sys.executable}", *cmake_args]

@@ -28,7 +28,12 @@ def main(source, example):
         settings = f"--config-settings=build-dir={build}"
         env = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "LD_PRELOAD")}
         run(*pip, "install", "--no-index", "--target", target, settings, source, env=env)
+        [extension] = (build / "python" / "vantrelxml").glob("_vantrelxml*.so")
+        built = extension.stat().st_mtime_ns
         run(*pip, "wheel", "--no-index", "--no-deps", "-w", wheels, settings, source, env=env)
+        # The wheel reuses the build the install made: nothing is compiled again.
+        if extension.stat().st_mtime_ns != built:
+            sys.exit(f"pip wheel rebuilt {extension} although build-dir={build} held it")
 
         [wheel] = wheels.glob("vantrelxml-*.whl")
         names = set(zipfile.ZipFile(wheel).namelist())
