@@ -14,3 +14,6 @@ if(TARGET vantrelxml_man)
     COMMAND ${CMAKE_COMMAND} -DMAN=${CMAKE_BINARY_DIR}/tools/vantrelxml.1 -DVERSION=${PROJECT_VERSION}
       -P ${CMAKE_CURRENT_SOURCE_DIR}/docs/man_page_check.cmake)
 endif()
+include(${CMAKE_CURRENT_SOURCE_DIR}/docs/c_example.cmake)
+add_test(NAME docs.readme_example_is_built
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/readme_example_test.py ${CMAKE_SOURCE_DIR})
