@@ -99,8 +99,10 @@ CommandLine::CommandLine(Options& o) : m_o(o), m_app("Reads, checks and changes 
     fileArgument(get);
     get->add_option("ADDRESS", o.address, "the group (see below)")->required()->type_name("");
     get->add_option("SELECTOR", o.selector, "the entry (all entries when left out or '*')")->type_name("");
-    get->add_flag("-a,--attributes", o.withAttributes, "print the entry's attributes before its value");
-    get->add_flag("--json", o.json, "write one JSON document");
+    CLI::Option* withAttributes =
+        get->add_flag("-a,--attributes", o.withAttributes, "print the entry's attributes before its value");
+    // The JSON entry always holds its attributes: asking for both is a mistake.
+    get->add_flag("--json", o.json, "write one JSON document")->excludes(withAttributes);
 
     const std::string entryFooter = std::string(kBatchFooter) + kAddressFooter;
     auto editCommand = [&](const char* name, const char* about, const char* second, const char* secondHelp,
@@ -151,8 +153,9 @@ CommandLine::CommandLine(Options& o) : m_o(o), m_app("Reads, checks and changes 
 
     CLI::App* format = subcommand("format", "rewrite a document in the form the library saves", kStatusFooter);
     fileArgument(format);
-    format->add_flag("--check", o.check, "change nothing; exit 1 when FILE is not in that form");
+    CLI::Option* check = format->add_flag("--check", o.check, "change nothing; exit 1 when FILE is not in that form");
     outputOption(format, "write the formatted document to OUT instead of FILE");
+    format->get_option("--output")->excludes(check);  // --check writes nothing
     format->footer(
         "Exit status: 0 done (or, with --check, already formatted); 1 not formatted (--check),\n"
         "or not valid; 2 usage error, or a file that cannot be read, loaded or written.");
@@ -221,6 +224,15 @@ int CommandLine::run(int argc, char** argv) {
         const std::vector<CLI::App*> parsed = m_app.get_subcommands();
         const std::string topic = parsed.empty() ? "" : " " + parsed[0]->get_name();
         throw Failure(kUsage, lowerFirst(what) + " (see 'vantrelxml help" + topic + "')");
+    } catch (const CLI::ExcludesError& e) {
+        // CLI11 says "A excludes B": both options, named by their long names.
+        std::string what = e.what();
+        const std::size_t word = what.find(" excludes ");
+        if (word != std::string::npos)
+            what = what.substr(0, word) + " and " + what.substr(word + 10) + " exclude each other";
+        const std::vector<CLI::App*> parsed = m_app.get_subcommands();
+        const std::string topic = parsed.empty() ? "" : " " + parsed[0]->get_name();
+        throw Failure(kUsage, what + " (see 'vantrelxml help" + topic + "')");
     } catch (const CLI::ParseError& e) {
         throw Failure(kUsage, lowerFirst(e.what()) + " (see 'vantrelxml help')");
     }
