@@ -1,0 +1,15 @@
+# The tool as scripts meet it: JSON outputs against schema/vantrelxml-cli.schema.json
+if(TARGET vantrelxml_cli)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  add_test(NAME cli.json_schema
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/cli/json/schema_test.py
+      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/schema/vantrelxml-cli.schema.json
+      ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/cli ${CMAKE_SOURCE_DIR}/examples/pump-station.xml)
+endif()
+# The bash completion: short and long options, addresses of the document.
+find_program(VANTRELXML_BASH bash)
+if(TARGET vantrelxml_cli AND VANTRELXML_BASH)
+  add_test(NAME cli.completion
+    COMMAND ${VANTRELXML_BASH} --norc ${CMAKE_CURRENT_SOURCE_DIR}/cli/completion/completion_test.sh
+      ${CMAKE_SOURCE_DIR}/tools/share/vantrelxml.bash $<TARGET_FILE:vantrelxml_cli> ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/cli)
+endif()
