@@ -13,3 +13,10 @@ if(TARGET vantrelxml_cli AND VANTRELXML_BASH)
     COMMAND ${VANTRELXML_BASH} --norc ${CMAKE_CURRENT_SOURCE_DIR}/cli/completion/completion_test.sh
       ${CMAKE_SOURCE_DIR}/tools/share/vantrelxml.bash $<TARGET_FILE:vantrelxml_cli> ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/cli)
 endif()
+# diff reading pipes, process substitutions and FIFOs (POSIX shells only).
+if(TARGET vantrelxml_cli AND VANTRELXML_BASH AND NOT WIN32)
+  add_test(NAME cli.diff_streams
+    COMMAND ${VANTRELXML_BASH} --norc ${CMAKE_CURRENT_SOURCE_DIR}/cli/streams/diff_streams_test.sh
+      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml)
+  set_tests_properties(cli.diff_streams PROPERTIES TIMEOUT 120)
+endif()

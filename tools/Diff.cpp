@@ -169,8 +169,10 @@ int runDiff(const Options& o) {
     if (isStandardStream(o.files[0]) && isStandardStream(o.files[1]))
         throw Failure(kUsage, "only one of the two documents can be standard input");
     VantrelXML docA, docB;
-    const LoadResult a = load(docA, o.files[0]);
-    const LoadResult b = load(docB, o.files[1]);
+    // diff reads pipes, FIFOs with a writer and process substitutions too:
+    // vantrelxml diff a.xml <(vantrelxml format a.xml -o -).
+    const LoadResult a = load(docA, o.files[0], Streams::Read);
+    const LoadResult b = load(docB, o.files[1], Streams::Read);
     const std::vector<Difference> diffs =
         compare(Snapshot(buildOutline(docA, a, o.files[0], true)), Snapshot(buildOutline(docB, b, o.files[1], true)));
     if (o.json) printJson(diffs);

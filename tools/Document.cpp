@@ -53,20 +53,21 @@ void explainFailure(LoadResult& r) {
 
 }  // namespace
 
-LoadResult tryLoad(VantrelXML& doc, const std::string& file) {
+LoadResult tryLoad(VantrelXML& doc, const std::string& file, Streams streams) {
     LoadResult r;
     const std::string name = displayName(file);
     std::string problem;
-    std::optional<std::string> text = readText(file, problem);
+    std::optional<std::string> text = readText(file, problem, streams);
     if (!text) {
         r.reason = problem;
         r.problem = oneLine(name) + ": " + problem;
         return r;
     }
     r.text = std::move(*text);
-    // A file is loaded the library's way, by its path; standard input as the
-    // text the tool read.
-    r.code = isStandardStream(file) ? doc.iLoad_XML_String(r.text) : doc.iLoad_XML_File("", file);
+    // A file is loaded the library's way, by its path; standard input and a
+    // stream as the text the tool read (a stream cannot be read twice).
+    const bool read = isStandardStream(file) || (streams == Streams::Read && !isRegularFile(file));
+    r.code = read ? doc.iLoad_XML_String(r.text) : doc.iLoad_XML_File("", file);
     r.loaded = r.code == 1 || r.code == -10000;
     if (r.code == -10000) r.report = doc.sGetLastErrormsg();
     if (r.loaded) return r;
@@ -79,8 +80,8 @@ LoadResult tryLoad(VantrelXML& doc, const std::string& file) {
 
 std::string LoadResult::errorLine() const { return cli::errorLine(problem, line > 0); }
 
-LoadResult load(VantrelXML& doc, const std::string& file) {
-    LoadResult r = tryLoad(doc, file);
+LoadResult load(VantrelXML& doc, const std::string& file, Streams streams) {
+    LoadResult r = tryLoad(doc, file, streams);
     if (!r.loaded) throw Failure(kFileError, r.problem, r.line > 0 ? Failure::Place::InFile : Failure::Place::None);
     return r;
 }
