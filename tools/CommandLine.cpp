@@ -34,7 +34,8 @@ const char* const kAddressFooter =
 
 const char* const kBatchFooter =
     "--batch BATCH: one change a line, its words as on the command line (quote with ' or\n"
-    "\", \\ escapes); blank lines and lines beginning with # are skipped. All changes are\n"
+    "\", \\ escapes); blank lines and lines beginning with # are skipped. A line may begin\n"
+    "with set, add or delete, so one file mixes them (as for apply). All changes are\n"
     "made and saved once, or, when one fails, none.\n\n";
 
 const char* const kRecordFooter =
@@ -165,6 +166,17 @@ CommandLine::CommandLine(Options& o) : m_o(o), m_app("Reads, checks and changes 
     diff->add_flag("--json", o.json, "write one JSON document");
     diff->footer("Exit status: 0 equal; 1 different; 2 usage error, or a file that cannot be read or loaded.");
 
+    CLI::App* apply = subcommand("apply", "make every change of a change file, or none", kStatusFooter);
+    fileArgument(apply);
+    apply->add_option("CHANGES", o.batch, "the change file ('-': standard input)")->required()->type_name("");
+    outputOption(apply, "save the changed document to OUT instead of FILE");
+    apply->footer(
+        std::string("CHANGES: one change a line, 'set ADDRESS SELECTOR VALUE', 'add ADDRESS ATTRIBUTES VALUE'\n"
+                    "or 'delete ADDRESS SELECTOR', words as on the command line (quote with ' or \", \\\n"
+                    "escapes); blank lines and lines beginning with # are skipped. The same lines serve\n"
+                    "--batch of set, add and delete. All changes are made and saved once, or none.\n\n") +
+        kAddressFooter);
+
     CLI::App* help = subcommand("help", "print the help of the tool or of one subcommand", kStatusFooter);
     help->add_option("SUBCOMMAND", m_helpTopic, "the subcommand")->type_name("");
 }
@@ -245,7 +257,7 @@ int CommandLine::dispatch() {
     if (parsed.empty())
         throw Failure(kUsage,
                       "a subcommand is needed: validate, show, get, set, add, delete, table, new, create, "
-                      "remove, copy-structure, format or diff (see 'vantrelxml help')");
+                      "remove, copy-structure, format, diff or apply (see 'vantrelxml help')");
     const std::string name = parsed[0]->get_name();
     if (name == "help") {
         std::cout << help(m_helpTopic);
@@ -270,6 +282,7 @@ int CommandLine::dispatch() {
     if (name == "remove") return runRemove(m_o);
     if (name == "copy-structure") return runCopyStructure(m_o);
     if (name == "format") return runFormat(m_o);
+    if (name == "apply") return runApply(m_o);
     return runDiff(m_o);
 }
 

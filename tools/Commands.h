@@ -43,6 +43,7 @@ int runRemove(const Options& o);
 int runCopyStructure(const Options& o);
 int runFormat(const Options& o);
 int runDiff(const Options& o);
+int runApply(const Options& o);
 
 }  // namespace cli
 

@@ -5,7 +5,7 @@
 #   -DTOOL=<the tool> -DHELP2MAN=<help2man> -DOUT=<vantrelxml.1> -DWORK=<dir>
 #   -DEXAMPLES=<docs/cli.md>
 cmake_minimum_required(VERSION 3.25)
-set(subcommands validate show get set add delete table new create remove copy-structure format diff help)
+set(subcommands validate show get set add delete table new create remove copy-structure format diff apply help)
 
 function(tool_output result)
   execute_process(COMMAND "${TOOL}" ${ARGN} OUTPUT_VARIABLE text RESULT_VARIABLE status)

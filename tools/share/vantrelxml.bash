@@ -44,7 +44,7 @@ _vantrelxml() {
     [[ $piece == *[=:]* || $cur != *"$piece" ]] && piece=$cur
     local cut=$((${#cur} - ${#piece}))
     local tool=${words[0]}
-    local subcommands="validate show get set add delete table new create remove copy-structure format diff help"
+    local subcommands="validate show get set add delete table new create remove copy-structure format diff apply help"
     local sub="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
