@@ -20,3 +20,16 @@ if(TARGET vantrelxml_cli AND VANTRELXML_BASH AND NOT WIN32)
       $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml)
   set_tests_properties(cli.diff_streams PROPERTIES TIMEOUT 120)
 endif()
+# diff --batch and apply round trips; the git recipe of docs/cli.md.
+find_program(VANTRELXML_GIT git)
+if(TARGET vantrelxml_cli AND VANTRELXML_BASH AND NOT WIN32)
+  add_test(NAME cli.change_file_round_trip
+    COMMAND ${VANTRELXML_BASH} --norc ${CMAKE_CURRENT_SOURCE_DIR}/cli/changes/round_trip_test.sh
+      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml
+      ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/cli/small.xml)
+  if(VANTRELXML_GIT)
+    add_test(NAME cli.git_recipe
+      COMMAND ${VANTRELXML_BASH} --norc ${CMAKE_CURRENT_SOURCE_DIR}/cli/changes/git_recipe_test.sh
+        $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/docs/cli.md ${CMAKE_SOURCE_DIR}/examples/pump-station.xml)
+  endif()
+endif()

@@ -163,7 +163,8 @@ CommandLine::CommandLine(Options& o) : m_o(o), m_app("Reads, checks and changes 
 
     CLI::App* diff = subcommand("diff", "list the differences between two documents by address", kStatusFooter);
     diff->add_option("FILES", o.files, "the two documents A and B (one of them may be '-')")->required()->type_name("");
-    diff->add_flag("--json", o.json, "write one JSON document");
+    CLI::Option* diffJson = diff->add_flag("--json", o.json, "write one JSON document");
+    diff->add_flag("--batch", o.changeFile, "write the differences as a change file for apply")->excludes(diffJson);
     diff->footer("Exit status: 0 equal; 1 different; 2 usage error, or a file that cannot be read or loaded.");
 
     CLI::App* apply = subcommand("apply", "make every change of a change file, or none", kStatusFooter);
@@ -171,8 +172,9 @@ CommandLine::CommandLine(Options& o) : m_o(o), m_app("Reads, checks and changes 
     apply->add_option("CHANGES", o.batch, "the change file ('-': standard input)")->required()->type_name("");
     outputOption(apply, "save the changed document to OUT instead of FILE");
     apply->footer(
-        std::string("CHANGES: one change a line, 'set ADDRESS SELECTOR VALUE', 'add ADDRESS ATTRIBUTES VALUE'\n"
-                    "or 'delete ADDRESS SELECTOR', words as on the command line (quote with ' or \", \\\n"
+        std::string("CHANGES: one change a line, 'set ADDRESS SELECTOR VALUE', 'add ADDRESS ATTRIBUTES VALUE',\n"
+                    "'delete ADDRESS SELECTOR', 'create RECORD' or 'remove RECORD' (what diff --batch\n"
+                    "writes), words as on the command line (quote with ' or \", \\\n"
                     "escapes); blank lines and lines beginning with # are skipped. The same lines serve\n"
                     "--batch of set, add and delete. All changes are made and saved once, or none.\n\n") +
         kAddressFooter);

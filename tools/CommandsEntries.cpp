@@ -29,7 +29,7 @@ void requireAddDelete(const EntryGroup& g) {
                       "the entries of a structure can be read and set, but not added or deleted (" + g.path + ")");
 }
 
-enum class Edit { Set, Add, Delete };
+enum class Edit { Set, Add, Delete, Create, Remove };
 
 // One change, checked before the document is loaded.
 struct Change {
@@ -46,6 +46,8 @@ std::optional<Edit> verbOf(const std::string& word) {
     if (word == "set") return Edit::Set;
     if (word == "add") return Edit::Add;
     if (word == "delete") return Edit::Delete;
+    if (word == "create") return Edit::Create;
+    if (word == "remove") return Edit::Remove;
     return std::nullopt;
 }
 
@@ -54,8 +56,13 @@ enum class Verbs { Read, None };
 Change prepare(std::optional<Edit> given, std::vector<std::string> words, Verbs verbs) {
     const std::optional<Edit> verb = words.empty() || verbs == Verbs::None ? std::nullopt : verbOf(words[0]);
     if (verb) words.erase(words.begin());
-    if (!verb && !given) throw Failure(kUsage, "a change begins with its verb: set, add or delete");
+    if (!verb && !given) throw Failure(kUsage, "a change begins with its verb: set, add, delete, create or remove");
     const Edit edit = verb ? *verb : *given;
+    if (edit == Edit::Create || edit == Edit::Remove) {
+        if (words.size() != 1)
+            throw Failure(kUsage, "a record change needs ADDRESS, got " + std::to_string(words.size()) + " word(s)");
+        return Change{edit, parseAddress(words[0], AddressUse::Record), "", ""};
+    }
     const std::size_t wanted = edit == Edit::Delete ? 2 : 3;
     if (words.size() != wanted)
         throw Failure(kUsage, std::string("a change needs ") +
@@ -76,6 +83,8 @@ Change prepare(std::optional<Edit> given, std::vector<std::string> words, Verbs 
 
 void apply(VantrelXML& doc, const Change& c) {
     const Edit edit = c.edit;
+    if (edit == Edit::Create) return createRecord(doc, c.address);
+    if (edit == Edit::Remove) return removeRecord(doc, c.address);
     const Resolved r = resolve(doc, c.address);
     if (edit == Edit::Set) {
         const int code = r.group.edit(c.item, c.value);
@@ -175,5 +184,9 @@ int runSet(const Options& o) { return runEdit(Edit::Set, o); }
 int runAdd(const Options& o) { return runEdit(Edit::Add, o); }
 int runDelete(const Options& o) { return runEdit(Edit::Delete, o); }
 int runApply(const Options& o) { return runEdit(std::nullopt, o); }
+
+void applyChange(VantrelXML& doc, const std::vector<std::string>& words) {
+    apply(doc, prepare(std::nullopt, words, Verbs::Read));
+}
 
 }  // namespace cli

@@ -186,6 +186,13 @@ int changeRecords(const Options& o, Change change) {
 
 }  // namespace
 
+void createRecord(VantrelXML& doc, const Address& a) {
+    checkTypes(a);
+    create(doc, a);
+}
+
+void removeRecord(VantrelXML& doc, const Address& a) { remove(doc, a); }
+
 int runCreate(const Options& o) {
     const Address a = parseAddress(o.address, AddressUse::Record);
     checkTypes(a);

@@ -18,7 +18,7 @@ vx_run(ARGS diff applied.xml stdin.xml STATUS 0)
 file(WRITE "${WORK}/plain.txt" "tool Project Other\nadd tool Name=Extra 1\n")
 vx_run(ARGS set small.xml --batch plain.txt -o plain.xml STATUS 0)
 vx_run(ARGS get plain.xml tool Extra STATUS 0 STDOUT_TEXT "1\n")
-vx_run(ARGS apply small.xml plain.txt STATUS 2 STDERR "^plain.txt:1: a change begins with its verb: set, add or delete\n$")
+vx_run(ARGS apply small.xml plain.txt STATUS 2 STDERR "^plain.txt:1: a change begins with its verb: set, add, delete, create or remove\n$")
 # All or nothing: a failing last line leaves the document as it was.
 file(WRITE "${WORK}/failing.txt" "set tool Project Changed\ndelete tool Nope\n")
 vx_run(ARGS apply small.xml failing.txt STATUS 1 STDERR "^failing.txt:2: no entry Name=Nope in tool \\(nothing was saved\\)\n$")
