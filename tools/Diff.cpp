@@ -217,7 +217,10 @@ std::optional<std::string> selectorFor(const std::vector<Entry>& list, std::size
         while (first < list.size() && !holds(attributePairs(list[first].attributes), items)) ++first;
         if (first != at) continue;
         std::string text;
-        for (const auto& [name, value] : items) text += (text.empty() ? "" : ",") + name + "=" + value;
+        for (const auto& [name, value] : items) {
+            if (!text.empty()) text += ',';
+            text.append(name).append(1, '=').append(value);
+        }
         return text;
     }
     return std::nullopt;
@@ -230,7 +233,10 @@ public:
     void change(const std::vector<std::string>& words) {
         applyChange(m_doc, words);
         std::string line;
-        for (const std::string& w : words) line += (line.empty() ? "" : " ") + changeWord(w);
+        for (const std::string& w : words) {
+            if (!line.empty()) line += ' ';
+            line += changeWord(w);
+        }
         m_lines.push_back(line);
     }
 
