@@ -153,7 +153,8 @@ def main(argv):
     aliases = type_aliases((root / "src/c_interface/Functions.cpp").read_text(encoding="utf-8"))
     members = table_members((root / "src/c_interface/FunctionTable.h").read_text(encoding="utf-8"), aliases)
 
-    opening = c_comment_text(re.match(r"\s*(/\*.*?\*/)", c_header, re.S).group(1))
+    # The first block comment, below any line comments (the licence line).
+    opening = c_comment_text(re.match(r"(?:\s*//[^\n]*\n)*\s*(/\*.*?\*/)", c_header, re.S).group(1))
     blocks = ["/** @file vantrelxml_c.h",
               f" * @brief {opening[0]}",
               " *",
