@@ -17,3 +17,19 @@ endif()
 include(${CMAKE_CURRENT_SOURCE_DIR}/docs/c_example.cmake)
 add_test(NAME docs.readme_example_is_built
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/readme_example_test.py ${CMAKE_SOURCE_DIR})
+# The ctypes example of docs/c.md, against the shared library.
+get_target_property(_docs_library_type vantrelxml TYPE)
+if(TARGET vantrelxml_cli AND _docs_library_type STREQUAL "SHARED_LIBRARY")
+  add_test(NAME docs.c_ctypes_example
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_python_example.py ${CMAKE_SOURCE_DIR}/docs/c.md
+      $<TARGET_FILE_DIR:vantrelxml> $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml)
+  if(VANTRELXML_SANITIZE)
+    # Python is not built with the sanitizers: their runtime goes first.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+      OUTPUT_VARIABLE _docs_asan OUTPUT_STRIP_TRAILING_WHITESPACE)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libubsan.so
+      OUTPUT_VARIABLE _docs_ubsan OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set_tests_properties(docs.c_ctypes_example PROPERTIES
+      ENVIRONMENT "LD_PRELOAD=${_docs_asan}:${_docs_ubsan};ASAN_OPTIONS=detect_leaks=0")
+  endif()
+endif()
