@@ -152,7 +152,8 @@ int runGet(const Options& o) {
         const EntryList list = listEntries(r.group, &view);
         if (o.json) {
             JsonWriter json(std::cout);
-            json.beginObject().field("address", r.group.path).field("separate", list.separate);
+            json.beginObject().field("kind", kindName(address.segments.back().kind)).field("address", r.group.path);
+            json.field("separate", list.separate);
             json.key("entries").beginArray();
             for (const Entry& e : list.entries) writeEntryJson(json, e);
             json.endArray().endObject();
@@ -168,7 +169,8 @@ int runGet(const Options& o) {
         const Entry entry{attributes, valueToUtf8(value)};
         if (o.json) {
             JsonWriter json(std::cout);
-            json.beginObject().field("address", r.group.path).key("entry");
+            json.beginObject().field("kind", kindName(address.segments.back().kind)).field("address", r.group.path);
+            json.key("entry");
             writeEntryJson(json, entry);
             json.endObject();
         } else if (o.withAttributes) {

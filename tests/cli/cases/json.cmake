@@ -13,9 +13,9 @@ vx_run(ARGS show --json small.xml invalid.xml STATUS 1
 vx_run(ARGS show --json odd.xml STATUS 0 STDOUT_JSON "[g['reachable'] for g in d['documents'][0]['sysinfo']] == [True, False] and d['documents'][0]['sysinfo'][1]['entries'] == []")
 
 vx_run(ARGS get --json small.xml tool Project STATUS 0 STDOUT_JSON
-  "d == {'address': 'tool', 'entry': {'attributeText': 'Name=Project', 'attributes': {'Name': 'Project'}, 'value': 'Test bench'}}")
+  "d == {'kind': 'tool', 'address': 'tool', 'entry': {'attributeText': 'Name=Project', 'attributes': {'Name': 'Project'}, 'value': 'Test bench'}}")
 vx_run(ARGS get --json small.xml global=Units STATUS 0 STDOUT_JSON
-  "d['address'] == 'global=Units:1' and d['separate'] is True and [e['attributeText'] for e in d['entries']] == ['Name=Length,Unit=m', 'Name=Pressure,Unit=bar']")
+  "d['kind'] == 'global' and d['address'] == 'global=Units:1' and d['separate'] is True and [e['attributeText'] for e in d['entries']] == ['Name=Length,Unit=m', 'Name=Pressure,Unit=bar']")
 vx_run(ARGS get --json small.xml tool Nope STATUS 1 STDERR "no entry Name=Nope in tool")
 
 vx_run(ARGS table --json small.xml structure=1/result=Run/group=Data STATUS 0 STDOUT_JSON
