@@ -1,7 +1,9 @@
 # Set-up and build entry points. Each target installs what is missing first,
 # so they work on a fresh machine. The builds are the presets of
 # CMakePresets.json (`cmake --preset test` and so on work without make too).
-JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Build jobs: the cores available, but at most 8, since the machine may be
+# shared (JOBS=N overrides it).
+JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); [ "$$n" -gt 8 ] && n=8; echo $$n)
 
 .PHONY: deps run test bench fuzz tsan docs tidy format-check format clean dotnet-package
 
@@ -17,7 +19,7 @@ run: deps
 test: deps
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
-	ctest --preset test -j $(JOBS)
+	ctest --preset test -j $(JOBS) --progress
 
 # BENCH_ARGS: flags for the benchmark program, e.g. BENCH_ARGS=--quick or
 # BENCH_ARGS=--benchmark_filter=load (see docs/performance.md).
@@ -40,9 +42,12 @@ tsan: deps
 	ctest --preset tsan
 
 # The HTML reference of the public header, build/docs/html/index.html; any
-# Doxygen warning (an undocumented method, a broken command) fails it.
-docs: deps
-	mkdir -p build/docs
+# Doxygen warning (an undocumented method, a broken command) fails it. It
+# writes nothing outside build/docs.
+docs:
+	bash scripts/install-deps --no-locale
+	python3 scripts/gen-doc-pages.py . build/docs/generated/pages
+	python3 scripts/gen-c-docs.py . build/docs/generated/vantrelxml_c.dox
 	doxygen docs/api/Doxyfile
 
 # clang-tidy (.clang-tidy) over the test build's files; builds it first so
@@ -53,9 +58,11 @@ tidy: deps
 	bash scripts/tidy build/test
 
 # Whether every C++ file is formatted as .clang-format says; `make format`
-# formats them.
+# formats them. Also whether every source file names its licence
+# (scripts/spdx-heads adds the line where it is missing).
 format-check: deps
 	bash scripts/format-check
+	python3 scripts/spdx-heads --check
 
 format: deps
 	bash scripts/format-check --fix

@@ -13,6 +13,7 @@ int main() {
     if (doc.iEdit_SystemGroup_Parameter(1, "Pressure", 1, "Name=Max", "12.5") < 0)
         std::cerr << doc.sGetLastErrormsg() << "\n";
 
+    // A read appends to `attributes` (clear it before reusing it) and replaces `value`.
     std::string attributes, value;
     if (doc.iRead_SystemGroup_Parameter(1, "Pressure", 1, "Name=Max", attributes, value) >= 0)
         std::cout << attributes << " = " << value << "\n";  // Name=Max,Unit=bar = 12.5

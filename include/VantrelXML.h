@@ -136,18 +136,30 @@ public:
     /// Loads a document from its text and makes it the object's document.
     /// As iLoad_XML_File(), except that the whole text is parsed and a parse
     /// error sets "PARSE_EXCEPTIONssssss".
-    /// @return 1 when the loaded document is valid; -10000, -10005, -10001 or -10002.
+    /// @return 1 when the loaded document is valid.
+    /// @retval -10000 loaded, but not valid; the error text is the validity report
+    /// @retval -10005 the text does not parse: "PARSE_EXCEPTIONssssss"
+    /// @retval -10001 the text could not be read: "VORK_EXCEPTION"
+    /// @retval -10002 any other failure: "UNEXPECTED_ERROR"
     int iLoad_XML_String(std::string sXML);
     /// Parses a document file into the object, replacing its document, and
     /// tests it; the loaded flag is not changed.
     /// The whole file is parsed. A missing file sets "FILE_NOT_EXIST" (no
     /// colon) and the path; a parse error "PARSE_EXCEPTION", without a walk.
-    /// @return 1 when valid; -10000 (validity report), -1000, -10005, -10001 or -10002.
+    /// @return 1 when valid.
+    /// @retval -10000 not valid; the error text is the validity report
+    /// @retval -1000 no such file: "FILE_NOT_EXIST" and the path
+    /// @retval -10005 the text does not parse: "PARSE_EXCEPTION"
+    /// @retval -10001 the file could not be read: "VORK_EXCEPTION"
+    /// @retval -10002 any other failure: "UNEXPECTED_ERROR"
     int iIsValid_XML_File(std::string sDirectory, std::string sFileName);
     /// Tests a document text without touching the object's document or its
     /// loaded flag; only the error text changes on failure.
-    /// @return 1 when valid; -10000 (validity report), -10005 ("PARSE_EXCEPTION"),
-    ///         -10001 or -10002.
+    /// @return 1 when valid.
+    /// @retval -10000 not valid; the error text is the validity report
+    /// @retval -10005 the text does not parse: "PARSE_EXCEPTION"
+    /// @retval -10001 the text could not be read: "VORK_EXCEPTION"
+    /// @retval -10002 any other failure: "UNEXPECTED_ERROR"
     int iIsValid_XML_String(const std::string& sXML);
     ///@}
 
@@ -297,23 +309,30 @@ public:
     /// @retval -10004 no such structure or group: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_SystemGroup(int iStructureId, std::string sGroupType, int iGroupId);
     /// Counts the system group's entries.
-    /// @return the number of entries; -10004.
+    /// @return the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iNumberOf_SystemGroup_Parameter(int iStructureId, std::string sGroupType, int iGroupId);
     /// Reads the system group's entry picked by the selector text @p sParameter
     /// ("*": every entry).
-    /// @return the entry's 0-based position; with "*" the number of entries; -10004.
+    /// @return the entry's 0-based position; with "*" the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iRead_SystemGroup_Parameter(int iStructureId, std::string sGroupType, int iGroupId, std::string sParameter,
                                     std::string& sAttributes, std::string& sValue);
     /// Sets the value of the system group's entry picked by the selector text.
-    /// @return the entry's 0-based position; -10004 or -10000.
+    /// @return the entry's 0-based position.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iEdit_SystemGroup_Parameter(int iStructureId, std::string sGroupType, int iGroupId, std::string sParameter,
                                     std::string sValue);
     /// Deletes the system group's first entry picked by the selector text.
-    /// @return the number of entries left; -10004.
+    /// @return the number of entries left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_SystemGroup_Parameter(int iStructureId, std::string sGroupType, int iGroupId, std::string sParameter);
     /// Appends an entry with the attribute text @p sAttributes ("Name=X,Unit=Y")
     /// and the value to the system group.
-    /// @return the number of entries after the add; -10004 or -10000.
+    /// @return the number of entries after the add.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iAdd_SystemGroup_Parameter(int iStructureId, std::string sGroupType, int iGroupId, std::string sAttributes,
                                    std::string sValue);
     ///@}
@@ -354,15 +373,18 @@ public:
     ///@{
 
     /// Counts the component's groups.
-    /// @return the number of groups; -10004.
+    /// @return the number of groups.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iNumberOf_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId);
     /// Type and Id of the component group at 0-based @p iIndex (a group without
     /// an Id gives 0).
-    /// @return 1; -10004.
+    /// @return 1.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iGetAttribute_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId, int iIndex,
                                      std::string& sGroupType, int& iGroupId);
     /// Type of the component group at 0-based @p iIndex.
-    /// @return 1; -10004.
+    /// @return 1.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iGetAttribute_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId, int iIndex,
                                      std::string& sGroupType);
     /// Appends a group with the type, the Id (Id 0: no Id written) and the
@@ -378,11 +400,13 @@ public:
     int iAdd_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId, std::string sGroupType);
     /// Deletes the component's first group with the type and Id (Id 0: the
     /// first of the type).
-    /// @return the number of groups left; -10004.
+    /// @return the number of groups left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId, std::string sGroupType,
                                int iGroupId);
     /// Deletes the component's first group of the type.
-    /// @return the number of groups left; -10004.
+    /// @return the number of groups left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_ComponentGroup(int iStructureId, std::string sComponentType, int iComponentId, std::string sGroupType);
     ///@}
 
@@ -395,47 +419,61 @@ public:
     ///@{
 
     /// Counts the group's entries.
-    /// @return the number of entries; -10004.
+    /// @return the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iNumberOf_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                            std::string sGroupType, int iGroupId);
     /// Counts the entries of the first group of the type.
-    /// @return the number of entries; -10004.
+    /// @return the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iNumberOf_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                            std::string sGroupType);
     /// Reads the group's entry picked by the selector text @p sParameter ("*": every entry).
-    /// @return the entry's 0-based position; with "*" the number of entries; -10004.
+    /// @return the entry's 0-based position; with "*" the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iRead_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                        std::string sGroupType, int iGroupId, std::string sParameter,
                                        std::string& sAttributes, std::string& sValue);
     /// Reads an entry of the first group of the type (as the overload with a group Id).
-    /// @return the entry's 0-based position; with "*" the number of entries; -10004.
+    /// @return the entry's 0-based position; with "*" the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iRead_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                        std::string sGroupType, std::string sParameter, std::string& sAttributes,
                                        std::string& sValue);
     /// Sets the value of the group's entry picked by the selector text.
-    /// @return the entry's 0-based position; -10004 or -10000.
+    /// @return the entry's 0-based position.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iEdit_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                        std::string sGroupType, int iGroupId, std::string sParameter,
                                        std::string sValue);
     /// Sets the value of an entry of the first group of the type.
-    /// @return the entry's 0-based position; -10004 or -10000.
+    /// @return the entry's 0-based position.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iEdit_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                        std::string sGroupType, std::string sParameter, std::string sValue);
     /// Deletes the group's first entry picked by the selector text.
-    /// @return the number of entries left; -10004.
+    /// @return the number of entries left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                          std::string sGroupType, int iGroupId, std::string sParameter);
     /// Deletes an entry of the first group of the type.
-    /// @return the number of entries left; -10004.
+    /// @return the number of entries left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                          std::string sGroupType, std::string sParameter);
     /// Appends an entry with the attribute text @p sAttributes and the value to the group.
-    /// @return the number of entries after the add; -10004 or -10000.
+    /// @return the number of entries after the add.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iAdd_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                       std::string sGroupType, int iGroupId, std::string sAttributes,
                                       std::string sValue);
     /// Appends an entry to the first group of the type.
-    /// @return the number of entries after the add; -10004 or -10000.
+    /// @return the number of entries after the add.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iAdd_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                       std::string sGroupType, std::string sAttributes, std::string sValue);
     ///@}
@@ -481,10 +519,12 @@ public:
     ///@{
 
     /// Counts the control's groups.
-    /// @return the number of groups; -10004.
+    /// @return the number of groups.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iNumberOf_ControlGroup(int iStructureId, std::string sControlType, int iControlId);
     /// Type of the control group at 0-based @p iIndex.
-    /// @return @p iIndex; -10004.
+    /// @return @p iIndex.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iGetAttribute_ControlGroup(int iStructureId, std::string sControlType, int iControlId, int iIndex,
                                    std::string& sGroupType);
     /// Appends a group of the type with the default entry (Name=Default,
@@ -494,26 +534,34 @@ public:
     /// @retval -10004 no such structure or control
     int iAdd_ControlGroup(int iStructureId, std::string sControlType, int iControlId, std::string sGroupType);
     /// Deletes the control's first group of the type.
-    /// @return the number of groups left; -10004.
+    /// @return the number of groups left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_ControlGroup(int iStructureId, std::string sControlType, int iControlId, std::string sGroupType);
     /// Counts the control group's entries.
-    /// @return the number of entries; -10004.
+    /// @return the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iNumberOf_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
                                          std::string sGroupType);
     /// Reads the control group's entry picked by the selector text @p sParameter ("*": every entry).
-    /// @return the entry's 0-based position; with "*" the number of entries; -10004.
+    /// @return the entry's 0-based position; with "*" the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iRead_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId, std::string sGroupType,
                                      std::string sParameter, std::string& sAttributes, std::string& sValue);
     /// Sets the value of the control group's entry picked by the selector text.
-    /// @return the entry's 0-based position; -10004 or -10000.
+    /// @return the entry's 0-based position.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iEdit_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId, std::string sGroupType,
                                      std::string sParameter, std::string sValue);
     /// Deletes the control group's first entry picked by the selector text.
-    /// @return the number of entries left; -10004.
+    /// @return the number of entries left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
                                        std::string sGroupType, std::string sParameter);
     /// Appends an entry with the attribute text @p sAttributes and the value to the control group.
-    /// @return the number of entries after the add; -10004 or -10000.
+    /// @return the number of entries after the add.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iAdd_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId, std::string sGroupType,
                                     std::string sAttributes, std::string sValue);
     ///@}
@@ -561,10 +609,12 @@ public:
     ///@{
 
     /// Counts the result's groups.
-    /// @return the number of groups; -10004.
+    /// @return the number of groups.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iNumberOf_ResultGroup(int iStructureId, std::string sResultType, int iResultId);
     /// Type and Id of the result group at 0-based @p iIndex.
-    /// @return @p iIndex; -10004.
+    /// @return @p iIndex.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iGetAttribute_ResultGroup(int iStructureId, std::string sResultType, int iResultId, int iIndex,
                                   std::string& sGroupType, int& iGroupId);
     /// Appends a group with the type, the Id and an empty entry list (no
@@ -576,28 +626,36 @@ public:
     int iAdd_ResultGroup(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
                          int iGroupId);
     /// Deletes the result's first group with the type and Id.
-    /// @return the number of groups left; -10004.
+    /// @return the number of groups left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_ResultGroup(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
                             int iGroupId);
     /// Counts the result group's entries.
-    /// @return the number of entries; -10004.
+    /// @return the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iNumberOf_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
                                         std::string sGroupType, int iGroupId);
     /// Reads the result group's entry picked by the selector text @p sParameter ("*": every entry).
-    /// @return the entry's 0-based position; with "*" the number of entries; -10004.
+    /// @return the entry's 0-based position; with "*" the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iRead_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
                                     int iGroupId, std::string sParameter, std::string& sAttributes,
                                     std::string& sValue);
     /// Sets the value of the result group's entry picked by the selector text.
-    /// @return the entry's 0-based position; -10004 or -10000.
+    /// @return the entry's 0-based position.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iEdit_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
                                     int iGroupId, std::string sParameter, std::string sValue);
     /// Deletes the result group's first entry picked by the selector text.
-    /// @return the number of entries left; -10004.
+    /// @return the number of entries left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
                                       int iGroupId, std::string sParameter);
     /// Appends an entry with the attribute text @p sAttributes and the value to the result group.
-    /// @return the number of entries after the add; -10004 or -10000.
+    /// @return the number of entries after the add.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iAdd_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId, std::string sGroupType,
                                    int iGroupId, std::string sAttributes, std::string sValue);
     ///@}
@@ -656,14 +714,18 @@ public:
     int iRead_SystemToolGroup_Parameter(std::string sGroupType, std::string sParameter, std::string& sAttributes,
                                         std::string& sValue);
     /// Sets the value of the entry picked by the selector text (@p sGroupType is not compared).
-    /// @return the entry's 0-based position; -10004 or -10000.
+    /// @return the entry's 0-based position.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iEdit_SystemToolGroup_Parameter(std::string sGroupType, std::string sParameter, std::string sValue);
     /// Deletes the first entry picked by the selector text (@p sGroupType is not compared).
-    /// @return the number of entries left; -10004.
+    /// @return the number of entries left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_SystemToolGroup_Parameter(std::string sGroupType, std::string sParameter);
     /// Appends an entry with the attribute text @p sAttributes and the value
     /// (@p sGroupType is not compared).
-    /// @return the number of entries after the add; -10000.
+    /// @return the number of entries after the add.
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iAdd_SystemToolGroup_Parameter(std::string sGroupType, std::string sAttributes, std::string sValue);
     ///@}
 
@@ -692,21 +754,28 @@ public:
     /// @return the number of groups left, also when none matched (never -10004).
     int iDelete_SystemInformationGroup(std::string sGroupType, int iGroupId);
     /// Counts the group's entries.
-    /// @return the number of entries; -10004.
+    /// @return the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iNumberOf_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId);
     /// Reads the group's entry picked by the selector text @p sParameter ("*": every entry).
-    /// @return the entry's 0-based position; with "*" the number of entries; -10004.
+    /// @return the entry's 0-based position; with "*" the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iRead_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                std::string& sAttributes, std::string& sValue);
     /// Sets the value of the group's entry picked by the selector text.
-    /// @return the entry's 0-based position; -10004 or -10000.
+    /// @return the entry's 0-based position.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iEdit_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                std::string sValue);
     /// Deletes the group's first entry picked by the selector text.
-    /// @return the number of entries left; -10004.
+    /// @return the number of entries left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter);
     /// Appends an entry with the attribute text @p sAttributes and the value to the group.
-    /// @return the number of entries after the add; -10004 or -10000.
+    /// @return the number of entries after the add.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iAdd_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sAttributes,
                                               std::string sValue);
     ///@}
@@ -732,21 +801,28 @@ public:
     /// @return the number of groups left, also when none matched (never -10004).
     int iDelete_ProgramInformationGroup(std::string sGroupType, int iGroupId);
     /// Counts the group's entries.
-    /// @return the number of entries; -10004.
+    /// @return the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iNumberOf_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId);
     /// Reads the group's entry picked by the selector text @p sParameter ("*": every entry).
-    /// @return the entry's 0-based position; with "*" the number of entries; -10004.
+    /// @return the entry's 0-based position; with "*" the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iRead_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                 std::string& sAttributes, std::string& sValue);
     /// Sets the value of the group's entry picked by the selector text.
-    /// @return the entry's 0-based position; -10004 or -10000.
+    /// @return the entry's 0-based position.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iEdit_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                 std::string sValue);
     /// Deletes the group's first entry picked by the selector text.
-    /// @return the number of entries left; -10004.
+    /// @return the number of entries left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter);
     /// Appends an entry with the attribute text @p sAttributes and the value to the group.
-    /// @return the number of entries after the add; -10004 or -10000.
+    /// @return the number of entries after the add.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iAdd_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sAttributes,
                                                std::string sValue);
     ///@}
@@ -777,38 +853,52 @@ public:
     /// @retval -10004 no such group: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_GlobalParameterGroup(std::string sGroupType, int iGroupId);
     /// Counts the group's entries.
-    /// @return the number of entries; -10004.
+    /// @return the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iNumberOf_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId);
     /// Counts the entries of the first group of the type.
-    /// @return the number of entries; -10004.
+    /// @return the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iNumberOf_GlobalParameterGroup_Parameter(std::string sGroupType);
     /// Reads the group's entry picked by the selector text @p sParameter ("*": every entry).
-    /// @return the entry's 0-based position; with "*" the number of entries; -10004.
+    /// @return the entry's 0-based position; with "*" the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iRead_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                              std::string& sAttributes, std::string& sValue);
     /// Reads an entry of the first group of the type.
-    /// @return the entry's 0-based position; with "*" the number of entries; -10004.
+    /// @return the entry's 0-based position; with "*" the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iRead_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sParameter, std::string& sAttributes,
                                              std::string& sValue);
     /// Sets the value of the group's entry picked by the selector text.
-    /// @return the entry's 0-based position; -10004 or -10000.
+    /// @return the entry's 0-based position.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iEdit_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                              std::string sValue);
     /// Sets the value of an entry of the first group of the type.
-    /// @return the entry's 0-based position; -10004 or -10000.
+    /// @return the entry's 0-based position.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iEdit_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sParameter, std::string sValue);
     /// Deletes the group's first entry picked by the selector text.
-    /// @return the number of entries left; -10004.
+    /// @return the number of entries left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter);
     /// Deletes an entry of the first group of the type.
-    /// @return the number of entries left; -10004.
+    /// @return the number of entries left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sParameter);
     /// Appends an entry with the attribute text @p sAttributes and the value to the group.
-    /// @return the number of entries after the add; -10004 or -10000.
+    /// @return the number of entries after the add.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iAdd_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sAttributes,
                                             std::string sValue);
     /// Appends an entry to the first group of the type.
-    /// @return the number of entries after the add; -10004 or -10000.
+    /// @return the number of entries after the add.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iAdd_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sAttributes, std::string sValue);
     ///@}
 
@@ -837,11 +927,13 @@ protected:
     int iRead_Parameter(const std::vector<std::string>& vEntries, std::string sName1, std::string sValue1,
                         std::string sName2, std::string sValue2, std::string& sAttributes, std::string& sValue);
     /// Reads the first entry with attribute @p sName1 = @p sValue1.
-    /// @return the entry's 0-based position; -10004.
+    /// @return the entry's 0-based position.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iRead_Parameter(const std::vector<std::string>& vEntries, std::string sName1, std::string sValue1,
                         std::string& sAttributes, std::string& sValue);
     /// Reads the entry picked by a selector text ("*": every entry).
-    /// @return the entry's 0-based position; with "*" the number of entries; -10004.
+    /// @return the entry's 0-based position; with "*" the number of entries.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iRead_Parameter(const std::vector<std::string>& vEntries, std::string sSelector, std::string& sAttributes,
                         std::string& sValue);
 
@@ -863,11 +955,15 @@ protected:
     int iEdit_Parameter(std::vector<std::string>& vEntries, std::string sName1, std::string sValue1, std::string sName2,
                         std::string sValue2, std::string sNewValue);
     /// Sets the value of the first entry with @p sName1 = @p sValue1.
-    /// @return the entry's 0-based position; -10004 or -10000.
+    /// @return the entry's 0-based position.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iEdit_Parameter(std::vector<std::string>& vEntries, std::string sName1, std::string sValue1,
                         std::string sNewValue);
     /// Sets the value of the entry picked by a selector text ("*" is no wildcard here).
-    /// @return the entry's 0-based position; -10004 or -10000.
+    /// @return the entry's 0-based position.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
+    /// @retval -10000 the entry cannot be written: "NOT_VALID:", nothing changed
     int iEdit_Parameter(std::vector<std::string>& vEntries, std::string sSelector, std::string sNewValue);
 
     /// Removes the first entry with @p sName1 = @p sValue1 (and @p sName2 =
@@ -877,10 +973,12 @@ protected:
     int iDelete_Parameter(std::vector<std::string>& vEntries, std::string sName1, std::string sValue1,
                           std::string sName2, std::string sValue2);
     /// Removes the first entry with @p sName1 = @p sValue1.
-    /// @return the number of entries left; -10004.
+    /// @return the number of entries left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_Parameter(std::vector<std::string>& vEntries, std::string sName1, std::string sValue1);
     /// Removes the first entry picked by a selector text ("*" is no wildcard here).
-    /// @return the number of entries left; -10004.
+    /// @return the number of entries left.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iDelete_Parameter(std::vector<std::string>& vEntries, std::string sSelector);
 
     /// Runs operation @p iCode on the entries of a system group: 1 count,
@@ -894,27 +992,32 @@ protected:
                                std::string sParameter, std::string& sRef1, std::string& sRef2);
     /// As iSystemGroup_Parameter(), with the entry named by its attribute Name
     /// = @p sParameter; add writes that one attribute with the value from @p sRef2.
-    /// @return the entry operation's result; -10004.
+    /// @return the entry operation's result.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int _iSystemGroup_Parameter(int iCode, int iStructureId, std::string sGroupType, int iGroupId,
                                 std::string sParameter, std::string& sRef1, std::string& sRef2);
     /// As iSystemGroup_Parameter(), on a component group (group Id 0: the first of the type).
-    /// @return the entry operation's result; -10004.
+    /// @return the entry operation's result.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iComponentGroup_Parameter(int iCode, int iStructureId, std::string sComponentType, int iComponentId,
                                   std::string sGroupType, int iGroupId, std::string sParameter, std::string& sRef1,
                                   std::string& sRef2);
     /// As the other component group dispatcher, with the entry named by its
     /// attribute Name = @p sKey1; reading also by Number = @p sKey2 when that is
     /// not empty. Add takes the attribute text from @p sRef1.
-    /// @return the entry operation's result; -10004.
+    /// @return the entry operation's result.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iComponentGroup_Parameter(int iCode, int iStructureId, std::string sComponentType, int iComponentId,
                                   std::string sGroupType, int iGroupId, std::string sKey1, std::string sKey2,
                                   std::string& sRef1, std::string& sRef2);
     /// As iSystemGroup_Parameter(), on a control group (named by type alone).
-    /// @return the entry operation's result; -10004.
+    /// @return the entry operation's result.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iControlGroup_Parameter(int iCode, int iStructureId, std::string sControlType, int iControlId,
                                 std::string sGroupType, std::string sParameter, std::string& sRef1, std::string& sRef2);
     /// As iSystemGroup_Parameter(), on a result group.
-    /// @return the entry operation's result; -10004.
+    /// @return the entry operation's result.
+    /// @retval -10004 the addressed record or entry does not exist: "NO_XML_STRUCTURE_ELEMENT:"
     int iResultGroup_Parameter(int iCode, int iStructureId, std::string sResultType, int iResultId,
                                std::string sGroupType, int iGroupId, std::string sParameter, std::string& sRef1,
                                std::string& sRef2);

@@ -34,7 +34,8 @@ const char* const kAddressFooter =
 
 const char* const kBatchFooter =
     "--batch BATCH: one change a line, its words as on the command line (quote with ' or\n"
-    "\", \\ escapes); blank lines and lines beginning with # are skipped. All changes are\n"
+    "\", \\ escapes); blank lines and lines beginning with # are skipped. A line may begin\n"
+    "with set, add or delete, so one file mixes them (as for apply). All changes are\n"
     "made and saved once, or, when one fails, none.\n\n";
 
 const char* const kRecordFooter =
@@ -103,8 +104,10 @@ CommandLine::CommandLine(Options& o) : m_o(o), m_app("Reads, checks and changes 
     fileArgument(get);
     get->add_option("ADDRESS", o.address, "the group (see below)")->required()->type_name("");
     get->add_option("SELECTOR", o.selector, "the entry (all entries when left out or '*')")->type_name("");
-    get->add_flag("-a,--attributes", o.withAttributes, "print the entry's attributes before its value");
-    get->add_flag("--json", o.json, "write one JSON document");
+    CLI::Option* withAttributes =
+        get->add_flag("-a,--attributes", o.withAttributes, "print the entry's attributes before its value");
+    // The JSON entry always holds its attributes: asking for both is a mistake.
+    get->add_flag("--json", o.json, "write one JSON document")->excludes(withAttributes);
 
     const std::string entryFooter = std::string(kBatchFooter) + kAddressFooter;
     auto editCommand = [&](const char* name, const char* about, const char* second, const char* secondHelp,
@@ -155,16 +158,30 @@ CommandLine::CommandLine(Options& o) : m_o(o), m_app("Reads, checks and changes 
 
     CLI::App* format = subcommand("format", "rewrite a document in the form the library saves", kStatusFooter);
     fileArgument(format);
-    format->add_flag("--check", o.check, "change nothing; exit 1 when FILE is not in that form");
+    CLI::Option* check = format->add_flag("--check", o.check, "change nothing; exit 1 when FILE is not in that form");
     outputOption(format, "write the formatted document to OUT instead of FILE");
+    format->get_option("--output")->excludes(check);  // --check writes nothing
     format->footer(
         "Exit status: 0 done (or, with --check, already formatted); 1 not formatted (--check),\n"
         "or not valid; 2 usage error, or a file that cannot be read, loaded or written.");
 
     CLI::App* diff = subcommand("diff", "list the differences between two documents by address", kStatusFooter);
     diff->add_option("FILES", o.files, "the two documents A and B (one of them may be '-')")->required()->type_name("");
-    diff->add_flag("--json", o.json, "write one JSON document");
+    CLI::Option* diffJson = diff->add_flag("--json", o.json, "write one JSON document");
+    diff->add_flag("--batch", o.changeFile, "write the differences as a change file for apply")->excludes(diffJson);
     diff->footer("Exit status: 0 equal; 1 different; 2 usage error, or a file that cannot be read or loaded.");
+
+    CLI::App* apply = subcommand("apply", "make every change of a change file, or none", kStatusFooter);
+    fileArgument(apply);
+    apply->add_option("CHANGES", o.batch, "the change file ('-': standard input)")->required()->type_name("");
+    outputOption(apply, "save the changed document to OUT instead of FILE");
+    apply->footer(
+        std::string("CHANGES: one change a line, 'set ADDRESS SELECTOR VALUE', 'add ADDRESS ATTRIBUTES VALUE',\n"
+                    "'delete ADDRESS SELECTOR', 'create RECORD' or 'remove RECORD' (what diff --batch\n"
+                    "writes), words as on the command line (quote with ' or \", \\\n"
+                    "escapes); blank lines and lines beginning with # are skipped. The same lines serve\n"
+                    "--batch of set, add and delete. All changes are made and saved once, or none.\n\n") +
+        kAddressFooter);
 
     CLI::App* help = subcommand("help", "print the help of the tool or of one subcommand", kStatusFooter);
     help->add_option("SUBCOMMAND", m_helpTopic, "the subcommand")->type_name("");
@@ -225,6 +242,15 @@ int CommandLine::run(int argc, char** argv) {
         const std::vector<CLI::App*> parsed = m_app.get_subcommands();
         const std::string topic = parsed.empty() ? "" : " " + parsed[0]->get_name();
         throw Failure(kUsage, lowerFirst(what) + " (see 'vantrelxml help" + topic + "')");
+    } catch (const CLI::ExcludesError& e) {
+        // CLI11 says "A excludes B": both options, named by their long names.
+        std::string what = e.what();
+        const std::size_t word = what.find(" excludes ");
+        if (word != std::string::npos)
+            what = what.substr(0, word) + " and " + what.substr(word + 10) + " exclude each other";
+        const std::vector<CLI::App*> parsed = m_app.get_subcommands();
+        const std::string topic = parsed.empty() ? "" : " " + parsed[0]->get_name();
+        throw Failure(kUsage, what + " (see 'vantrelxml help" + topic + "')");
     } catch (const CLI::ParseError& e) {
         throw Failure(kUsage, lowerFirst(e.what()) + " (see 'vantrelxml help')");
     }
@@ -237,7 +263,7 @@ int CommandLine::dispatch() {
     if (parsed.empty())
         throw Failure(kUsage,
                       "a subcommand is needed: validate, show, get, set, add, delete, table, new, create, "
-                      "remove, copy-structure, format or diff (see 'vantrelxml help')");
+                      "remove, copy-structure, format, diff or apply (see 'vantrelxml help')");
     const std::string name = parsed[0]->get_name();
     if (name == "help") {
         std::cout << help(m_helpTopic);
@@ -262,6 +288,7 @@ int CommandLine::dispatch() {
     if (name == "remove") return runRemove(m_o);
     if (name == "copy-structure") return runCopyStructure(m_o);
     if (name == "format") return runFormat(m_o);
+    if (name == "apply") return runApply(m_o);
     return runDiff(m_o);
 }
 

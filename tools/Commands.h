@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+class VantrelXML;
+
 namespace cli {
+
+struct Address;
 
 // Everything the command line gave; each subcommand reads its own fields.
 struct Options {
@@ -22,13 +26,14 @@ struct Options {
     std::string toolType = "ToolSetup";
     bool withAttributes = false;  // get
     bool json = false;
-    bool quiet = false;    // validate
-    bool report = false;   // validate: the library's report too
-    long maxFaults = -1;   // validate: the faults to locate per file; -1 all
-    bool entries = false;  // show
-    bool csv = false;      // table
-    bool check = false;    // format
-    bool force = false;    // new
+    bool quiet = false;       // validate
+    bool report = false;      // validate: the library's report too
+    long maxFaults = -1;      // validate: the faults to locate per file; -1 all
+    bool entries = false;     // show
+    bool csv = false;         // table
+    bool check = false;       // format
+    bool force = false;       // new
+    bool changeFile = false;  // diff --batch: write the differences as a change file
 };
 
 int runVersion();
@@ -45,6 +50,16 @@ int runRemove(const Options& o);
 int runCopyStructure(const Options& o);
 int runFormat(const Options& o);
 int runDiff(const Options& o);
+int runApply(const Options& o);
+
+// What create and remove do to a loaded document, for change files; throw
+// Failure as the subcommands do.
+void createRecord(VantrelXML& doc, const Address& a);
+void removeRecord(VantrelXML& doc, const Address& a);
+
+// One line of a change file, its words split: "set|add|delete|create|remove
+// ..."; made on `doc` or refused with a Failure that says why.
+void applyChange(VantrelXML& doc, const std::vector<std::string>& words);
 
 }  // namespace cli
 

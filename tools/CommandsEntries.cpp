@@ -1,6 +1,7 @@
 // get, set, add and delete: entry operations on an addressed group; the
 // three changes one at a time or as a batch saved once.
 #include <iostream>
+#include <optional>
 
 #include "Address.h"
 #include "Batch.h"
@@ -28,16 +29,40 @@ void requireAddDelete(const EntryGroup& g) {
                       "the entries of a structure can be read and set, but not added or deleted (" + g.path + ")");
 }
 
-enum class Edit { Set, Add, Delete };
+enum class Edit { Set, Add, Delete, Create, Remove };
 
 // One change, checked before the document is loaded.
 struct Change {
+    Edit edit;
     Address address;
     std::string item;   // the selector (set, delete) or the attribute text (add)
     std::string value;  // in ISO-8859-1 for the library (set, add)
 };
 
-Change prepare(Edit edit, const std::vector<std::string>& words) {
+// A batch line may begin with its verb, so one file can mix sets, adds and
+// deletes; without one it is a change of the subcommand's kind. No address
+// is spelt like a verb.
+std::optional<Edit> verbOf(const std::string& word) {
+    if (word == "set") return Edit::Set;
+    if (word == "add") return Edit::Add;
+    if (word == "delete") return Edit::Delete;
+    if (word == "create") return Edit::Create;
+    if (word == "remove") return Edit::Remove;
+    return std::nullopt;
+}
+
+enum class Verbs { Read, None };
+
+Change prepare(std::optional<Edit> given, std::vector<std::string> words, Verbs verbs) {
+    const std::optional<Edit> verb = words.empty() || verbs == Verbs::None ? std::nullopt : verbOf(words[0]);
+    if (verb) words.erase(words.begin());
+    if (!verb && !given) throw Failure(kUsage, "a change begins with its verb: set, add, delete, create or remove");
+    const Edit edit = verb ? *verb : *given;
+    if (edit == Edit::Create || edit == Edit::Remove) {
+        if (words.size() != 1)
+            throw Failure(kUsage, "a record change needs ADDRESS, got " + std::to_string(words.size()) + " word(s)");
+        return Change{edit, parseAddress(words[0], AddressUse::Record), "", ""};
+    }
     const std::size_t wanted = edit == Edit::Delete ? 2 : 3;
     if (words.size() != wanted)
         throw Failure(kUsage, std::string("a change needs ") +
@@ -45,7 +70,7 @@ Change prepare(Edit edit, const std::vector<std::string>& words) {
                                    : edit == Edit::Add ? "ADDRESS ATTRIBUTES VALUE"
                                                        : "ADDRESS SELECTOR") +
                                   ", got " + std::to_string(words.size()) + " word(s)");
-    Change c{parseAddress(words[0]), "", ""};
+    Change c{edit, parseAddress(words[0]), "", ""};
     if (edit == Edit::Add) {
         checkAttributeText(words[1]);
         c.item = words[1];
@@ -56,7 +81,10 @@ Change prepare(Edit edit, const std::vector<std::string>& words) {
     return c;
 }
 
-void apply(VantrelXML& doc, Edit edit, const Change& c) {
+void apply(VantrelXML& doc, const Change& c) {
+    const Edit edit = c.edit;
+    if (edit == Edit::Create) return createRecord(doc, c.address);
+    if (edit == Edit::Remove) return removeRecord(doc, c.address);
     const Resolved r = resolve(doc, c.address);
     if (edit == Edit::Set) {
         const int code = r.group.edit(c.item, c.value);
@@ -74,8 +102,9 @@ void apply(VantrelXML& doc, Edit edit, const Change& c) {
 }
 
 // The changes of one run: the command line's, or the batch's with each
-// failure named by its line.
-int runEdit(Edit edit, const Options& o) {
+// failure named by its line. `edit` is the kind of a batch line without a
+// verb (none for apply, whose lines all name theirs).
+int runEdit(std::optional<Edit> edit, const Options& o) {
     std::vector<std::pair<std::string, Change>> changes;  // where it came from, the change
     if (!o.batch.empty()) {
         if (!o.address.empty() || !o.selector.empty() || !o.attributes.empty() || !o.value.empty())
@@ -85,7 +114,7 @@ int runEdit(Edit edit, const Options& o) {
         for (const BatchLine& line : readBatch(o.batch)) {
             const std::string where = displayName(o.batch) + ":" + std::to_string(line.number);
             try {
-                changes.emplace_back(where, prepare(edit, line.words));
+                changes.emplace_back(where, prepare(edit, line.words, Verbs::Read));
             } catch (const Failure& e) {
                 throw Failure(e.status(), where + ": " + e.what(), Failure::Place::InFile);
             }
@@ -93,13 +122,13 @@ int runEdit(Edit edit, const Options& o) {
     } else {
         std::vector<std::string> words{o.address, edit == Edit::Add ? o.attributes : o.selector};
         if (edit != Edit::Delete) words.push_back(o.value);
-        changes.emplace_back("", prepare(edit, words));
+        changes.emplace_back("", prepare(edit, words, Verbs::None));
     }
     VantrelXML doc;
     load(doc, o.file);
     for (const auto& [where, change] : changes) {
         try {
-            apply(doc, edit, change);
+            apply(doc, change);
         } catch (const Failure& e) {
             if (where.empty()) throw;
             throw Failure(e.status(), where + ": " + e.what() + " (nothing was saved)", Failure::Place::InFile);
@@ -123,7 +152,8 @@ int runGet(const Options& o) {
         const EntryList list = listEntries(r.group, &view);
         if (o.json) {
             JsonWriter json(std::cout);
-            json.beginObject().field("address", r.group.path).field("separate", list.separate);
+            json.beginObject().field("kind", kindName(address.segments.back().kind)).field("address", r.group.path);
+            json.field("separate", list.separate);
             json.key("entries").beginArray();
             for (const Entry& e : list.entries) writeEntryJson(json, e);
             json.endArray().endObject();
@@ -139,7 +169,8 @@ int runGet(const Options& o) {
         const Entry entry{attributes, valueToUtf8(value)};
         if (o.json) {
             JsonWriter json(std::cout);
-            json.beginObject().field("address", r.group.path).key("entry");
+            json.beginObject().field("kind", kindName(address.segments.back().kind)).field("address", r.group.path);
+            json.key("entry");
             writeEntryJson(json, entry);
             json.endObject();
         } else if (o.withAttributes) {
@@ -154,5 +185,10 @@ int runGet(const Options& o) {
 int runSet(const Options& o) { return runEdit(Edit::Set, o); }
 int runAdd(const Options& o) { return runEdit(Edit::Add, o); }
 int runDelete(const Options& o) { return runEdit(Edit::Delete, o); }
+int runApply(const Options& o) { return runEdit(std::nullopt, o); }
+
+void applyChange(VantrelXML& doc, const std::vector<std::string>& words) {
+    apply(doc, prepare(std::nullopt, words, Verbs::Read));
+}
 
 }  // namespace cli

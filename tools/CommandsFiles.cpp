@@ -117,7 +117,7 @@ int runValidate(const Options& o) {
         VantrelXML doc;
         // The library reads the file itself, once; --quiet stops at the
         // verdict and locates nothing.
-        Verdict v{file, tryLoad(doc, file, false), {}};
+        Verdict v{file, tryLoad(doc, file, Streams::Refused, false), {}};
         if (v.load.code == -10000 && !o.quiet) v.faults = vantrelxml::faults(doc);
         status = std::max<int>(status, v.load.code == 1 ? kOk : v.load.loaded ? kNotValid : kFileError);
         if (o.json) verdicts.push_back(std::move(v));

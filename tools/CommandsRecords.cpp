@@ -166,7 +166,15 @@ void remove(VantrelXML& doc, const Address& a) {
 }
 
 // A structure Id from the command line, checked as an address part is.
-int structureId(const std::string& text) { return *parseAddress("structure=" + text).segments[0].id; }
+// A structure Id given on its own (copy-structure FROM TO), read as an address
+// reads it; a refusal names the argument as the user typed it.
+int structureId(const std::string& text, const char* argument) {
+    try {
+        return *parseAddress("structure=" + text).segments[0].id;
+    } catch (const Failure&) {
+        throw Failure(kUsage, std::string(argument) + " '" + text + "' is not an integer (a structure Id)");
+    }
+}
 
 template <class Change>
 int changeRecords(const Options& o, Change change) {
@@ -177,6 +185,13 @@ int changeRecords(const Options& o, Change change) {
 }
 
 }  // namespace
+
+void createRecord(VantrelXML& doc, const Address& a) {
+    checkTypes(a);
+    create(doc, a);
+}
+
+void removeRecord(VantrelXML& doc, const Address& a) { remove(doc, a); }
 
 int runCreate(const Options& o) {
     const Address a = parseAddress(o.address, AddressUse::Record);
@@ -190,8 +205,8 @@ int runRemove(const Options& o) {
 }
 
 int runCopyStructure(const Options& o) {
-    const int from = structureId(o.from);
-    const int to = structureId(o.to);
+    const int from = structureId(o.from, "FROM");
+    const int to = structureId(o.to, "TO");
     return changeRecords(o, [&](VantrelXML& doc) {
         const std::vector<Item> list = structures(doc);
         if (!findItem(list, "", from, false, true)) throw Failure(kNotFound, "no structure " + std::to_string(from));

@@ -2,10 +2,14 @@
 // through the library and compared as models: records by their address,
 // entries by their attributes (the n-th entry with the same attributes in
 // one with the n-th in the other), so that layout, namespace prefixes and
-// attribute quoting make no difference.
+// attribute quoting make no difference. With --batch the differences are
+// written as a change file that `apply` turns A into B with.
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "Commands.h"
 #include "Document.h"
@@ -14,6 +18,7 @@
 #include "Input.h"
 #include "Json.h"
 #include "Outline.h"
+#include "Resolver.h"
 #include "Text.h"
 #include "VantrelXML.h"
 
@@ -22,6 +27,7 @@ namespace {
 
 struct Record {
     std::string address;
+    Kind kind = Kind::Group;
     std::vector<Entry> entries;
 };
 
@@ -39,7 +45,7 @@ struct Snapshot {
         const int count = ++seen[n.address];
         const std::string key = count == 1 ? n.address : n.address + " #" + std::to_string(count);
         order.push_back(key);
-        records[key] = Record{key, n.entries.entries};
+        records[key] = Record{key, n.kind, n.entries.entries};
         for (const Node& c : n.children) add(c);
     }
 
@@ -53,6 +59,7 @@ struct Snapshot {
 struct Difference {
     char change;          // '+' added, '-' removed, '~' changed
     std::string address;  // the record
+    Kind kind;            // the record's kind
     bool entry = false;   // an entry of the record, else the record itself
     std::string attributes;
     std::string before, after;
@@ -78,37 +85,39 @@ void compareEntries(const Record& a, const Record& b, std::vector<Difference>& o
         std::vector<const Entry*>& same = inB[key];
         std::size_t& n = used[key];
         if (n < same.size()) {
-            if (same[n]->value != e.value) out.push_back({'~', a.address, true, e.attributes, e.value, same[n]->value});
+            if (same[n]->value != e.value)
+                out.push_back({'~', a.address, a.kind, true, e.attributes, e.value, same[n]->value});
             ++n;
         } else {
-            out.push_back({'-', a.address, true, e.attributes, e.value, ""});
+            out.push_back({'-', a.address, a.kind, true, e.attributes, e.value, ""});
         }
     }
     std::map<std::string, std::size_t> seen;
     for (const Entry& e : b.entries) {
         const std::string key = entryKey(e);
-        if (++seen[key] > used[key]) out.push_back({'+', a.address, true, e.attributes, "", e.value});
+        if (++seen[key] > used[key]) out.push_back({'+', a.address, a.kind, true, e.attributes, "", e.value});
     }
 }
 
 std::vector<Difference> compare(const Snapshot& a, const Snapshot& b) {
     std::vector<Difference> out;
-    if (a.toolType != b.toolType) out.push_back({'~', "tool", false, "", a.toolType, b.toolType});
+    if (a.toolType != b.toolType) out.push_back({'~', "tool", Kind::Tool, false, "", a.toolType, b.toolType});
     // A record added or removed comes with the entries it held.
-    const Record none{"", {}};
+    const Record none{"", Kind::Group, {}};
     for (const std::string& key : a.order) {
         const auto there = b.records.find(key);
         if (there != b.records.end()) {
             compareEntries(a.records.at(key), there->second, out);
             continue;
         }
-        out.push_back({'-', key, false, "", "", ""});
+        out.push_back({'-', key, a.records.at(key).kind, false, "", "", ""});
         compareEntries(a.records.at(key), none, out);
     }
     for (const std::string& key : b.order) {
         if (a.records.count(key)) continue;
-        out.push_back({'+', key, false, "", "", ""});
-        compareEntries(Record{key, {}}, b.records.at(key), out);
+        const Record& added = b.records.at(key);
+        out.push_back({'+', key, added.kind, false, "", "", ""});
+        compareEntries(Record{key, added.kind, {}}, added, out);
     }
     return out;
 }
@@ -135,10 +144,16 @@ void printJson(const std::vector<Difference>& diffs) {
             .field("change", d.change == '+'   ? "added"
                              : d.change == '-' ? "removed"
                                                : "changed")
+            .field("kind", kindName(d.kind))
             .field("address", d.address);
         json.key("entry");
-        if (d.entry) json.value(d.attributes);
-        else json.null();
+        if (d.entry) {
+            json.beginObject();
+            writeAttributesJson(json, d.attributes);
+            json.endObject();
+        } else {
+            json.null();
+        }
         // A record added or removed has no old or new value; a changed type does.
         const bool values = d.entry || d.change == '~';
         json.key("old");
@@ -152,6 +167,168 @@ void printJson(const std::vector<Difference>& diffs) {
     json.endArray().endObject();
 }
 
+// --- diff --batch -----------------------------------------------------------
+// The change file is made by making each change on A itself, as apply will:
+// a selector is chosen against A's entries as they stand at that line, a new
+// group starts with what the library gives it. A's document is then written,
+// read back and compared with B; anything left over (a retyped tool group, a
+// record that only repeats an Id, an entry no selector can name) refuses the
+// whole file, which is never written half right.
+
+std::string changeWord(const std::string& word) {
+    if (word.find_first_of("\n\r") != std::string::npos)
+        throw Failure(kUsage, "a text over several lines cannot be written in a change file: " + oneLine(word));
+    bool plain = !word.empty() && word[0] != '#';
+    for (const char c : word)
+        if (std::isspace(static_cast<unsigned char>(c)) || c == '"' || c == '\'' || c == '\\') plain = false;
+    if (plain) return word;
+    std::string out = "\"";
+    for (const char c : word) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+bool holds(const Pairs& attributes, const Pairs& items) {
+    for (const auto& item : items)
+        if (std::find(attributes.begin(), attributes.end(), item) == attributes.end()) return false;
+    return true;
+}
+
+// A selector of one or two of the entry's own attributes whose first match
+// in `list` is entry `at`, as the library picks entries; none when every
+// such selector picks an earlier entry.
+std::optional<std::string> selectorFor(const std::vector<Entry>& list, std::size_t at) {
+    const Pairs own = attributePairs(list[at].attributes);
+    std::vector<Pairs> candidates;
+    for (std::size_t i = 0; i < own.size(); ++i) candidates.push_back({own[i]});
+    for (std::size_t i = 0; i < own.size(); ++i)
+        for (std::size_t k = i + 1; k < own.size(); ++k) candidates.push_back({own[i], own[k]});
+    for (const Pairs& items : candidates) {
+        bool writable = true;  // an item is split at ',' and its first '='
+        for (const auto& [name, value] : items)
+            if (name.empty() || name.find_first_of(",=") != std::string::npos || value.find(',') != std::string::npos)
+                writable = false;
+        if (!writable) continue;
+        std::size_t first = 0;
+        while (first < list.size() && !holds(attributePairs(list[first].attributes), items)) ++first;
+        if (first != at) continue;
+        std::string text;
+        for (const auto& [name, value] : items) {
+            if (!text.empty()) text += ',';
+            text.append(name).append(1, '=').append(value);
+        }
+        return text;
+    }
+    return std::nullopt;
+}
+
+class ChangeWriter {
+public:
+    explicit ChangeWriter(VantrelXML& doc) : m_doc(doc) {}
+
+    void change(const std::vector<std::string>& words) {
+        applyChange(m_doc, words);
+        std::string line;
+        for (const std::string& w : words) {
+            if (!line.empty()) line += ' ';
+            line += changeWord(w);
+        }
+        m_lines.push_back(line);
+    }
+
+    // The entries of the group at `address` made those of `target`: values
+    // set first, then the entries B lacks deleted, then B's new ones added.
+    void entries(const std::string& address, const std::vector<Entry>& target) {
+        std::vector<Entry> list = listEntries(resolve(m_doc, parseAddress(address)).group, nullptr).entries;
+        std::map<std::string, std::vector<const Entry*>> inTarget;
+        for (const Entry& e : target) inTarget[entryKey(e)].push_back(&e);
+        std::map<std::string, std::size_t> used;
+        std::vector<bool> keep(list.size(), false);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string key = entryKey(list[i]);
+            std::size_t& n = used[key];
+            if (n >= inTarget[key].size()) continue;
+            keep[i] = true;
+            const std::string wanted = inTarget[key][n++]->value;
+            if (list[i].value == wanted) continue;
+            change({"set", address, nameable(list, i, address), wanted});
+            list[i].value = wanted;
+        }
+        for (std::size_t i = list.size(); i-- > 0;) {
+            if (keep[i]) continue;
+            change({"delete", address, nameable(list, i, address)});
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        std::map<std::string, std::size_t> seen;
+        for (const Entry& e : target) {
+            const std::string key = entryKey(e);
+            if (++seen[key] > used[key]) change({"add", address, e.attributes, e.value});
+        }
+    }
+
+    const std::vector<std::string>& lines() const { return m_lines; }
+
+private:
+    static std::string nameable(const std::vector<Entry>& list, std::size_t at, const std::string& address) {
+        const std::optional<std::string> selector = selectorFor(list, at);
+        if (!selector)
+            throw Failure(kUsage, "no selector of one or two attributes names the entry [" +
+                                      oneLine(list[at].attributes) + "] of " + address +
+                                      "; the differences cannot be written as a change file");
+        return *selector;
+    }
+
+    VantrelXML& m_doc;
+    std::vector<std::string> m_lines;
+};
+
+bool holdsEntries(Kind kind) { return kind != Kind::Component && kind != Kind::Control && kind != Kind::Result; }
+
+// The change file that makes `docA` (whose snapshot is `a`) equal to `b`;
+// `docA` is changed on the way.
+std::vector<std::string> changeFile(VantrelXML& docA, const Snapshot& a, const Snapshot& b) {
+    if (a.toolType != b.toolType)
+        throw Failure(kUsage, "the tool group's type differs ('" + oneLine(a.toolType) + "' -> '" +
+                                  oneLine(b.toolType) + "'), which a change file cannot change");
+    for (const Difference& d : compare(a, b))
+        if (d.address.find(" #") != std::string::npos)
+            throw Failure(kUsage, oneLine(d.address) +
+                                      " repeats an earlier Id and cannot be addressed; the differences cannot be "
+                                      "written as a change file");
+    ChangeWriter writer(docA);
+    std::vector<std::string> removed;
+    for (const std::string& key : a.order) {
+        if (b.records.count(key)) continue;
+        const bool inside = std::any_of(removed.begin(), removed.end(), [&](const std::string& r) {
+            return key.compare(0, r.size() + 1, r + "/") == 0;
+        });
+        if (inside) continue;
+        writer.change({"remove", key});
+        removed.push_back(key);
+    }
+    for (const std::string& key : b.order) {
+        const Record& wanted = b.records.at(key);
+        const auto there = a.records.find(key);
+        if (there == a.records.end()) writer.change({"create", key});
+        if (holdsEntries(wanted.kind)) writer.entries(key, wanted.entries);
+    }
+    return writer.lines();
+}
+
+// The snapshot of a document as its text reads back.
+Snapshot reread(VantrelXML& doc) {
+    LoadResult r;
+    doc.iGet_XML_String(r.text);
+    VantrelXML again;
+    r.code = again.iLoad_XML_String(r.text);
+    r.loaded = r.code == 1 || r.code == -10000;
+    return Snapshot(buildOutline(again, r, "", true));
+}
+
 }  // namespace
 
 int runDiff(const Options& o) {
@@ -159,10 +336,23 @@ int runDiff(const Options& o) {
     if (isStandardStream(o.files[0]) && isStandardStream(o.files[1]))
         throw Failure(kUsage, "only one of the two documents can be standard input");
     VantrelXML docA, docB;
-    const LoadResult a = load(docA, o.files[0]);
-    const LoadResult b = load(docB, o.files[1]);
-    const std::vector<Difference> diffs =
-        compare(Snapshot(buildOutline(docA, a, o.files[0], true)), Snapshot(buildOutline(docB, b, o.files[1], true)));
+    // diff reads pipes, FIFOs with a writer and process substitutions too:
+    // vantrelxml diff a.xml <(vantrelxml format a.xml -o -).
+    const LoadResult a = load(docA, o.files[0], Streams::Read);
+    const LoadResult b = load(docB, o.files[1], Streams::Read);
+    const Snapshot snapshotA(buildOutline(docA, a, o.files[0], true));
+    const Snapshot snapshotB(buildOutline(docB, b, o.files[1], true));
+    const std::vector<Difference> diffs = compare(snapshotA, snapshotB);
+    if (o.changeFile) {
+        if (diffs.empty()) return kOk;
+        const std::vector<std::string> lines = changeFile(docA, snapshotA, snapshotB);
+        const std::vector<Difference> left = compare(reread(docA), snapshotB);
+        if (!left.empty())
+            throw Failure(kUsage, "a change file would leave " + oneLine(left.front().address) +
+                                      " different; the differences cannot be written as one");
+        for (const std::string& line : lines) std::cout << line << '\n';
+        return 1;
+    }
     if (o.json) printJson(diffs);
     else printText(diffs);
     return diffs.empty() ? kOk : 1;

@@ -42,12 +42,15 @@ void explainFailure(const VantrelXML& doc, LoadResult& r) {
 
 }  // namespace
 
-LoadResult tryLoad(VantrelXML& doc, const std::string& file, bool keepText) {
+LoadResult tryLoad(VantrelXML& doc, const std::string& file, Streams streams, bool keepText) {
     LoadResult r;
     const std::string name = displayName(file);
     std::string problem;
-    if (keepText || isStandardStream(file)) {
-        std::optional<std::string> text = readText(file, problem);
+    // Standard input and a stream are loaded as the text the tool read (a
+    // stream cannot be read twice); a file the library's way, by its path.
+    const bool stream = isStandardStream(file) || (streams == Streams::Read && !isRegularFile(file));
+    if (keepText || stream) {
+        std::optional<std::string> text = readText(file, problem, streams);
         if (text) r.text = std::move(*text);
     } else {
         problem = unreadable(file);
@@ -57,9 +60,7 @@ LoadResult tryLoad(VantrelXML& doc, const std::string& file, bool keepText) {
         r.problem = oneLine(name) + ": " + problem;
         return r;
     }
-    // A file is loaded the library's way, by its path; standard input as the
-    // text the tool read.
-    r.code = isStandardStream(file) ? doc.iLoad_XML_String(r.text) : doc.iLoad_XML_File("", file);
+    r.code = stream ? doc.iLoad_XML_String(r.text) : doc.iLoad_XML_File("", file);
     r.loaded = r.code == 1 || r.code == -10000;
     if (r.code == -10000) r.report = doc.sGetLastErrormsg();
     if (r.loaded) return r;
@@ -72,8 +73,8 @@ LoadResult tryLoad(VantrelXML& doc, const std::string& file, bool keepText) {
 
 std::string LoadResult::errorLine() const { return cli::errorLine(problem, line > 0); }
 
-LoadResult load(VantrelXML& doc, const std::string& file) {
-    LoadResult r = tryLoad(doc, file);
+LoadResult load(VantrelXML& doc, const std::string& file, Streams streams) {
+    LoadResult r = tryLoad(doc, file, streams);
     if (!r.loaded) throw Failure(kFileError, r.problem, r.line > 0 ? Failure::Place::InFile : Failure::Place::None);
     return r;
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "Input.h"
+
 class VantrelXML;
 
 namespace cli {
@@ -27,12 +29,14 @@ struct LoadResult {
     std::string errorLine() const;
 };
 
-// Reads and loads `file` into `doc`; never throws for a bad file. Without
-// `keepText` the library reads a file itself (once) and `text` stays empty.
-LoadResult tryLoad(VantrelXML& doc, const std::string& file, bool keepText = true);
+// Reads and loads `file` into `doc`; never throws for a bad file. With
+// Streams::Read a FIFO or pipe is read as standard input is (Input.h).
+// Without `keepText` the library reads a file itself (once) and `text`
+// stays empty.
+LoadResult tryLoad(VantrelXML& doc, const std::string& file, Streams streams = Streams::Refused, bool keepText = true);
 
 // Loads `file`; throws Failure(kFileError) when it does not load.
-LoadResult load(VantrelXML& doc, const std::string& file);
+LoadResult load(VantrelXML& doc, const std::string& file, Streams streams = Streams::Refused);
 
 // Saves `doc` to `target`, replacing a file in one step, or writes it to
 // standard output for "-"; throws Failure when it cannot be written.

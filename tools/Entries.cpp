@@ -208,11 +208,29 @@ std::vector<std::pair<std::string, std::string>> attributePairs(const std::strin
     return pairs;
 }
 
+void writeAttributesJson(JsonWriter& json, const std::string& attributes) {
+    json.field("attributeText", attributes).key("attributes").beginObject();
+    std::vector<std::pair<std::string, std::string>> repeated;
+    std::vector<std::string> seen;
+    for (const auto& [name, value] : attributePairs(attributes)) {
+        if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+            repeated.emplace_back(name, value);
+            continue;
+        }
+        seen.push_back(name);
+        json.field(name, value);
+    }
+    json.endObject();
+    if (repeated.empty()) return;
+    json.key("repeatedAttributes").beginArray();
+    for (const auto& [name, value] : repeated) json.beginObject().field("name", name).field("value", value).endObject();
+    json.endArray();
+}
+
 void writeEntryJson(JsonWriter& json, const Entry& e) {
-    json.beginObject().field("attributeText", e.attributes).key("attributes").beginArray();
-    for (const auto& [name, value] : attributePairs(e.attributes))
-        json.beginObject().field("name", name).field("value", value).endObject();
-    json.endArray().field("value", e.value).endObject();
+    json.beginObject();
+    writeAttributesJson(json, e.attributes);
+    json.field("value", e.value).endObject();
 }
 
 std::string attributeValue(const std::string& attributes, const std::string& name) {

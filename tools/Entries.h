@@ -55,9 +55,14 @@ void printEntries(std::ostream& out, const EntryList& list, const std::string& i
 // rest of the value before.
 std::vector<std::pair<std::string, std::string>> attributePairs(const std::string& attributes);
 
-// The entry as a JSON object: {"attributeText", "attributes": [{"name",
-// "value"}...], "value"}.
+// The entry as a JSON object: {"attributeText", "attributes": {NAME: VALUE,
+// ...} (with "repeatedAttributes" where a name repeats), "value"}.
 void writeEntryJson(JsonWriter& json, const Entry& entry);
+
+// The fields "attributeText" and "attributes" (one object, in the order of
+// the text) of an open JSON object; a name given again goes, with its value,
+// to an extra list "repeatedAttributes", written only when there is one.
+void writeAttributesJson(JsonWriter& json, const std::string& attributes);
 
 // The value of attribute `name` in an attribute text, or empty.
 std::string attributeValue(const std::string& attributes, const std::string& name);

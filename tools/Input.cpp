@@ -6,6 +6,8 @@
 #include <iostream>
 #include <iterator>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +20,56 @@ std::string parentDirectory(const std::string& file) {
     const std::size_t slash = file.find_last_of('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : file.substr(0, slash);
+}
+
+// A FIFO or pipe read to its end. Opened without waiting: a read that finds
+// nothing at all means no writer has it open (a writer that has not written
+// yet makes the read wait instead). A writer that is opening the FIFO just
+// now gets a moment to arrive; after that a FIFO nobody writes is refused
+// rather than waited for.
+std::optional<std::string> readStream(const std::string& file, std::string& problem) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        problem = systemSays(errno);
+        return std::nullopt;
+    }
+    constexpr int kWriterGraceMs = 500;
+    std::string text;
+    bool waited = false;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+            waited = true;
+            continue;
+        }
+        if (got == 0 && !waited && text.empty()) {
+            waited = true;
+            pollfd wait{fd, POLLIN, 0};
+            if (::poll(&wait, 1, kWriterGraceMs) > 0) continue;
+            break;
+        }
+        if (got == 0) break;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN) {  // EWOULDBLOCK is EAGAIN here
+            problem = systemSays(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        pollfd wait{fd, POLLIN, 0};
+        if (::poll(&wait, 1, -1) < 0 && errno != EINTR) {
+            problem = systemSays(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    if (text.empty()) {
+        problem = "a FIFO without a writer (or an empty stream)";
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace
@@ -35,7 +87,7 @@ std::string unreadable(const std::string& file) {
     return "";
 }
 
-std::optional<std::string> readText(const std::string& file, std::string& problem) {
+std::optional<std::string> readText(const std::string& file, std::string& problem, Streams streams) {
     if (isStandardStream(file)) {
         // A device on standard input (</dev/zero) never ends; a terminal,
         // a pipe and a file do.
@@ -52,6 +104,9 @@ std::optional<std::string> readText(const std::string& file, std::string& proble
         }
         return text;
     }
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && S_ISFIFO(st.st_mode) && streams == Streams::Read)
+        return readStream(file, problem);
     problem = unreadable(file);
     if (!problem.empty()) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
@@ -65,6 +120,11 @@ std::optional<std::string> readText(const std::string& file, std::string& proble
         return std::nullopt;
     }
     return text;
+}
+
+bool isRegularFile(const std::string& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string writeProblem(const std::string& file) {

@@ -85,6 +85,7 @@ public:
                vantrelxml::GroupPosition at, bool reachable) {
         Node n;
         n.indent = indent;
+        n.kind = segment.kind;
         n.label = segmentText(segment);
         n.address = prefix + n.label;
         n.type = segment.type;
@@ -122,6 +123,7 @@ public:
             Node e;
             e.indent = 2;
             e.isGroup = false;
+            e.kind = kind;
             e.label = segmentText({kind, items[i].type, items[i].id});
             e.address = prefix + e.label;
             e.type = items[i].type;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Address.h"
 #include "Entries.h"
 
 class VantrelXML;
@@ -19,8 +20,9 @@ struct LoadResult;
 // its groups.
 struct Node {
     std::size_t indent = 0;
-    std::string label;    // the address part, e.g. "component=Valve:3"
-    std::string address;  // the whole address
+    Kind kind = Kind::Group;  // what the node is: its address's last part
+    std::string label;        // the address part, e.g. "component=Valve:3"
+    std::string address;      // the whole address
     std::string type;
     std::optional<int> id;
     bool reachable = true;  // false: repeats an earlier Id

@@ -77,7 +77,7 @@ void printText(const Outline& o, bool withEntries) {
 // --- JSON -------------------------------------------------------------------
 
 void writeNode(JsonWriter& json, const Node& n) {
-    json.beginObject().field("address", n.address).field("type", n.type);
+    json.beginObject().field("kind", kindName(n.kind)).field("address", n.address).field("type", n.type);
     json.key("id");
     if (n.id) json.value(*n.id);
     else json.null();

@@ -28,6 +28,7 @@ import zipfile
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 NAME = "vantrelxml"
 SUMMARY = "Flat interface to tool set-up XML documents"
+LICENSE = "MIT"
 
 
 def _version():
@@ -47,6 +48,7 @@ def _tag():
 
 def _metadata():
     return (f"Metadata-Version: 2.1\nName: {NAME}\nVersion: {_version()}\nSummary: {SUMMARY}\n"
+            f"License: {LICENSE}\nClassifier: License :: OSI Approved :: MIT License\n"
             f"Requires-Python: =={sys.version_info.major}.{sys.version_info.minor}.*\n"
             "Provides-Extra: numpy\nRequires-Dist: numpy; extra == \"numpy\"\n")
 
@@ -58,6 +60,8 @@ def _setting(config_settings, name, default=None):
 
 def _build_module(build_dir, cmake_args):
     """Configures and builds the extension; returns the package directory."""
+    if (pathlib.Path(build_dir) / "CMakeCache.txt").exists():
+        print(f"vantrelxml_build: reusing the CMake build in {build_dir}", file=sys.stderr)
     configure = ["cmake", "-S", str(ROOT), "-B", str(build_dir), "-DCMAKE_BUILD_TYPE=Release",
                  "-DBUILD_TESTING=OFF", "-DVANTRELXML_PYTHON=ON", "-DVANTRELXML_PYTHON_STANDALONE=ON",
                  f"-DPython3_EXECUTABLE={sys.executable}", *cmake_args]
@@ -85,6 +89,7 @@ def _write_wheel(wheel_directory, package_dir):
     if not any(name.endswith(".so") for name in files):
         raise RuntimeError(f"the build made no extension in {package_dir}")
     files[f"{dist_info}/METADATA"] = _metadata().encode()
+    files[f"{dist_info}/LICENSE"] = (ROOT / "LICENSE").read_bytes()
     files[f"{dist_info}/WHEEL"] = (f"Wheel-Version: 1.0\nGenerator: vantrelxml_build\n"
                                    f"Root-Is-Purelib: false\nTag: {_tag()}\n").encode()
     files[f"{dist_info}/top_level.txt"] = f"{NAME}\n".encode()

@@ -28,7 +28,12 @@ def main(source, example):
         settings = f"--config-settings=build-dir={build}"
         env = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "LD_PRELOAD")}
         run(*pip, "install", "--no-index", "--target", target, settings, source, env=env)
+        [extension] = (build / "python" / "vantrelxml").glob("_vantrelxml*.so")
+        built = extension.stat().st_mtime_ns
         run(*pip, "wheel", "--no-index", "--no-deps", "-w", wheels, settings, source, env=env)
+        # The wheel reuses the build the install made: nothing is compiled again.
+        if extension.stat().st_mtime_ns != built:
+            sys.exit(f"pip wheel rebuilt {extension} although build-dir={build} held it")
 
         [wheel] = wheels.glob("vantrelxml-*.whl")
         names = set(zipfile.ZipFile(wheel).namelist())
@@ -37,6 +42,15 @@ def main(source, example):
                 sys.exit(f"{wheel.name} lacks {wanted}")
         if not any(n.startswith("vantrelxml/_vantrelxml") and n.endswith(".so") for n in names):
             sys.exit(f"{wheel.name} lacks the extension")
+        # The licence: named in the metadata and its text beside it, as in the tree.
+        with zipfile.ZipFile(wheel) as archive:
+            [info] = [n for n in names if n.endswith(".dist-info/METADATA")]
+            metadata = archive.read(info).decode()
+            if "\nLicense: MIT\n" not in metadata:
+                sys.exit(f"{wheel.name} metadata names no MIT licence:\n{metadata}")
+            licence = archive.read(info.replace("METADATA", "LICENSE"))
+            if licence != (pathlib.Path(source) / "LICENSE").read_bytes():
+                sys.exit(f"{wheel.name} carries a licence text other than the tree's LICENSE")
 
         round_trip = f"""
 import pathlib, sys, vantrelxml

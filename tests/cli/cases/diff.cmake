@@ -33,7 +33,7 @@ vx_run(ARGS diff small.xml changed.xml STATUS 1 STDOUT_TEXT
 vx_run(ARGS create changed.xml structure=1/system=Flow:7 STATUS 0)
 vx_run(ARGS diff small.xml changed.xml STATUS 1 STDOUT_MATCH "\n\\+ structure=1/system=Flow:7\n\\+ structure=1/system=Flow:7 \\[Name=Default\\]: '0'\n")
 vx_run(ARGS diff --json small.xml changed.xml STATUS 1 STDOUT_JSON
-  "d['equal'] is False and d['differences'][0] == {'change': 'changed', 'address': 'tool', 'entry': 'Name=Project', 'old': 'Test bench', 'new': 'other'} and d['differences'][-1] == {'change': 'added', 'address': 'structure=1/component=Pump:9', 'entry': None, 'old': None, 'new': None}")
+  "d['equal'] is False and d['differences'][0] == {'change': 'changed', 'kind': 'tool', 'address': 'tool', 'entry': {'attributeText': 'Name=Project', 'attributes': {'Name': 'Project'}}, 'old': 'Test bench', 'new': 'other'} and d['differences'][-1] == {'change': 'added', 'kind': 'component', 'address': 'structure=1/component=Pump:9', 'entry': None, 'old': None, 'new': None}")
 # One side on standard input; bad input.
 vx_run(ARGS diff - changed.xml STDIN small.xml STATUS 1 ANY_STDOUT)
 vx_run(ARGS diff small.xml STATUS 2 STDERR "^vantrelxml: diff compares two documents: diff A B\n$")

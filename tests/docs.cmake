@@ -1,0 +1,35 @@
+# The generators of the HTML reference (`make docs` runs them, then Doxygen).
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+add_test(NAME docs.reference_generators
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/generators_test.py ${CMAKE_SOURCE_DIR})
+if(TARGET vantrelxml_cli)
+  # The common tasks of docs/cli.md, which are also the man page's examples.
+  add_test(NAME docs.cli_common_tasks
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_shell_examples.py
+      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml
+      ${CMAKE_SOURCE_DIR}/docs/cli.md "Common tasks")
+endif()
+if(TARGET vantrelxml_man)
+  add_test(NAME docs.man_page
+    COMMAND ${CMAKE_COMMAND} -DMAN=${CMAKE_BINARY_DIR}/tools/vantrelxml.1 -DVERSION=${PROJECT_VERSION}
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/docs/man_page_check.cmake)
+endif()
+include(${CMAKE_CURRENT_SOURCE_DIR}/docs/c_example.cmake)
+add_test(NAME docs.readme_example_is_built
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/readme_example_test.py ${CMAKE_SOURCE_DIR})
+# The ctypes example of docs/c.md, against the shared library.
+get_target_property(_docs_library_type vantrelxml TYPE)
+if(TARGET vantrelxml_cli AND _docs_library_type STREQUAL "SHARED_LIBRARY")
+  add_test(NAME docs.c_ctypes_example
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_python_example.py ${CMAKE_SOURCE_DIR}/docs/c.md
+      $<TARGET_FILE_DIR:vantrelxml> $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml)
+  if(VANTRELXML_SANITIZE)
+    # Python is not built with the sanitizers: their runtime goes first.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+      OUTPUT_VARIABLE _docs_asan OUTPUT_STRIP_TRAILING_WHITESPACE)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libubsan.so
+      OUTPUT_VARIABLE _docs_ubsan OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set_tests_properties(docs.c_ctypes_example PROPERTIES
+      ENVIRONMENT "LD_PRELOAD=${_docs_asan}:${_docs_ubsan};ASAN_OPTIONS=detect_leaks=0")
+  endif()
+endif()
