@@ -26,4 +26,4 @@ target_include_directories(vantrelxml_c_interface_tests PRIVATE ${CMAKE_SOURCE_D
 target_link_libraries(vantrelxml_c_interface_tests PRIVATE vantrelxml_objects GTest::gtest_main)
 target_compile_definitions(vantrelxml_c_interface_tests PRIVATE
   VANTRELXML_C_TESTS="${_c_dir}" VANTRELXML_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-gtest_discover_tests(vantrelxml_c_interface_tests TEST_PREFIX "c_interface." DISCOVERY_TIMEOUT 60)
+vantrelxml_add_gtest_program(vantrelxml_c_interface_tests c_interface "c_interface.")
