@@ -20,3 +20,14 @@ endif()
 # and the C functions from those objects, not from the DLL: for them the
 # header must not ask for dllimport.
 target_compile_definitions(vantrelxml_objects INTERFACE VANTRELXML_STATIC)
+
+# Tests run the cross-built programs under Wine, which finds the DLL through
+# WINEPATH (the build directory, in its Windows form) and keeps quiet about
+# what it has not implemented (WINEDEBUG). A list, for add_test and for the
+# tool's cases (tests/cli/run_case.cmake).
+if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
+  string(REPLACE "/" "\\" _vx_dll_dir "Z:${PROJECT_BINARY_DIR}")
+  set(VANTRELXML_TEST_EMULATOR ${CMAKE_COMMAND} -E env "WINEPATH=${_vx_dll_dir}" WINEDEBUG=-all
+    ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${VANTRELXML_TEST_EMULATOR})
+endif()

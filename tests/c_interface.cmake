@@ -19,6 +19,7 @@ add_test(NAME c_same_edits
     -DCXX_PROGRAM=$<TARGET_FILE:vantrelxml_c_same_edits_cpp>
     -DDOCUMENT=${_c_dir}/fixtures/station.xml
     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/c-same-edits
+    "-DEMULATOR=${VANTRELXML_TEST_EMULATOR}"
     -P ${_c_dir}/compare_same_edits.cmake)
 
 add_executable(vantrelxml_c_interface_tests ${_c_dir}/c_interface_test.cpp)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -202,7 +203,9 @@ int runTable(const Options& o) {
     if (o.output.empty() || isStandardStream(o.output)) {
         std::cout << text.str();
     } else {
-        std::ofstream out(o.output, std::ios::binary | std::ios::trunc);
+        // u8path: the name is UTF-8 on every system (on Windows too, see
+        // WindowsConsole.h).
+        std::ofstream out(std::filesystem::u8path(o.output), std::ios::binary | std::ios::trunc);
         out << text.str();
         out.close();
         if (!out) {

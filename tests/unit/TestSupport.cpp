@@ -76,6 +76,18 @@ TempDir::~TempDir() {
 
 std::string TempDir::file(const std::string& name) const { return m_path + vx::kPathSeparator + name; }
 
+std::string withSystemLineEnds(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\n') {
+            out += vx::kTextFileLineEnd;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 void makeReadOnly(const std::string& path) {
     using std::filesystem::perms;
     std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);

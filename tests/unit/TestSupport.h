@@ -39,6 +39,10 @@ private:
     std::string m_path;
 };
 
+// A text with "\n" line ends as the library writes it to a text file: with
+// the system's line end (CR LF on Windows).
+std::string withSystemLineEnds(const std::string& text);
+
 // Takes every write permission from a file: on Windows it gets the
 // read-only attribute.
 void makeReadOnly(const std::string& path);

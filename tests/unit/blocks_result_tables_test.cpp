@@ -190,7 +190,7 @@ TEST(ResultTablesWithoutDocument, ATestedDocumentGivesItsTables) {
     EXPECT_EQ(x.iGetAllResults(1, "Table", 1, "Data", 2, table), 1);
     EXPECT_EQ(table, (NumberTable{{11, 12}, {21, 22}}));
     EXPECT_EQ(x.iGetAllResults(1, "Text", 1, "Data", 1, dir.file("t.txt")), 1);
-    EXPECT_EQ(readFile(dir.file("t.txt")), "a  b \nc  d ");
+    EXPECT_EQ(readFile(dir.file("t.txt")), testing_support::withSystemLineEnds("a  b \nc  d "));
 }
 
 // --- Text files ---------------------------------------------------------
@@ -205,20 +205,6 @@ struct FileCase {
 
 void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
-// A table text written with "\n" between rows as the system writes it: the
-// rows of a text file end as the system's text files do (CR LF on Windows).
-std::string withSystemLineEnds(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '\n') {
-            out += vx::kTextFileLineEnd;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 class TableFile : public ResultTables, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(TableFile, WritesEveryCellFollowedByBlanksAndRowsByLineEnds) {
@@ -227,7 +213,7 @@ TEST_P(TableFile, WritesEveryCellFollowedByBlanksAndRowsByLineEnds) {
     const std::string path = dir.file("table.txt");
     writeFile(path, std::string(200, 'x'));  // replaced whole, not overwritten in part
     EXPECT_EQ(file(c.resultType, c.groupType, c.groupId, path), 1);
-    EXPECT_EQ(readFile(path), withSystemLineEnds(c.expected));
+    EXPECT_EQ(readFile(path), testing_support::withSystemLineEnds(c.expected));
     EXPECT_EQ(x.sGetLastErrormsg(), before);
     EXPECT_EQ(filesInDir(), std::vector<std::string>{"table.txt"});
 }
@@ -459,7 +445,17 @@ TEST(CellNumberAgreement, AgreesWithTheCLibraryInTheCLocale) {
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
-        const double expected = std::strtod(text, nullptr);
+        char* end = nullptr;
+#if defined(__MINGW32__)
+        // The C99 conversion of MinGW-w64 (the Windows runtime's own strtod
+        // reads no hexadecimal or infinite numbers).
+        double expected = __mingw_strtod(text, &end);
+#else
+        double expected = std::strtod(text, &end);
+#endif
+        // No number at all is zero, as the C standard says (MinGW-w64 gives
+        // -0 for a sign without digits).
+        if (end == text) expected = 0.0;
         const double read = readCell(x, text);
         if (std::isnan(expected)) {
             EXPECT_TRUE(std::isnan(read)) << read;

@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "VantrelXML.h"
+#include "platform/os/FileSystem.h"
 
 using testing_support::exampleDocument;
 using testing_support::readFile;
@@ -238,7 +239,7 @@ TEST(Loading, FilesJoinDirectoryAndNameAndCutAtTheFirstZeroByte) {
     VantrelXML x;
     EXPECT_EQ(x.iLoad_XML_File(dir.path(), "doc.xml"), 1);
     EXPECT_EQ(x.iLoad_XML_File("", dir.file("doc.xml")), 1);
-    EXPECT_EQ(x.iLoad_XML_File(dir.path() + "/", "doc.xml"), 1) << "two separators still name the file";
+    EXPECT_EQ(x.iLoad_XML_File(dir.path() + vx::kPathSeparator, "doc.xml"), 1) << "two separators still name the file";
     EXPECT_EQ(x.iLoad_XML_File(dir.path(), "zero.xml"), 1) << "the text before the zero byte is loaded";
 
     VantrelXML tester;
@@ -250,9 +251,9 @@ TEST(Loading, MissingFilesAndDirectoriesAsFiles) {
     VantrelXML x;
     ASSERT_EQ(x.iLoad_XML_String(exampleDocument()), 1);
     EXPECT_EQ(x.iLoad_XML_File(dir.path(), "missing.xml"), -1000);
-    EXPECT_EQ(x.sGetLastErrormsg(), "FILE_NOT_EXIST:" + dir.path() + "/missing.xml");
+    EXPECT_EQ(x.sGetLastErrormsg(), "FILE_NOT_EXIST:" + dir.file("missing.xml"));
     EXPECT_EQ(x.iIsValid_XML_File(dir.path(), "missing.xml"), -1000);
-    EXPECT_EQ(x.sGetLastErrormsg(), "FILE_NOT_EXIST" + dir.path() + "/missing.xml");
+    EXPECT_EQ(x.sGetLastErrormsg(), "FILE_NOT_EXIST" + dir.file("missing.xml"));
     EXPECT_EQ(x.iLoad_XML_File("", dir.path()), -10001) << "a directory exists but cannot be read as a file";
     EXPECT_EQ(x.sGetLastErrormsg(), "VORK_EXCEPTION");
     EXPECT_EQ(x.isValid(), 1) << "the document is still there";

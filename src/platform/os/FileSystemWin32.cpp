@@ -50,21 +50,22 @@ std::wstring widen(const std::string& text) {
 bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 // The form of `path` to give the wide functions: as it stands while it is
-// short; else its full form with the \\?\ (or \\?\UNC\) prefix, which lifts
-// the length limit but takes no relative parts, so the full form is made
-// first.
-std::wstring systemPath(const std::string& path) {
+// short (or, with `full`, its full form: ReplaceFileW wants one); a long one
+// in its full form with the \\?\ (or \\?\UNC\) prefix, which lifts the length
+// limit but takes no relative parts, so the full form is made first.
+std::wstring systemPath(const std::string& path, bool full = false) {
     std::wstring wide = widen(path);
-    if (wide.size() < kLongPathFrom || wide.compare(0, 4, L"\\\\?\\") == 0) return wide;
+    if ((!full && wide.size() < kLongPathFrom) || wide.empty() || wide.compare(0, 4, L"\\\\?\\") == 0) return wide;
     const DWORD needed = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
     if (needed == 0) return wide;
-    std::wstring full(needed, L'\0');
-    const DWORD got = ::GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
+    std::wstring whole(needed, L'\0');
+    const DWORD got = ::GetFullPathNameW(wide.c_str(), needed, whole.data(), nullptr);
     if (got == 0 || got >= needed) return wide;
-    full.resize(got);
-    if (full.size() > 2 && isSeparator(full[0]) && isSeparator(full[1]))
-        return L"\\\\?\\UNC\\" + full.substr(2);  // \\server\share\...
-    return L"\\\\?\\" + full;
+    whole.resize(got);
+    if (whole.size() < kLongPathFrom) return whole;
+    if (whole.size() > 2 && isSeparator(whole[0]) && isSeparator(whole[1]))
+        return L"\\\\?\\UNC\\" + whole.substr(2);  // \\server\share\...
+    return L"\\\\?\\" + whole;
 }
 
 std::string lastErrorText(DWORD code) {
@@ -394,7 +395,7 @@ bool readRegularFile(const std::string& path, std::string& text, std::string& er
 }
 
 bool writeFileSafely(const std::string& path, const TextProducer& produce, Temporaries /*temporaries*/) {
-    const std::wstring target = systemPath(path);
+    const std::wstring target = systemPath(path, true);
     Target old;
     if (target.empty() || !inspect(target, old) || old.directory) return false;
     if (old.exists && !old.disk) return writeInPlace(target, false, produce);

@@ -42,7 +42,8 @@ std::string_view declaredEncoding(std::string_view text) {
 }
 
 // Every 8-bit character set a document may declare beyond those the parser
-// reads itself, by every name it is accepted under (compared without case),
+// reads itself, by every name it is accepted under (compared as
+// comparedForm says),
 // with the names of each system's converter. One table for all systems, so
 // a document loads alike on each. Multi-byte sets (Shift_JIS, GBK, Big5) are
 // not here: the systems' converters read some of their bytes differently.
@@ -72,6 +73,8 @@ constexpr std::array kAcceptedNames{
     AcceptedName{"cp1256", windowsSet("WINDOWS-1256", 1256)},
     AcceptedName{"cp1257", windowsSet("WINDOWS-1257", 1257)},
     AcceptedName{"cp1258", windowsSet("WINDOWS-1258", 1258)},
+    // Spellings of ISO-8859-1 that the parser does not know itself.
+    AcceptedName{"iso-8859-1", otherSet("ISO-8859-1", 28591)},
     AcceptedName{"iso-8859-2", otherSet("ISO-8859-2", 28592)},
     AcceptedName{"iso-8859-3", otherSet("ISO-8859-3", 28593)},
     AcceptedName{"iso-8859-4", otherSet("ISO-8859-4", 28594)},
@@ -82,7 +85,7 @@ constexpr std::array kAcceptedNames{
     AcceptedName{"iso-8859-9", otherSet("ISO-8859-9", 28599)},
     AcceptedName{"iso-8859-13", otherSet("ISO-8859-13", 28603)},
     AcceptedName{"iso-8859-15", otherSet("ISO-8859-15", 28605)},
-    AcceptedName{"latin2", otherSet("ISO-8859-2", 28592)},
+    AcceptedName{"latin-2", otherSet("ISO-8859-2", 28592)},
     AcceptedName{"latin-9", otherSet("ISO-8859-15", 28605)},
     AcceptedName{"koi8-r", otherSet("KOI8-R", 20866)},
     AcceptedName{"koi8-u", otherSet("KOI8-U", 21866)},
@@ -97,10 +100,19 @@ constexpr std::array kAcceptedNames{
     AcceptedName{"macintosh", otherSet("MACINTOSH", 10000)},
 };
 
+// A name as it is compared: lower case, without hyphens and underscores, so
+// ISO-8859-15, iso8859-15 and ISO_8859-15 are one name.
+std::string comparedForm(std::string_view name) {
+    std::string form;
+    for (const char c : lowerCase(name))
+        if (c != '-' && c != '_') form += c;
+    return form;
+}
+
 const vx::CharacterSet* findCharacterSet(const std::string& encoding) {
-    const std::string name = lowerCase(encoding);
+    const std::string name = comparedForm(encoding);
     for (const AcceptedName& accepted : kAcceptedNames)
-        if (name == accepted.name) return &accepted.set;
+        if (name == comparedForm(accepted.name)) return &accepted.set;
     return nullptr;
 }
 
