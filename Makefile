@@ -3,7 +3,7 @@
 # CMakePresets.json (`cmake --preset test` and so on work without make too).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps run test bench fuzz tsan docs tidy format-check format clean
+.PHONY: deps run test bench fuzz tsan docs tidy format-check format clean windows
 
 deps:
 	bash scripts/install-deps
@@ -59,6 +59,12 @@ format-check: deps
 
 format: deps
 	bash scripts/format-check --fix
+
+# Both Windows builds (x86 and x64 DLL, tool and tests, cross-built with
+# MinGW-w64), every test of each under Wine, and the installs in
+# build/windows-x86/install and build/windows-x64/install (docs/windows.md).
+windows: deps
+	bash scripts/windows $(JOBS)
 
 clean:
 	rm -rf build

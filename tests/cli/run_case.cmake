@@ -4,6 +4,8 @@
 #   -DTOOL=<the tool> -DCASE=<case file> -DFIXTURES=<tests/fixtures/cli>
 #   -DEXPECTED=<tests/cli/expected> -DWORK=<work directory>
 #   [-DEMULATOR=<what runs a cross-built tool, a ;-list (Wine)>]
+#   [-DWINDOWS=1 when the tool is a Windows program: cases leave out their
+#    POSIX-only steps (FIFOs, /dev files, non-UTF-8 arguments)]
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
