@@ -9,9 +9,20 @@
 #include <stdexcept>
 
 #include "VantrelXML.h"
-#include "platform/os/FileSystem.h"
 
 namespace testing_support {
+
+namespace {
+// What the system's paths and text files use, stated here rather than taken
+// from the library, whose use of them is under test.
+#if defined(_WIN32)
+constexpr char kSeparator = '\\';
+constexpr const char* kLineEnd = "\r\n";
+#else
+constexpr char kSeparator = '/';
+constexpr const char* kLineEnd = "\n";
+#endif
+}  // namespace
 
 std::string fixturePath(const std::string& relative) { return std::string(VANTRELXML_FIXTURES) + "/" + relative; }
 
@@ -74,13 +85,13 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(m_path, ec);
 }
 
-std::string TempDir::file(const std::string& name) const { return m_path + vx::kPathSeparator + name; }
+std::string TempDir::file(const std::string& name) const { return m_path + kSeparator + name; }
 
 std::string withSystemLineEnds(const std::string& text) {
     std::string out;
     for (const char c : text) {
         if (c == '\n') {
-            out += vx::kTextFileLineEnd;
+            out += kLineEnd;
         } else {
             out += c;
         }

@@ -172,6 +172,17 @@ TEST(Loading, BadInputTable) {
         {"byte that is no character of the declared encoding",
          "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + wrap(toolGroupEntry("Name=\"a\"", "\x81")), -10005,
          nullptr},
+        // Refused alike where the system's converter would hand on a stand-in.
+        {"byte without a character in windows-1253",
+         "<?xml version=\"1.0\" encoding=\"windows-1253\"?>" + wrap(toolGroupEntry("Name=\"a\"", "\xaa")), -10005,
+         nullptr},
+        {"byte without a character in windows-1250",
+         "<?xml version=\"1.0\" encoding=\"windows-1250\"?>" + wrap(toolGroupEntry("Name=\"a\"", "\x83")), -10005,
+         nullptr},
+        // Only the listed 8-bit sets are converted, the same on every system:
+        // a multi-byte set some converter knows is refused everywhere.
+        {"encoding outside the accepted list", "<?xml version=\"1.0\" encoding=\"EUC-JP\"?>" + wrap(""), -10005,
+         nullptr},
         {"one root attribute under two prefixes",
          "<Vantrel:SystemTool " + kNs + " xmlns:a=\"" + kXsi + "\" xmlns:b=\"" + kXsi +
              "\" a:schemaLocation=\"u v\" b:schemaLocation=\"u w\"/>",

@@ -23,8 +23,10 @@ bool convertCharacterSetToUtf8(std::string_view text, const CharacterSet& set, s
         return false;
     // A byte without a character comes back as a stand-in, which iconv
     // refuses: refused here too, so a document loads alike everywhere.
-    for (const wchar_t c : wide)
-        if (isPrivateUse(c) || (set.c1MeansUndefined && isC1Control(c))) return false;
+    // (In UTF-8 a private-use character is a character like any other.)
+    if (set.codePage != CP_UTF8)
+        for (const wchar_t c : wide)
+            if (isPrivateUse(c) || (set.c1MeansUndefined && isC1Control(c))) return false;
     const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
     if (bytes <= 0) return false;
     out.assign(static_cast<std::size_t>(bytes), '\0');

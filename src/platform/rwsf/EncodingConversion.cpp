@@ -73,7 +73,9 @@ constexpr std::array kAcceptedNames{
     AcceptedName{"cp1256", windowsSet("WINDOWS-1256", 1256)},
     AcceptedName{"cp1257", windowsSet("WINDOWS-1257", 1257)},
     AcceptedName{"cp1258", windowsSet("WINDOWS-1258", 1258)},
-    // Spellings of ISO-8859-1 that the parser does not know itself.
+    // Spellings of UTF-8 and ISO-8859-1 that the parser does not know
+    // itself (utf8, ISO8859-1).
+    AcceptedName{"utf-8", otherSet("UTF-8", 65001)},
     AcceptedName{"iso-8859-1", otherSet("ISO-8859-1", 28591)},
     AcceptedName{"iso-8859-2", otherSet("ISO-8859-2", 28592)},
     AcceptedName{"iso-8859-3", otherSet("ISO-8859-3", 28593)},
