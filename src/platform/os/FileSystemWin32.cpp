@@ -236,6 +236,15 @@ bool isPassingHold(DWORD why) {
            why == ERROR_UNABLE_TO_REMOVE_REPLACED || why == ERROR_UNABLE_TO_MOVE_REPLACEMENT;
 }
 
+// Whether another program holds the file open in a way that forbids its
+// removal (no delete sharing). Asked before each replace: a replace that
+// fails on such a file may leave a stray file of its own behind (Wine's
+// ReplaceFileW leaves its backup).
+bool isHeldAgainstRemoval(const std::wstring& path) {
+    Handle h(::CreateFileW(path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+    return !h.valid() && ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 // About a second in all before a held target counts as refused.
 constexpr int kReplaceTries = 10;
 constexpr DWORD kReplacePauseMs = 100;
@@ -254,6 +263,7 @@ bool putInPlace(const std::wstring& temporary, const std::wstring& target, bool 
             }
             exists = true;  // made by someone else meanwhile: replace it
         }
+        if (isHeldAgainstRemoval(target)) continue;
         if (::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                            nullptr))
             return true;
