@@ -6,10 +6,10 @@
 #include <iterator>
 
 #if defined(_WIN32)
-#include <filesystem>
+#  include <filesystem>
 #else
-#include <sys/stat.h>
-#include <unistd.h>
+#  include <sys/stat.h>
+#  include <unistd.h>
 #endif
 
 #include "Text.h"

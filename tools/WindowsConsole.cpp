@@ -2,15 +2,15 @@
 
 #if defined(_WIN32)
 
-#include <windows.h>
+#  include <windows.h>
 
-#include <fcntl.h>
-#include <io.h>
-#include <shellapi.h>
+#  include <fcntl.h>
+#  include <io.h>
+#  include <shellapi.h>
 
-#include <cstdio>
-#include <iostream>
-#include <streambuf>
+#  include <cstdio>
+#  include <iostream>
+#  include <streambuf>
 
 namespace cli {
 namespace {
@@ -35,7 +35,8 @@ protected:
     int_type overflow(int_type c) override {
         if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
         m_pending += traits_type::to_char_type(c);
-        if (m_pending.size() >= 4096 || traits_type::to_char_type(c) == '\n') return sync() == 0 ? c : traits_type::eof();
+        if (m_pending.size() >= 4096 || traits_type::to_char_type(c) == '\n')
+            return sync() == 0 ? c : traits_type::eof();
         return c;
     }
     std::streamsize xsputn(const char* p, std::streamsize n) override {

@@ -9,9 +9,9 @@
 
 #if defined(_WIN32)
 
-#include <memory>
-#include <string>
-#include <vector>
+#  include <memory>
+#  include <string>
+#  include <vector>
 
 namespace cli {
 

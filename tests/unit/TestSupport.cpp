@@ -59,7 +59,8 @@ TempDir::TempDir() {
     const std::filesystem::path base = std::filesystem::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = "vantrelxml-test-";
-        for (std::uint64_t r = random(), i = 0; i < 12; ++i, r >>= 5) name += "abcdefghijklmnopqrstuvwxyz012345"[r & 31];
+        for (std::uint64_t r = random(), i = 0; i < 12; ++i, r >>= 5)
+            name += "abcdefghijklmnopqrstuvwxyz012345"[r & 31];
         std::error_code ec;
         const std::filesystem::path made = base / name;
         if (std::filesystem::create_directory(made, ec)) {

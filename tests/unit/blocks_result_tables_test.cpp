@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #if !defined(_WIN32)
-#include <sys/resource.h>
-#include <sys/stat.h>
+#  include <sys/resource.h>
+#  include <sys/stat.h>
 #endif
 
 #include <algorithm>
@@ -43,7 +43,8 @@ protected:
     // The names in the temporary directory, to see that nothing was left.
     std::vector<std::string> filesInDir() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

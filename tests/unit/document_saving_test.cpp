@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #if !defined(_WIN32)
-#include <sys/stat.h>
+#  include <sys/stat.h>
 #endif
 
 #include "TestSupport.h"
@@ -69,7 +69,8 @@ TEST(Saving, RefusalsLeaveEverythingAsItWas) {
     };
     const Case cases[] = {
         {"missing directory", dir.file("nope"), "a.xml", "NO_PERMISSIONS:" + dir.file("nope")},
-        {"missing directory part of the name", "", dir.file("nope") + vx::kPathSeparator + "a.xml", "NO_PERMISSIONS:" + dir.file("nope")},
+        {"missing directory part of the name", "", dir.file("nope") + vx::kPathSeparator + "a.xml",
+         "NO_PERMISSIONS:" + dir.file("nope")},
         {"read-only file", dir.path(), "readonly.xml", "NO_PERMISSIONS:" + dir.file("readonly.xml")},
         {"a directory in the file's place", dir.path(), "sub", "NO_PERMISSIONS:" + dir.file("sub")},
     };

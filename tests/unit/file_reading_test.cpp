@@ -6,7 +6,7 @@
 #include <string>
 
 #if !defined(_WIN32)
-#include <sys/stat.h>
+#  include <sys/stat.h>
 #endif
 
 #include "TestSupport.h"

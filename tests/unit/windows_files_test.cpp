@@ -55,7 +55,7 @@ std::string readWide(const std::wstring& path) {
 struct JoinCase {
     const char* what;
     std::string directory, fileName;
-    std::string path;           // the joined path
+    std::string path;             // the joined path
     std::string directoryToTest;  // what a save tests for existence
 };
 
@@ -129,6 +129,30 @@ TEST(WindowsPaths, ExistingDirectoryReachedEveryWayLoadsAndSaves) {
         EXPECT_EQ(readFile(dir.file("sub") + "\\doc.xml"), exampleDocument());
     }
     EXPECT_EQ(namesIn(dir.file("sub")), std::vector<std::string>{"doc.xml"});
+}
+
+// --- reading -------------------------------------------------------------------
+
+TEST(WindowsReading, OnlyFilesOnADiskAreReadAndNothingElseBlocks) {
+    TempDir dir;
+    struct Case {
+        const char* what;
+        std::string path;
+        const char* errorStart;
+    };
+    const Case cases[] = {
+        {"the NUL device", "NUL", "not a regular file: "},
+        {"directory", dir.path(), "not a regular file: "},
+        {"missing file", dir.file("missing.xml"), "cannot open "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = "untouched", error;
+        EXPECT_FALSE(vx::readRegularFile(c.path, text, error));
+        EXPECT_EQ(error.rfind(c.errorStart + c.path, 0), 0u) << error;
+        VantrelXML x;
+        EXPECT_LT(x.iLoad_XML_File("", c.path), 0);
+    }
 }
 
 // --- the read-only attribute -------------------------------------------------
