@@ -280,7 +280,9 @@ bool putInPlace(const std::wstring& temporary, const std::wstring& target, bool 
 
 enum class Replaced { Done, Failed, NoTemporary };
 
-Replaced replaceThroughTemporary(const std::wstring& target, const Target& old, const TextProducer& produce) {
+// `why` receives the system's reason when no temporary file could be made.
+Replaced replaceThroughTemporary(const std::wstring& target, const Target& old, const TextProducer& produce,
+                                 DWORD& why) {
     const std::wstring prefix = temporaryPrefix(target);
     removeStaleTemporaries(prefix);
     std::random_device seed;
@@ -292,7 +294,8 @@ Replaced replaceThroughTemporary(const std::wstring& target, const Target& old, 
         // Readers may look; nobody may remove it while it is written.
         h.reset(::CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                               nullptr));
-        if (!h.valid() && ::GetLastError() != ERROR_FILE_EXISTS) return Replaced::NoTemporary;
+        if (!h.valid()) why = ::GetLastError();
+        if (!h.valid() && why != ERROR_FILE_EXISTS) return Replaced::NoTemporary;
     }
     if (!h.valid()) return Replaced::NoTemporary;
 
@@ -411,8 +414,9 @@ bool writeFileSafely(const std::string& path, const TextProducer& produce, Tempo
     if (target.empty() || !inspect(target, old) || old.directory) return false;
     if (old.exists && !old.disk) return writeInPlace(target, false, produce);
     if (old.exists && old.links > 1) return writeInPlace(target, true, produce);
-    const Replaced replaced = replaceThroughTemporary(target, old, produce);
-    if (replaced == Replaced::NoTemporary && old.exists && ::GetLastError() == ERROR_ACCESS_DENIED)
+    DWORD why = 0;
+    const Replaced replaced = replaceThroughTemporary(target, old, produce, why);
+    if (replaced == Replaced::NoTemporary && old.exists && why == ERROR_ACCESS_DENIED)
         return writeInPlace(target, true, produce);
     return replaced == Replaced::Done;
 }
