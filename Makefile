@@ -5,7 +5,7 @@
 # shared (JOBS=N overrides it).
 JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); [ "$$n" -gt 8 ] && n=8; echo $$n)
 
-.PHONY: deps run test bench fuzz tsan docs tidy format-check format clean dotnet-package
+.PHONY: deps run test bench fuzz tsan docs tidy format-check format clean dotnet-package windows
 
 deps:
 	bash scripts/install-deps
@@ -73,6 +73,12 @@ dotnet-package: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	python3 scripts/dotnet-package.py build/release build/dotnet
+
+# Both Windows builds (x86 and x64 DLL, tool and tests, cross-built with
+# MinGW-w64), every test of each under Wine, and the installs in
+# build/windows-x86/install and build/windows-x64/install (docs/windows.md).
+windows: deps
+	bash scripts/windows $(JOBS)
 
 clean:
 	rm -rf build

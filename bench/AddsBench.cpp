@@ -28,7 +28,9 @@ void addMany(benchmark::State& state, int count, Add add) {
         // earlier benchmarks and the longer one would not.
         state.PauseTiming();
         x.reset();
+#if !defined(_WIN32)  // (the Windows heap has no such call)
         ::malloc_trim(0);
+#endif
         x.emplace();
         if (x->iLoad_XML_String(kStart) != 1) state.SkipWithError("the start document does not load");
         state.ResumeTiming();

@@ -1,7 +1,11 @@
 // Loading and saving a whole document: the library against pugixml's own
 // load_file and save_file of the same file.
 #include <fcntl.h>
-#include <unistd.h>
+#if defined(_WIN32)
+#  include <io.h>
+#else
+#  include <unistd.h>
+#endif
 
 #include "Registrations.h"
 
@@ -27,10 +31,17 @@ void loadWithPugixml(benchmark::State& state, const GeneratedDocument& document)
 // Flushes a written file to the disk, as the library's save does before it
 // puts the new file in place of the old one.
 bool syncFile(const std::string& path) {
+#if defined(_WIN32)
+    const int fd = ::_open(path.c_str(), _O_WRONLY | _O_BINARY);
+    if (fd < 0) return false;
+    const bool synced = ::_commit(fd) == 0;  // FlushFileBuffers
+    return ::_close(fd) == 0 && synced;
+#else
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool synced = ::fsync(fd) == 0;
     return ::close(fd) == 0 && synced;
+#endif
 }
 
 }  // namespace

@@ -12,7 +12,12 @@ namespace {
 // The directory of the running program.
 std::string programDirectory() {
     char path[4096];
+#if defined(_WIN32)
+    const long n = -1;  // the probe is not run on Windows (see measureLoadMemory)
+    (void)path;
+#else
     const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+#endif
     if (n <= 0) return ".";
     const std::string self(path, static_cast<std::size_t>(n));
     const auto slash = self.rfind('/');

@@ -32,8 +32,12 @@ using Clock = std::chrono::steady_clock;
 // but not given back; the growth of the heap in use is what the loaded
 // document itself holds.
 long heapInUseKb() {
+#if defined(_WIN32)
+    return 0;  // the Windows C runtime keeps no such count: resident memory only
+#else
     const struct mallinfo2 heap = ::mallinfo2();
     return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+#endif
 }
 
 struct Start {

@@ -16,6 +16,7 @@
 // --no-memory  skip the peak-memory measurement of loading
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -64,9 +65,23 @@ public:
             m_keep = true;
             return;
         }
+#if defined(_WIN32)
+        // No mkdtemp on Windows: a name made from the clock, which
+        // create_directory refuses when it exists.
+        for (int attempt = 0;; ++attempt) {
+            const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+            const auto dir = std::filesystem::temp_directory_path() /
+                             ("vantrelxml-bench-" + std::to_string(tick) + "-" + std::to_string(attempt));
+            if (std::filesystem::create_directory(dir)) {
+                m_path = dir.string();
+                break;
+            }
+        }
+#else
         std::string pattern = (std::filesystem::temp_directory_path() / "vantrelxml-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a directory under /tmp");
         m_path = pattern;
+#endif
     }
     ~DataDirectory() {
         std::error_code ignored;

@@ -19,6 +19,7 @@ add_test(NAME c_same_edits
     -DCXX_PROGRAM=$<TARGET_FILE:vantrelxml_c_same_edits_cpp>
     -DDOCUMENT=${_c_dir}/fixtures/station.xml
     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/c-same-edits
+    "-DEMULATOR=${VANTRELXML_TEST_EMULATOR}"
     -P ${_c_dir}/compare_same_edits.cmake)
 
 add_executable(vantrelxml_c_interface_tests ${_c_dir}/c_interface_test.cpp)
@@ -26,4 +27,4 @@ target_include_directories(vantrelxml_c_interface_tests PRIVATE ${CMAKE_SOURCE_D
 target_link_libraries(vantrelxml_c_interface_tests PRIVATE vantrelxml_objects GTest::gtest_main)
 target_compile_definitions(vantrelxml_c_interface_tests PRIVATE
   VANTRELXML_C_TESTS="${_c_dir}" VANTRELXML_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-gtest_discover_tests(vantrelxml_c_interface_tests TEST_PREFIX "c_interface." DISCOVERY_TIMEOUT 60)
+vantrelxml_add_gtest_program(vantrelxml_c_interface_tests c_interface "c_interface.")

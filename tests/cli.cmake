@@ -6,6 +6,10 @@ endif()
 # The JSON output is checked by parsing it with Python's json module.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 file(GLOB VANTRELXML_CLI_CASES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cli/cases/*.cmake)
+# The terminal case drives the tool through a POSIX pseudo-terminal.
+if(WIN32)
+  list(FILTER VANTRELXML_CLI_CASES EXCLUDE REGEX "/terminal\\.cmake$")
+endif()
 foreach(case ${VANTRELXML_CLI_CASES})
   get_filename_component(name ${case} NAME_WE)
   add_test(NAME cli.${name}
@@ -18,6 +22,8 @@ foreach(case ${VANTRELXML_CLI_CASES})
       -DVERSION=${PROJECT_VERSION}
       -DSCHEMA=${PROJECT_SOURCE_DIR}/schema/Vantrel.xsd
       -DPYTHON=${Python3_EXECUTABLE}
+      "-DEMULATOR=${VANTRELXML_TEST_EMULATOR}"
+      -DWINDOWS=$<BOOL:${WIN32}>
       -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/run_case.cmake)
   # A sanitizer report must not pass for one of the tool's own statuses.
   set_tests_properties(cli.${name} PROPERTIES TIMEOUT 120

@@ -6,10 +6,14 @@
 #include <iostream>
 #include <iterator>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#if defined(_WIN32)
+#  include <filesystem>
+#else
+#  include <fcntl.h>
+#  include <poll.h>
+#  include <sys/stat.h>
+#  include <unistd.h>
+#endif
 
 #include "Text.h"
 
@@ -17,11 +21,16 @@ namespace cli {
 namespace {
 
 std::string parentDirectory(const std::string& file) {
+#if defined(_WIN32)
+    const std::size_t slash = file.find_last_of("\\/");  // both separators Windows knows
+#else
     const std::size_t slash = file.find_last_of('/');
+#endif
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : file.substr(0, slash);
 }
 
+#if !defined(_WIN32)
 // A FIFO or pipe read to its end. Opened without waiting: a read that finds
 // nothing at all means no writer has it open (a writer that has not written
 // yet makes the read wait instead). A writer that is opening the FIFO just
@@ -72,6 +81,8 @@ std::optional<std::string> readStream(const std::string& file, std::string& prob
     return text;
 }
 
+#endif
+
 }  // namespace
 
 std::string displayName(const std::string& file) { return isStandardStream(file) ? "<stdin>" : file; }
@@ -79,16 +90,28 @@ std::string displayName(const std::string& file) { return isStandardStream(file)
 std::string unreadable(const std::string& file) {
     // The reader's own messages name the path; the tool says the reason
     // alone, after the file name.
+#if defined(_WIN32)
+    // Paths arrive in UTF-8 (see WindowsConsole.h); the narrow runtime
+    // functions would read them in the ANSI code page.
+    std::error_code error;
+    const auto status = std::filesystem::status(std::filesystem::u8path(file), error);
+    if (error || !std::filesystem::exists(status)) return systemSays(ENOENT);
+    if (std::filesystem::is_directory(status)) return systemSays(EISDIR);
+    if (!std::filesystem::is_regular_file(status)) return "not a regular file";
+    return "";
+#else
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return systemSays(errno);
     if (S_ISDIR(st.st_mode)) return systemSays(EISDIR);
     if (!S_ISREG(st.st_mode)) return "not a regular file";
     if (::access(file.c_str(), R_OK) != 0) return systemSays(errno);
     return "";
+#endif
 }
 
 std::optional<std::string> readText(const std::string& file, std::string& problem, Streams streams) {
     if (isStandardStream(file)) {
+#if !defined(_WIN32)  // Windows has no endless devices (NUL reads as empty)
         // A device on standard input (</dev/zero) never ends; a terminal,
         // a pipe and a file do.
         struct stat in {};
@@ -97,6 +120,7 @@ std::optional<std::string> readText(const std::string& file, std::string& proble
             problem = "standard input is a device, not a document";
             return std::nullopt;
         }
+#endif
         std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
         if (std::cin.bad()) {
             problem = "cannot read standard input";
@@ -104,12 +128,18 @@ std::optional<std::string> readText(const std::string& file, std::string& proble
         }
         return text;
     }
+#if defined(_WIN32)
+    (void)streams;  // named pipes are not files on Windows
+    const std::filesystem::path path = std::filesystem::u8path(file);
+#else
     struct stat st {};
     if (::stat(file.c_str(), &st) == 0 && S_ISFIFO(st.st_mode) && streams == Streams::Read)
         return readStream(file, problem);
+    const std::string& path = file;
+#endif
     problem = unreadable(file);
     if (!problem.empty()) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         problem = systemSays(errno);
         return std::nullopt;
@@ -123,11 +153,29 @@ std::optional<std::string> readText(const std::string& file, std::string& proble
 }
 
 bool isRegularFile(const std::string& file) {
+#if defined(_WIN32)
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::u8path(file), error);
+#else
     struct stat st {};
     return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+#endif
 }
 
 std::string writeProblem(const std::string& file) {
+#if defined(_WIN32)
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const auto status = fs::status(fs::u8path(file), error);
+    if (fs::is_directory(status)) return systemSays(EISDIR);
+    if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return "read-only file";
+    const std::string dir = parentDirectory(file);
+    const auto dirStatus = fs::status(fs::u8path(dir), error);
+    if (!fs::exists(dirStatus)) return "directory " + dir + ": " + systemSays(ENOENT);
+    if (!fs::is_directory(dirStatus)) return dir + " is not a directory";
+    return "";
+#else
     struct stat st {};
     if (::stat(file.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return systemSays(EISDIR);
@@ -138,6 +186,7 @@ std::string writeProblem(const std::string& file) {
     if (!S_ISDIR(st.st_mode)) return dir + " is not a directory";
     if (::access(dir.c_str(), W_OK | X_OK) != 0) return "directory " + dir + ": " + systemSays(errno);
     return "";
+#endif
 }
 
 }  // namespace cli

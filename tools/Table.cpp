@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -216,7 +217,9 @@ int runTable(const Options& o) {
     if (o.output.empty() || isStandardStream(o.output)) {
         std::cout << text.str();
     } else {
-        std::ofstream out(o.output, std::ios::binary | std::ios::trunc);
+        // u8path: the name is UTF-8 on every system (on Windows too, see
+        // WindowsConsole.h).
+        std::ofstream out(std::filesystem::u8path(o.output), std::ios::binary | std::ios::trunc);
         out << text.str();
         out.close();
         if (!out) {

@@ -9,12 +9,17 @@
 #include "Failure.h"
 #include "Output.h"
 #include "Text.h"
+#include "WindowsConsole.h"
 
 // Setting up the command line and standard output, before the try below,
 // throws only on a fault in that set-up (CLI::ConstructionError) or on
 // exhausted memory; both may end the program.
 // NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    cli::WindowsConsole console(argc, argv);
+    argv = console.arguments();
+#endif
     cli::StandardOutputGuard output;
     int status = cli::kOk;
     {

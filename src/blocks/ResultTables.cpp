@@ -111,7 +111,8 @@ void fillCells(const List& entries, std::vector<std::vector<Cell>>& table, Store
 }
 
 // The text form of a table: every cell followed by one blank, one more blank
-// between the cells of a row, and a line end between rows (none at the end).
+// between the cells of a row, and the system's text-file line end between
+// rows (none at the end).
 std::string tableText(const std::vector<std::vector<std::string>>& table) {
     std::size_t length = table.size();
     for (const auto& row : table)
@@ -119,7 +120,7 @@ std::string tableText(const std::vector<std::vector<std::string>>& table) {
     std::string text;
     text.reserve(length);
     for (std::size_t r = 0; r < table.size(); ++r) {
-        if (r > 0) text += '\n';
+        if (r > 0) text += vx::kTextFileLineEnd;
         const std::vector<std::string>& row = table[r];
         for (std::size_t c = 0; c < row.size(); ++c) {
             text += row[c];

@@ -9,7 +9,7 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
 foreach(side C CXX)
-  execute_process(COMMAND ${${side}_PROGRAM} ${DOCUMENT} ${WORK_DIR}/saved-${side}.xml
+  execute_process(COMMAND ${EMULATOR} ${${side}_PROGRAM} ${DOCUMENT} ${WORK_DIR}/saved-${side}.xml
     RESULT_VARIABLE rc OUTPUT_VARIABLE out_${side} ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${side} program failed (${rc}): ${err}")

@@ -3,6 +3,9 @@
 # directory. Called by ctest with
 #   -DTOOL=<the tool> -DCASE=<case file> -DFIXTURES=<tests/fixtures/cli>
 #   -DEXPECTED=<tests/cli/expected> -DWORK=<work directory>
+#   [-DEMULATOR=<what runs a cross-built tool, a ;-list (Wine)>]
+#   [-DWINDOWS=1 when the tool is a Windows program: cases leave out their
+#    POSIX-only steps (FIFOs, /dev files, non-UTF-8 arguments)]
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -41,7 +44,7 @@ function(vx_run)
     set(input "${WORK}/${R_STDIN}")
   endif()
   # Through files, which keep the bytes (the variables would lose CRs).
-  execute_process(COMMAND "${TOOL}" ${R_ARGS} WORKING_DIRECTORY "${WORK}" INPUT_FILE "${input}"
+  execute_process(COMMAND ${EMULATOR} "${TOOL}" ${R_ARGS} WORKING_DIRECTORY "${WORK}" INPUT_FILE "${input}"
     OUTPUT_FILE "${WORK}/.stdout" ERROR_FILE "${WORK}/.stderr" RESULT_VARIABLE status)
   file(READ "${WORK}/.stdout" out)
   file(READ "${WORK}/.stdout" outHex HEX)

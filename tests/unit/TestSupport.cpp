@@ -4,12 +4,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
 #include "VantrelXML.h"
 
 namespace testing_support {
+
+namespace {
+// What the system's paths and text files use, stated here rather than taken
+// from the library, whose use of them is under test.
+#if defined(_WIN32)
+constexpr char kSeparator = '\\';
+constexpr const char* kLineEnd = "\r\n";
+#else
+constexpr char kSeparator = '/';
+constexpr const char* kLineEnd = "\n";
+#endif
+}  // namespace
 
 std::string fixturePath(const std::string& relative) { return std::string(VANTRELXML_FIXTURES) + "/" + relative; }
 
@@ -39,15 +52,57 @@ std::string savedText(VantrelXML& x) {
 }
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrelxml-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
+    // A random name, made with create_directory, which fails for a name
+    // that exists: no other test or process gets the same directory.
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = "vantrelxml-test-";
+        for (std::uint64_t r = random(), i = 0; i < 12; ++i, r >>= 5)
+            name += "abcdefghijklmnopqrstuvwxyz012345"[r & 31];
+        std::error_code ec;
+        const std::filesystem::path made = base / name;
+        if (std::filesystem::create_directory(made, ec)) {
+            std::string text = made.string();
+            while (!text.empty() && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+            m_path = text;
+            return;
+        }
+    }
+    throw std::runtime_error("no temporary directory could be made");
 }
 
 TempDir::~TempDir() {
     std::error_code ec;
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    // Read-only files and directories (which Windows will not remove) are
+    // made writable first.
+    const auto writable = std::filesystem::perms::owner_all;
+    std::filesystem::permissions(m_path, writable, std::filesystem::perm_options::add, ec);
+    for (auto it = std::filesystem::recursive_directory_iterator(m_path, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        std::filesystem::permissions(it->path(), writable, std::filesystem::perm_options::add, ec);
+    ec.clear();
     std::filesystem::remove_all(m_path, ec);
+}
+
+std::string TempDir::file(const std::string& name) const { return m_path + kSeparator + name; }
+
+std::string withSystemLineEnds(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\n') {
+            out += kLineEnd;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void makeReadOnly(const std::string& path) {
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
 }
 
 std::string exampleDocument() {

@@ -31,11 +31,21 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
+    // A name in the directory, joined with the system's separator as the
+    // library joins a directory text and a file name.
+    std::string file(const std::string& name) const;
 
 private:
     std::string m_path;
 };
+
+// A text with "\n" line ends as the library writes it to a text file: with
+// the system's line end (CR LF on Windows).
+std::string withSystemLineEnds(const std::string& text);
+
+// Takes every write permission from a file: on Windows it gets the
+// read-only attribute.
+void makeReadOnly(const std::string& path);
 
 // A small valid document: the format's example (one structure, every kind
 // of element once).

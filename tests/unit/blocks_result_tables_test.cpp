@@ -5,8 +5,10 @@
 // and the protected table filling.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
+#if !defined(_WIN32)
+#  include <sys/resource.h>
+#  include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <clocale>
@@ -17,6 +19,7 @@
 #include <ostream>
 
 #include "blocks_support.h"
+#include "platform/os/FileSystem.h"
 #include "platform/rwsf/Exception.h"
 
 namespace {
@@ -40,7 +43,8 @@ protected:
     // The names in the temporary directory, to see that nothing was left.
     std::vector<std::string> filesInDir() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -187,7 +191,7 @@ TEST(ResultTablesWithoutDocument, ATestedDocumentGivesItsTables) {
     EXPECT_EQ(x.iGetAllResults(1, "Table", 1, "Data", 2, table), 1);
     EXPECT_EQ(table, (NumberTable{{11, 12}, {21, 22}}));
     EXPECT_EQ(x.iGetAllResults(1, "Text", 1, "Data", 1, dir.file("t.txt")), 1);
-    EXPECT_EQ(readFile(dir.file("t.txt")), "a  b \nc  d ");
+    EXPECT_EQ(readFile(dir.file("t.txt")), testing_support::withSystemLineEnds("a  b \nc  d "));
 }
 
 // --- Text files ---------------------------------------------------------
@@ -210,7 +214,7 @@ TEST_P(TableFile, WritesEveryCellFollowedByBlanksAndRowsByLineEnds) {
     const std::string path = dir.file("table.txt");
     writeFile(path, std::string(200, 'x'));  // replaced whole, not overwritten in part
     EXPECT_EQ(file(c.resultType, c.groupType, c.groupId, path), 1);
-    EXPECT_EQ(readFile(path), c.expected);
+    EXPECT_EQ(readFile(path), testing_support::withSystemLineEnds(c.expected));
     EXPECT_EQ(x.sGetLastErrormsg(), before);
     EXPECT_EQ(filesInDir(), std::vector<std::string>{"table.txt"});
 }
@@ -237,9 +241,9 @@ TEST_F(ResultTables, AGroupWithoutEntriesHasNoDataForAFile) {
 }
 
 TEST_F(ResultTables, AFileThatCannotBeWrittenIsRefusedAndLeftAsItWas) {
-    ASSERT_EQ(::mkdir(dir.file("sub").c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(dir.file("sub")));
     writeFile(dir.file("locked.txt"), "old table");
-    ASSERT_EQ(::chmod(dir.file("locked.txt").c_str(), 0444), 0);
+    testing_support::makeReadOnly(dir.file("locked.txt"));
     const std::string targets[] = {
         dir.file("missing/table.txt"),  // no such directory
         dir.file("sub"),                // a directory
@@ -253,13 +257,18 @@ TEST_F(ResultTables, AFileThatCannotBeWrittenIsRefusedAndLeftAsItWas) {
         EXPECT_EQ(x.sGetLastErrormsg(), "NO_PERMISSIONS:" + target);
     }
     EXPECT_EQ(readFile(dir.file("locked.txt")), "old table");
+    const auto perms = std::filesystem::status(dir.file("locked.txt")).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::owner_write, std::filesystem::perms::none);
+#if !defined(_WIN32)
     struct stat st {};
     ASSERT_EQ(::stat(dir.file("locked.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0444u);
+#endif
     EXPECT_EQ(filesInDir(), (std::vector<std::string>{"locked.txt", "sub"}));
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("sub")));
 }
 
+#if !defined(_WIN32)  // a file size limit is a POSIX resource limit
 // Lowers the process's file size limit for one scope, so that writing more
 // than `bytes` fails part way (with the signal for it ignored).
 class FileSizeLimit {
@@ -302,6 +311,7 @@ TEST_F(ResultTables, AWriteThatFailsPartWayLeavesTheOldFileAndNoPart) {
     EXPECT_EQ(file("Text", "Data", 1, path), 1);
     EXPECT_EQ(readFile(path), "a  b \nc  d ");
 }
+#endif
 
 // --- The protected table filling ----------------------------------------
 
@@ -436,7 +446,17 @@ TEST(CellNumberAgreement, AgreesWithTheCLibraryInTheCLocale) {
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
-        const double expected = std::strtod(text, nullptr);
+        char* end = nullptr;
+#if defined(__MINGW32__)
+        // The C99 conversion of MinGW-w64 (the Windows runtime's own strtod
+        // reads no hexadecimal or infinite numbers).
+        double expected = __mingw_strtod(text, &end);
+#else
+        double expected = std::strtod(text, &end);
+#endif
+        // No number at all is zero, as the C standard says (MinGW-w64 gives
+        // -0 for a sign without digits).
+        if (end == text) expected = 0.0;
         const double read = readCell(x, text);
         if (std::isnan(expected)) {
             EXPECT_TRUE(std::isnan(read)) << read;

@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "VantrelXML.h"
+#include "platform/os/FileSystem.h"
 
 using testing_support::exampleDocument;
 using testing_support::readFile;
@@ -171,6 +172,17 @@ TEST(Loading, BadInputTable) {
         {"byte that is no character of the declared encoding",
          "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + wrap(toolGroupEntry("Name=\"a\"", "\x81")), -10005,
          nullptr},
+        // Refused alike where the system's converter would hand on a stand-in.
+        {"byte without a character in windows-1253",
+         "<?xml version=\"1.0\" encoding=\"windows-1253\"?>" + wrap(toolGroupEntry("Name=\"a\"", "\xaa")), -10005,
+         nullptr},
+        {"byte without a character in windows-1250",
+         "<?xml version=\"1.0\" encoding=\"windows-1250\"?>" + wrap(toolGroupEntry("Name=\"a\"", "\x83")), -10005,
+         nullptr},
+        // Only the listed 8-bit sets are converted, the same on every system:
+        // a multi-byte set some converter knows is refused everywhere.
+        {"encoding outside the accepted list", "<?xml version=\"1.0\" encoding=\"EUC-JP\"?>" + wrap(""), -10005,
+         nullptr},
         {"one root attribute under two prefixes",
          "<Vantrel:SystemTool " + kNs + " xmlns:a=\"" + kXsi + "\" xmlns:b=\"" + kXsi +
              "\" a:schemaLocation=\"u v\" b:schemaLocation=\"u w\"/>",
@@ -238,7 +250,7 @@ TEST(Loading, FilesJoinDirectoryAndNameAndCutAtTheFirstZeroByte) {
     VantrelXML x;
     EXPECT_EQ(x.iLoad_XML_File(dir.path(), "doc.xml"), 1);
     EXPECT_EQ(x.iLoad_XML_File("", dir.file("doc.xml")), 1);
-    EXPECT_EQ(x.iLoad_XML_File(dir.path() + "/", "doc.xml"), 1) << "two separators still name the file";
+    EXPECT_EQ(x.iLoad_XML_File(dir.path() + vx::kPathSeparator, "doc.xml"), 1) << "two separators still name the file";
     EXPECT_EQ(x.iLoad_XML_File(dir.path(), "zero.xml"), 1) << "the text before the zero byte is loaded";
 
     VantrelXML tester;
@@ -250,9 +262,9 @@ TEST(Loading, MissingFilesAndDirectoriesAsFiles) {
     VantrelXML x;
     ASSERT_EQ(x.iLoad_XML_String(exampleDocument()), 1);
     EXPECT_EQ(x.iLoad_XML_File(dir.path(), "missing.xml"), -1000);
-    EXPECT_EQ(x.sGetLastErrormsg(), "FILE_NOT_EXIST:" + dir.path() + "/missing.xml");
+    EXPECT_EQ(x.sGetLastErrormsg(), "FILE_NOT_EXIST:" + dir.file("missing.xml"));
     EXPECT_EQ(x.iIsValid_XML_File(dir.path(), "missing.xml"), -1000);
-    EXPECT_EQ(x.sGetLastErrormsg(), "FILE_NOT_EXIST" + dir.path() + "/missing.xml");
+    EXPECT_EQ(x.sGetLastErrormsg(), "FILE_NOT_EXIST" + dir.file("missing.xml"));
     EXPECT_EQ(x.iLoad_XML_File("", dir.path()), -10001) << "a directory exists but cannot be read as a file";
     EXPECT_EQ(x.sGetLastErrormsg(), "VORK_EXCEPTION");
     EXPECT_EQ(x.isValid(), 1) << "the document is still there";

@@ -4,10 +4,13 @@
 
 #include <filesystem>
 
-#include <sys/stat.h>
+#if !defined(_WIN32)
+#  include <sys/stat.h>
+#endif
 
 #include "TestSupport.h"
 #include "VantrelXML.h"
+#include "platform/os/FileSystem.h"
 
 using testing_support::exampleDocument;
 using testing_support::namesIn;
@@ -57,7 +60,7 @@ TEST(Saving, InvalidDocumentIsWrittenWithItsReport) {
 TEST(Saving, RefusalsLeaveEverythingAsItWas) {
     TempDir dir;
     writeFile(dir.file("readonly.xml"), "old content");
-    ::chmod(dir.file("readonly.xml").c_str(), 0444);
+    testing_support::makeReadOnly(dir.file("readonly.xml"));
     fs::create_directory(dir.file("sub"));
 
     struct Case {
@@ -66,7 +69,8 @@ TEST(Saving, RefusalsLeaveEverythingAsItWas) {
     };
     const Case cases[] = {
         {"missing directory", dir.file("nope"), "a.xml", "NO_PERMISSIONS:" + dir.file("nope")},
-        {"missing directory part of the name", "", dir.file("nope") + "/a.xml", "NO_PERMISSIONS:" + dir.file("nope")},
+        {"missing directory part of the name", "", dir.file("nope") + vx::kPathSeparator + "a.xml",
+         "NO_PERMISSIONS:" + dir.file("nope")},
         {"read-only file", dir.path(), "readonly.xml", "NO_PERMISSIONS:" + dir.file("readonly.xml")},
         {"a directory in the file's place", dir.path(), "sub", "NO_PERMISSIONS:" + dir.file("sub")},
     };
@@ -81,6 +85,7 @@ TEST(Saving, RefusalsLeaveEverythingAsItWas) {
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"readonly.xml", "sub"}));
 }
 
+#if !defined(_WIN32)  // permission bits; the attributes of Windows: windows_files_test.cpp
 TEST(Saving, ReplacingAFileKeepsItsPermissionBits) {
     TempDir dir;
     writeFile(dir.file("doc.xml"), "old");
@@ -93,6 +98,7 @@ TEST(Saving, ReplacingAFileKeepsItsPermissionBits) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(readFile(dir.file("doc.xml")), exampleDocument());
 }
+#endif
 
 TEST(Saving, SavingWithoutADocumentWritesTheEmptyRoot) {
     TempDir dir;

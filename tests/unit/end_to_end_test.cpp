@@ -276,7 +276,7 @@ void expectResults(VantrelXML& d, const TempDir& dir) {
 
     const std::string file = dir.file("pressure.txt");
     EXPECT_EQ(d.iGetAllResults(1, "Pressure", 1, "Data", 1, file), 1);
-    EXPECT_EQ(testing_support::readFile(file), "0.0  1.01 \n0.5  3.6 ");
+    EXPECT_EQ(testing_support::readFile(file), testing_support::withSystemLineEnds("0.0  1.01 \n0.5  3.6 "));
 }
 
 void expectToolGroup(VantrelXML& d) {

@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include <sys/stat.h>
+#if !defined(_WIN32)
+#  include <sys/stat.h>
+#endif
 
 #include "TestSupport.h"
 #include "VantrelXML.h"
@@ -17,6 +19,9 @@ using testing_support::writeFile;
 
 namespace {
 
+// FIFOs and /dev/zero are POSIX things; the Windows forms are in
+// windows_files_test.cpp.
+#if !defined(_WIN32)
 TEST(FileReading, OnlyRegularFilesAreReadAndNothingElseBlocks) {
     TempDir dir;
     ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
@@ -41,6 +46,7 @@ TEST(FileReading, OnlyRegularFilesAreReadAndNothingElseBlocks) {
         EXPECT_LT(x.iIsValid_XML_File("", c.path), 0);
     }
 }
+#endif
 
 TEST(FileReading, RegularFileIsReadWhole) {
     TempDir dir;

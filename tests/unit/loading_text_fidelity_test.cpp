@@ -55,6 +55,14 @@ TEST(LoadingEncodings, DeclaredEightBitEncodingsAreReadAsTheirCharacters) {
         {"ISO8859-1 (a spelling the parser does not know)", declared("ISO8859-1", document("Name=\"a\"", "\xe9")),
          "Name=a", "\xe9"},
         {"UTF-8", declared("UTF-8", document("Name=\"a\"", "\xe2\x82\xac")), "Name=a", "\xe2\x82\xac"},
+        {"utf8 (a spelling the parser does not know)", declared("utf8", document("Name=\"a\"", "\xe2\x82\xac")),
+         "Name=a", "\xe2\x82\xac"},
+        {"ISO_8859-15 spelling", declared("ISO_8859-15", document("Name=\"a\"", "\xa4")), "Name=a", "\xe2\x82\xac"},
+        {"windows-1250", declared("windows-1250", document("Name=\"a\"", "\x8a")), "Name=a", "\xc5\xa0"},
+        {"cp1251", declared("cp1251", document("Name=\"a\"", "\xc4\xe0")), "Name=a", "\xd0\x94\xd0\xb0"},
+        {"KOI8-R", declared("KOI8-R", document("Name=\"a\"", "\xe4\xc1")), "Name=a", "\xd0\x94\xd0\xb0"},
+        {"IBM850", declared("IBM850", document("Name=\"a\"", "\x81")), "Name=a", "\xfc"},
+        {"ISO-8859-2", declared("ISO-8859-2", document("Name=\"a\"", "\xa9")), "Name=a", "\xc5\xa0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,6 @@
 // The file-system facts and actions that loading and saving need. This is
 // the one header behind which the operating system's calls live; each system
-// gets a source file of its own (FileSystemPosix.cpp here).
+// gets a source file of its own (FileSystemPosix.cpp, FileSystemWin32.cpp).
 #ifndef VANTRELXML_OS_FILESYSTEM_H
 #define VANTRELXML_OS_FILESYSTEM_H
 
@@ -14,6 +14,14 @@ namespace vx {
 constexpr char kPathSeparator = '\\';
 #else
 constexpr char kPathSeparator = '/';
+#endif
+
+// What ends a line of a text file the library writes (the result-table
+// text), as a text-mode stream of the system writes one: CR LF on Windows.
+#if defined(_WIN32)
+constexpr const char* kTextFileLineEnd = "\r\n";
+#else
+constexpr const char* kTextFileLineEnd = "\n";
 #endif
 
 // The directory text and the file name joined with one separator; the file

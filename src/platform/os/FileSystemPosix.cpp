@@ -20,17 +20,6 @@
 
 namespace vx {
 
-std::string joinPath(const std::string& directory, const std::string& fileName) {
-    if (directory.empty()) return fileName;
-    return directory + kPathSeparator + fileName;
-}
-
-std::string directoryPart(const std::string& fileName) {
-    const auto last = fileName.rfind(kPathSeparator);
-    if (last == std::string::npos || last == 0) return std::string(".") + kPathSeparator;
-    return fileName.substr(0, last);
-}
-
 bool pathExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;

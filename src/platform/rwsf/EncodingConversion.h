@@ -10,8 +10,9 @@
 namespace rwsf {
 
 // `text` from `encoding` to UTF-8 into `out`, by the system's converter.
-// False when the converter does not know the encoding or the text holds a
-// byte sequence that is not a character of it.
+// False when the encoding is not one of the accepted 8-bit character sets
+// (the same list on every system) or the text holds a byte sequence that is
+// not a character of it.
 bool convertToUtf8(std::string_view text, const std::string& encoding, std::string& out);
 
 }  // namespace rwsf

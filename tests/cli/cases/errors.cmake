@@ -30,7 +30,6 @@ set(cases
   "2|a subcommand is needed|"
   "2|^vantrelxml: unknown subcommand 'frobnicate' \\(see 'vantrelxml help'\\)\n$|frobnicate~small.xml"
   "2|the value holds U\\+20AC, which ISO-8859-1 cannot hold|set~small.xml~tool~Project~5 €"
-  "2|the value is not valid UTF-8|set~small.xml~tool~Project~a${latin1Byte}b"
   "2|the value holds a control character|set~small.xml~tool~Project~a${controlCharacter}b"
   "2|attribute text holds a control character|add~small.xml~tool~Name=a${controlCharacter}b~x"
   "2|the selector '\\*' only reads|set~small.xml~tool~*~x"
@@ -47,7 +46,14 @@ set(cases
   "2|names 'Name' twice|get~small.xml~tool~Name=a,Name=b"
   "2|names 'Name' twice|set~small.xml~tool~Project,Name=b~x"
   "2|^vantrelxml: \\.: is a directory\n$|show~."
-  "2|^vantrelxml: /dev/null: not a regular file\n$|validate~/dev/null")
+  )
+# A command line is UTF-16 on Windows, so no argument can hold a byte that
+# is not UTF-8 there; and Windows has no /dev/null.
+if(NOT WINDOWS)
+  list(APPEND cases
+    "2|the value is not valid UTF-8|set~small.xml~tool~Project~a${latin1Byte}b"
+    "2|^vantrelxml: /dev/null: not a regular file\n$|validate~/dev/null")
+endif()
 foreach(case ${cases})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 status)
@@ -65,31 +71,34 @@ endforeach()
 vx_run(ARGS get small.xml tool Project STATUS 0 STDOUT_TEXT "Test bench\n")
 vx_run(ARGS validate small.xml STATUS 0 STDOUT_TEXT "small.xml: valid\n")
 
-# What the system says for a file the tool may not read, checked as an
-# unprivileged user (root may read anything).
-find_program(SETPRIV setpriv)
-execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-vx_copy(small.xml secret.xml)
-file(CHMOD "${WORK}/secret.xml" PERMISSIONS OWNER_READ OWNER_WRITE)
-set(asOther "")
-if(uid STREQUAL "0" AND SETPRIV)
-  set(asOther "${SETPRIV}" --reuid=65534 --regid=65534 --clear-groups)
-endif()
-if(NOT uid STREQUAL "0" OR SETPRIV)
-  execute_process(COMMAND ${asOther} "${TOOL}" validate secret.xml WORKING_DIRECTORY "${WORK}"
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 2 OR NOT err STREQUAL "vantrelxml: secret.xml: permission denied\n")
-    message(FATAL_ERROR "an unreadable file: status ${status}, stderr '${err}'")
+# Other users and permission bits are POSIX matters.
+if(NOT WINDOWS)
+  # What the system says for a file the tool may not read, checked as an
+  # unprivileged user (root may read anything).
+  find_program(SETPRIV setpriv)
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  vx_copy(small.xml secret.xml)
+  file(CHMOD "${WORK}/secret.xml" PERMISSIONS OWNER_READ OWNER_WRITE)
+  set(asOther "")
+  if(uid STREQUAL "0" AND SETPRIV)
+    set(asOther "${SETPRIV}" --reuid=65534 --regid=65534 --clear-groups)
   endif()
-endif()
-if(asOther)
-  # Readable, but neither it nor its directory may be written by that user.
-  vx_copy(small.xml public.xml)
-  file(CHMOD "${WORK}/public.xml" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-  file(CHMOD "${WORK}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  execute_process(COMMAND ${asOther} "${TOOL}" set public.xml tool Project x WORKING_DIRECTORY "${WORK}"
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 2 OR NOT err STREQUAL "vantrelxml: cannot save public.xml: permission denied\n")
-    message(FATAL_ERROR "an unwritable file: status ${status}, stderr '${err}'")
+  if(NOT uid STREQUAL "0" OR SETPRIV)
+    execute_process(COMMAND ${asOther} "${TOOL}" validate secret.xml WORKING_DIRECTORY "${WORK}"
+      RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 2 OR NOT err STREQUAL "vantrelxml: secret.xml: permission denied\n")
+      message(FATAL_ERROR "an unreadable file: status ${status}, stderr '${err}'")
+    endif()
+  endif()
+  if(asOther)
+    # Readable, but neither it nor its directory may be written by that user.
+    vx_copy(small.xml public.xml)
+    file(CHMOD "${WORK}/public.xml" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    file(CHMOD "${WORK}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    execute_process(COMMAND ${asOther} "${TOOL}" set public.xml tool Project x WORKING_DIRECTORY "${WORK}"
+      RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 2 OR NOT err STREQUAL "vantrelxml: cannot save public.xml: permission denied\n")
+      message(FATAL_ERROR "an unwritable file: status ${status}, stderr '${err}'")
+    endif()
   endif()
 endif()

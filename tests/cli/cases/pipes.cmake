@@ -41,11 +41,11 @@ vx_run(ARGS table small.xml structure=1/result=Run/group=Data -o no-such-dir/cel
 
 # A full device on standard output: status 2 and the reason, for every
 # command that prints.
-if(EXISTS /dev/full)
+if(EXISTS /dev/full AND NOT WINDOWS)
   foreach(command "show;small.xml" "get;small.xml;tool;Project" "get;small.xml;global=Units"
                   "table;--csv;small.xml;structure=1/result=Run/group=Data" "validate;small.xml"
                   "get;--json;small.xml;tool")
-    execute_process(COMMAND "${TOOL}" ${command} WORKING_DIRECTORY "${WORK}"
+    execute_process(COMMAND ${EMULATOR} "${TOOL}" ${command} WORKING_DIRECTORY "${WORK}"
       OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE status)
     if(NOT status EQUAL 2 OR NOT err MATCHES "^vantrelxml: cannot write standard output: no space left on device\n$")
       message(FATAL_ERROR "vantrelxml ${command} > /dev/full: status ${status}, stderr:\n${err}")

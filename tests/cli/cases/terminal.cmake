@@ -23,7 +23,7 @@ if(NOT status EQUAL 0 OR seen MATCHES "c29b" OR seen MATCHES "7f")
 endif()
 
 # Through a pipe (a file here) the value comes as it is, in UTF-8.
-execute_process(COMMAND "${TOOL}" get hostile.xml tool Project WORKING_DIRECTORY "${WORK}"
+execute_process(COMMAND ${EMULATOR} "${TOOL}" get hostile.xml tool Project WORKING_DIRECTORY "${WORK}"
   OUTPUT_FILE "${WORK}/pipe.out" RESULT_VARIABLE status)
 file(READ "${WORK}/pipe.out" piped HEX)
 if(NOT status EQUAL 0 OR NOT piped STREQUAL "726564c29b33316d7f656e640a")

@@ -55,11 +55,14 @@ vx_run(ARGS validate missing.xml STATUS 2 STDERR "^vantrelxml: missing.xml: no s
 vx_run(ARGS validate . STATUS 2 STDERR "^vantrelxml: \\.: is a directory\n$")
 # Special files are refused at once: no read that blocks (a FIFO) or never
 # ends (/dev/zero). The test's time-out catches a hang.
-execute_process(COMMAND mkfifo "${WORK}/pipe" RESULT_VARIABLE fifoMade)
-if(fifoMade EQUAL 0)
-  vx_run(ARGS validate pipe STATUS 2 STDERR "^vantrelxml: pipe: not a regular file\n$")
+# (POSIX special files: Windows has neither.)
+if(NOT WINDOWS)
+  execute_process(COMMAND mkfifo "${WORK}/pipe" RESULT_VARIABLE fifoMade)
+  if(fifoMade EQUAL 0)
+    vx_run(ARGS validate pipe STATUS 2 STDERR "^vantrelxml: pipe: not a regular file\n$")
+  endif()
+  vx_run(ARGS validate /dev/zero STATUS 2 STDERR "^vantrelxml: /dev/zero: not a regular file\n$")
 endif()
-vx_run(ARGS validate /dev/zero STATUS 2 STDERR "^vantrelxml: /dev/zero: not a regular file\n$")
 # A file that does not load outweighs one that is not valid.
 vx_run(ARGS validate invalid.xml missing.xml small.xml STATUS 2 ANY_STDOUT STDERR "missing.xml")
 vx_run(ARGS validate STATUS 2 STDERR "missing FILE")
@@ -83,7 +86,7 @@ if(XMLLINT AND EXISTS "${SCHEMA}")
   execute_process(COMMAND "${XMLLINT}" --noout --schema "${SCHEMA}" faults.xml WORKING_DIRECTORY "${WORK}"
     ERROR_VARIABLE lint RESULT_VARIABLE lintStatus)
   string(REGEX MATCHALL "faults.xml:[0-9]+: " lintLines "${lint}")
-  execute_process(COMMAND "${TOOL}" validate faults.xml WORKING_DIRECTORY "${WORK}" OUTPUT_VARIABLE ours)
+  execute_process(COMMAND ${EMULATOR} "${TOOL}" validate faults.xml WORKING_DIRECTORY "${WORK}" OUTPUT_VARIABLE ours)
   string(REGEX MATCHALL "faults.xml:[0-9]+:" ourLines "${ours}")
   string(REPLACE ": " ":" lintLines "${lintLines}")
   list(SORT lintLines)
@@ -94,10 +97,12 @@ if(XMLLINT AND EXISTS "${SCHEMA}")
 endif()
 
 # Nor is a device read on standard input.
-execute_process(COMMAND "${TOOL}" validate - INPUT_FILE /dev/zero WORKING_DIRECTORY "${WORK}"
-  RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
-if(NOT status EQUAL 2 OR NOT err STREQUAL "vantrelxml: <stdin>: standard input is a device, not a document\n")
-  message(FATAL_ERROR "validate - </dev/zero: status ${status}, stderr '${err}'")
+if(NOT WINDOWS)
+  execute_process(COMMAND ${EMULATOR} "${TOOL}" validate - INPUT_FILE /dev/zero WORKING_DIRECTORY "${WORK}"
+    RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT status EQUAL 2 OR NOT err STREQUAL "vantrelxml: <stdin>: standard input is a device, not a document\n")
+    message(FATAL_ERROR "validate - </dev/zero: status ${status}, stderr '${err}'")
+  endif()
 endif()
 
 # Faults the XML parser lets through are found before the document is bound,
