@@ -233,10 +233,7 @@ py::object entriesAt(const VantrelXML& document, const vantrelxml::GroupPosition
         for (const auto& [name, value] : e.attributeList) {
             // Of a repeated name (an entry from a file may hold one) the
             // first value counts, as the library compares the first.
-            const py::object key = cache.get(name);
-            const int present = PyDict_Contains(attributes.ptr(), key.ptr());
-            if (present < 0) throw py::error_already_set();
-            if (present == 0 && PyDict_SetItem(attributes.ptr(), key.ptr(), cache.get(value).ptr()) != 0)
+            if (PyDict_SetDefault(attributes.ptr(), cache.get(name).ptr(), cache.get(value).ptr()) == nullptr)
                 throw py::error_already_set();
         }
         py::object text = decoded(e.value, true);
