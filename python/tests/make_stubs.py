@@ -67,7 +67,8 @@ def make_stub(header_text):
              "def _parse_address(address: str) -> list[tuple[str, str, int | None]]: ...",
              "def _address_text(segments: Sequence[tuple[str, str, int | None]]) -> str: ...",
              "def _parse_attributes(text: str) -> dict[str, str]: ...",
-             "def _pair_entries(attributes: str, values: str, count: int) -> "
+             "def _group_entries(document: VantrelXML, kind: str, structure_id: int = 0, element_type: str = '', "
+             "element_id: int = 0, group_type: str = '', group_id: int | None = None) -> "
              "list[tuple[dict[str, str], str]] | None: ...",
              "def _faults(document: VantrelXML) -> list[tuple[int, int, str, str, str, str]]: ...",
              "def _load_failure(document: VantrelXML) -> tuple[int, int, int, str]: ...",

@@ -289,15 +289,88 @@ def test_attribute_texts_become_dicts(text, expected):
     assert extension._parse_attributes(text) == expected
 
 
-@pytest.mark.parametrize("attributes, values, count, expected", [
-    ("A=1;B=2", "x;y", 2, [({"A": "1"}, "x"), ({"B": "2"}, "y")]),
-    ("A=1;B=2", "", 2, [({"A": "1"}, ""), ({"B": "2"}, "")]),
-    ("A=1;B=2", "x;y;z", 2, None),
-    ("A=1;B=2;C=3", "x;y", 3, None),
-    ("A=1", "\xe9", 1, [({"A": "1"}, "é")]),
+def _p(name, value):
+    return f'<Vantrel:Parameter Name="{name}">{value}</Vantrel:Parameter>'
+
+
+# Records that share a type and Id, and groups whose Id is 0 or missing: the
+# group each place names is the one the library's methods pick.
+TWINS = vantrelxml.loads(
+    '<Vantrel:SystemTool xmlns:Vantrel="http://vantrel.org/Vantrel">'
+    f'<Vantrel:SystemToolGroup TypeOfGroup="T">{_p("tool", "t")}</Vantrel:SystemToolGroup>'
+    '<Vantrel:GlobalParameter>'
+    f'<Vantrel:GlobalParameterGroup Id="3" TypeOfGroup="G">{_p("g3", "a")}</Vantrel:GlobalParameterGroup>'
+    f'<Vantrel:GlobalParameterGroup Id="4" TypeOfGroup="G">{_p("g4", "b")}</Vantrel:GlobalParameterGroup>'
+    '</Vantrel:GlobalParameter><Vantrel:ProgramInformation>'
+    f'<Vantrel:ProgramInformationGroup Id="3" TypeOfGroup="G">{_p("p3", "c")}</Vantrel:ProgramInformationGroup>'
+    '</Vantrel:ProgramInformation><Vantrel:SystemInformation/>'
+    f'<Vantrel:SystemStructure Id="1">{_p("s1", "one")}<Vantrel:SystemBlock>'
+    f'<Vantrel:SystemGroup Id="1" TypeOfGroup="P">{_p("first", "1")}</Vantrel:SystemGroup>'
+    f'<Vantrel:SystemGroup Id="1" TypeOfGroup="P">{_p("twin", "2")}</Vantrel:SystemGroup>'
+    '<Vantrel:Component Id="1" TypeOfComponent="Pump">'
+    f'<Vantrel:ComponentGroup Id="5" TypeOfGroup="Curve">{_p("pump1", "x")}</Vantrel:ComponentGroup>'
+    '</Vantrel:Component><Vantrel:Component Id="2" TypeOfComponent="Pump">'
+    f'<Vantrel:ComponentGroup Id="7" TypeOfGroup="Curve">{_p("seven", "y")}</Vantrel:ComponentGroup>'
+    f'<Vantrel:ComponentGroup Id="5" TypeOfGroup="Curve">{_p("five", "z")}</Vantrel:ComponentGroup>'
+    '</Vantrel:Component><Vantrel:Component Id="2" TypeOfComponent="Pump">'
+    f'<Vantrel:ComponentGroup Id="9" TypeOfGroup="Curve">{_p("later", "w")}</Vantrel:ComponentGroup>'
+    '</Vantrel:Component></Vantrel:SystemBlock><Vantrel:ControlBlock>'
+    '<Vantrel:Control Id="1" TypeOfControl="PID">'
+    f'<Vantrel:ControlGroup TypeOfGroup="Gains">{_p("k1", "0.5")}</Vantrel:ControlGroup>'
+    f'<Vantrel:ControlGroup TypeOfGroup="Gains">{_p("k2", "0.7")}</Vantrel:ControlGroup>'
+    '</Vantrel:Control></Vantrel:ControlBlock><Vantrel:ResultBlock>'
+    '<Vantrel:Result Id="1" TypeOfResult="Run">'
+    f'<Vantrel:ResultGroup Id="1" TypeOfGroup="Header">{_p("h", "s")}</Vantrel:ResultGroup>'
+    '<Vantrel:ResultGroup Id="2" TypeOfGroup="Data"/>'
+    '</Vantrel:Result></Vantrel:ResultBlock></Vantrel:SystemStructure>'
+    f'<Vantrel:SystemStructure Id="2">{_p("s2", "two")}<Vantrel:SystemBlock/><Vantrel:ControlBlock/>'
+    '<Vantrel:ResultBlock/></Vantrel:SystemStructure>'
+    f'<Vantrel:SystemStructure Id="1">{_p("s1-twin", "dup")}<Vantrel:SystemBlock>'
+    f'<Vantrel:SystemGroup Id="9" TypeOfGroup="P">{_p("nine", "9")}</Vantrel:SystemGroup>'
+    '</Vantrel:SystemBlock><Vantrel:ControlBlock/><Vantrel:ResultBlock/></Vantrel:SystemStructure>'
+    '</Vantrel:SystemTool>', strict=False)
+
+
+@pytest.mark.parametrize("place, family, address, expected", [
+    (("tool", 0, "", 0, "", None), "SystemToolGroup", ("T",), [("tool", "t")]),
+    (("global", 0, "", 0, "G", 0), "GlobalParameterGroup", ("G", 0), [("g3", "a")]),   # Id 0: first of the type
+    (("global", 0, "", 0, "G", 4), "GlobalParameterGroup", ("G", 4), [("g4", "b")]),
+    (("program_information", 0, "", 0, "G", 0), "ProgramInformationGroup", ("G", 0), None),  # Id 0 exact here
+    (("program_information", 0, "", 0, "G", 3), "ProgramInformationGroup", ("G", 3), [("p3", "c")]),
+    (("system_information", 0, "", 0, "G", 3), "SystemInformationGroup", ("G", 3), None),
+    (("structure", 1, "", 0, "", None), "SystemStructure", (1,), [("s1", "one")]),  # the first structure 1
+    (("structure", 2, "", 0, "", None), "SystemStructure", (2,), [("s2", "two")]),
+    (("structure", 3, "", 0, "", None), "SystemStructure", (3,), None),
+    (("system", 1, "", 0, "P", 1), "SystemGroup", (1, "P", 1), [("first", "1")]),
+    (("system", 1, "", 0, "P", 9), "SystemGroup", (1, "P", 9), None),  # only in the second structure 1
+    (("system", 1, "", 0, "P", 0), "SystemGroup", (1, "P", 0), None),  # Id 0 is no wildcard here
+    (("component", 1, "Pump", 2, "Curve", 0), "ComponentGroup", (1, "Pump", 2, "Curve", 0), [("seven", "y")]),
+    (("component", 1, "Pump", 2, "Curve", 5), "ComponentGroup", (1, "Pump", 2, "Curve", 5), [("five", "z")]),
+    (("component", 1, "Pump", 2, "Curve", 9), "ComponentGroup", (1, "Pump", 2, "Curve", 9), None),  # later twin
+    (("component", 1, "Pump", 3, "Curve", 0), "ComponentGroup", (1, "Pump", 3, "Curve", 0), None),
+    (("control", 1, "PID", 1, "Gains", None), "ControlGroup", (1, "PID", 1, "Gains"), [("k1", "0.5")]),
+    (("control", 1, "PID", 2, "Gains", None), "ControlGroup", (1, "PID", 2, "Gains"), None),
+    (("result", 1, "Run", 1, "Header", 1), "ResultGroup", (1, "Run", 1, "Header", 1), [("h", "s")]),
+    (("result", 1, "Run", 1, "Header", 2), "ResultGroup", (1, "Run", 1, "Header", 2), None),
+    (("result", 1, "Run", 1, "Data", 2), "ResultGroup", (1, "Run", 1, "Data", 2), []),  # no entry list
 ])
-def test_joined_reads_pair_up_or_give_none(attributes, values, count, expected):
-    assert extension._pair_entries(attributes, values, count) == expected
+def test_a_group_is_read_where_the_library_finds_it(place, family, address, expected):
+    found = extension._group_entries(TWINS.raw, *place)
+    assert (None if found is None else [(attributes["Name"], value) for attributes, value in found]) == expected
+    # The library's read of every entry, of the same group, joins the same entries.
+    count, attributes, values = getattr(TWINS.raw, f"iRead_{family}_Parameter")(*address, "*")
+    if expected:
+        assert (count, attributes, values) == (len(expected), ";".join(f"Name={n}" for n, _ in expected),
+                                               ";".join(v for _, v in expected))
+    else:
+        assert count == ResultCode.NO_ELEMENT
+
+
+def test_group_entries_without_a_document_or_with_an_unknown_kind():
+    assert extension._group_entries(extension.VantrelXML(), "structure", 1) is None
+    assert extension._group_entries(extension.VantrelXML(), "tool") is None
+    with pytest.raises(ValueError, match="gadget"):
+        extension._group_entries(TWINS.raw, "gadget")
 
 
 def test_entries_read_in_cpp_agree_with_the_document_text():

@@ -184,21 +184,21 @@ def test_the_example_table_reads_strictly(example):
 
 # -- entries through the library ------------------------------------------------
 
-class CountingRaw:
+class CountingRaw(vantrelxml.VantrelXML):
     """The binding, counting the calls that serialise the whole document."""
 
-    def __init__(self, raw):
-        self._raw = raw
+    def __init__(self):
+        super().__init__()
         self.serialised = 0
 
-    def __getattr__(self, name):
-        if name == "iGet_XML_String":
-            self.serialised += 1
-        return getattr(self._raw, name)
+    def iGet_XML_String(self):
+        self.serialised += 1
+        return super().iGet_XML_String()
 
 
 def test_entries_do_not_serialise_the_document(example):
-    counting = CountingRaw(example.raw)
+    counting = CountingRaw()
+    assert counting.iLoad_XML_String(example.to_string()) >= 0
     document = vantrelxml.Document(counting)
     for structure in document.structures:
         for element in structure.components + structure.controls + structure.results:
@@ -229,6 +229,11 @@ ENTRY_CASES = [
                  [({"Name": "a", "Unit": "m,s"}, "1")], id="attribute-with-comma"),
     pytest.param('<Vantrel:Parameter Name="a">1;2</Vantrel:Parameter><Vantrel:Parameter Name="a">3</Vantrel:Parameter>',
                  [({"Name": "a"}, "1;2"), ({"Name": "a"}, "3")], id="twins-with-semicolon"),
+    pytest.param('<Vantrel:Parameter Name="Preis" Währung="€">5 € = 5,00 €</Vantrel:Parameter>',
+                 [({"Name": "Preis", "Währung": "€"}, "5 € = 5,00 €")], id="beyond-latin-1"),
+    pytest.param('<Vantrel:Parameter Name="a" Note="x=1,y=2">1</Vantrel:Parameter>'
+                 '<Vantrel:Parameter Name="a">2</Vantrel:Parameter>',
+                 [({"Name": "a", "Note": "x=1,y=2"}, "1"), ({"Name": "a"}, "2")], id="attribute-with-equals-and-comma"),
 ]
 
 

@@ -3,11 +3,10 @@
 from __future__ import annotations
 
 import os
-import xml.etree.ElementTree as ElementTree
 from typing import Any, BinaryIO, Callable, List, Optional, Protocol, Sequence, Set, Tuple, Type, TypeVar, Union
 
 from . import _vantrelxml
-from ._entries import Entry, EntryList, Group, Segment, children
+from ._entries import Entry, EntryList, Group, Place, Segment
 from ._errors import DirectoryError, Error, Fault, MissingFileError, NoPermissionError, ResultCode, checked, counted
 from ._html import MAX_ROWS, listing_html
 from ._table import Table, column_title, strict_rows
@@ -37,15 +36,6 @@ def _listing(raw: Any, family: str, prefix: Sequence[Any], exists: Callable[[], 
         found = checked(raw, f"iGetAttribute_{family}", *prefix, index)
         items.append((found, None) if isinstance(found, str) else found)
     return items
-
-
-def _position(items: List[Item], wanted_type: str, wanted_id: Optional[int], zero_any: bool = False) -> int:
-    """Position of the record that the library picks for (type, Id) in a listing."""
-    for index, (found_type, found_id) in enumerate(items):
-        if found_type == wanted_type and (wanted_id is None or found_id == wanted_id
-                                          or (zero_any and wanted_id == 0)):
-            return index
-    raise Error(ResultCode.NO_ELEMENT, f"no record {from_library(wanted_type)!r} {wanted_id}")
 
 
 def _shown(item_type: str, item_id: Optional[int]) -> str:
@@ -81,7 +71,8 @@ class Structure:
     def __init__(self, document: Document, structure_id: int) -> None:
         self._document = document
         self.id = structure_id
-        self.parameters = EntryList(document, "SystemStructure", (structure_id,), self._exists, self._element)
+        self.parameters = EntryList(document, "SystemStructure", (structure_id,), self._exists,
+                                    ("structure", structure_id, "", 0, "", None))
 
     def __repr__(self) -> str:
         return f"<Structure id={self.id}>"
@@ -111,13 +102,6 @@ class Structure:
         """The structure's own entries, as a list of (attributes dict, value)."""
         return self.parameters.entries()
 
-    def _element(self, root: ElementTree.Element) -> ElementTree.Element:
-        position = self._document._structure_ids().index(self.id)
-        return children(root, "SystemStructure")[position]
-
-    def _block(self, root: ElementTree.Element, name: str) -> ElementTree.Element:
-        return children(self._element(root), name)[0]
-
     def remove(self) -> None:
         """Removes the structure from the document."""
         checked(self._document.raw, "iDelete_SystemStructure", self.id)
@@ -137,12 +121,8 @@ class Structure:
         def listing() -> List[Item]:
             return _listing(raw, "SystemGroup", (sid,), self._exists)
 
-        def locate(root: ElementTree.Element) -> ElementTree.Element:
-            position = _position(listing(), group_type, group_id)
-            return children(self._block(root, "SystemBlock"), "SystemGroup")[position]
-
         return Group(self._document, "SystemGroup", (sid, group_type, group_id), group_type, group_id,
-                     lambda: (group_type, group_id) in listing(), locate,
+                     lambda: (group_type, group_id) in listing(), ("system", sid, "", 0, group_type, group_id),
                      ("iDelete_SystemGroup", (sid, group_type, group_id)),
                      self._segments + [("system", from_library(group_type), group_id)])
 
@@ -222,16 +202,11 @@ class Structure:
         _added(self._document.raw, f"iAdd_{cls._kind}", self.id, to_library(node_type), node_id)
         return cls(self, to_library(node_type), node_id)
 
-    def _node_element(self, root: ElementTree.Element, cls: Type[_Element], node_type: str, node_id: Optional[int]) -> ElementTree.Element:
-        position = _position(self._node_listing(cls), node_type, node_id)
-        return children(self._block(root, cls._block), cls._kind)[position]
-
 
 class _Element:
     """A component, control or result of a structure: a type, an Id and groups."""
 
-    _kind = _block = _group_family = ""  # set by each kind
-    _zero_any = False  # whether the group Id 0 takes any group of the type
+    _kind = _group_family = ""  # set by each kind
 
     def __init__(self, structure: Structure, element_type: str, element_id: int) -> None:
         self._structure = structure
@@ -260,9 +235,6 @@ class _Element:
     def _exists(self) -> bool:
         return (self._type, self.id) in self._structure._node_listing(type(self))
 
-    def _element(self, root: ElementTree.Element) -> ElementTree.Element:
-        return self._structure._node_element(root, type(self), self._type, self.id)
-
     def remove(self) -> None:
         """Removes this element from its structure."""
         checked(self._document.raw, f"iDelete_{self._kind}", *self._prefix)
@@ -279,12 +251,9 @@ class _Element:
         family, prefix = self._group_family, self._prefix
         address = prefix + ((group_type,) if group_id is None else (group_type, group_id))
 
-        def locate(root: ElementTree.Element) -> ElementTree.Element:
-            position = _position(self._group_listing(), group_type, group_id, self._zero_any)
-            return children(self._element(root), family)[position]
-
+        place: Place = (self._kind.lower(), self._structure.id, self._type, self.id, group_type, group_id)
         return Group(self._document, family, address, group_type, group_id,
-                     lambda: (group_type, group_id) in self._group_listing(), locate,
+                     lambda: (group_type, group_id) in self._group_listing(), place,
                      (f"iDelete_{family}", address),
                      self._segments + [("group", from_library(group_type), group_id)])
 
@@ -300,7 +269,7 @@ class _Element:
 class Component(_Element):
     """A component of a structure's system block."""
 
-    _kind, _block, _group_family, _zero_any = "Component", "SystemBlock", "ComponentGroup", True
+    _kind, _group_family = "Component", "ComponentGroup"
 
     def add_group(self, group_type: str, group_id: Optional[int] = None) -> Group:
         """Adds a component group (without an Id when none is given) and returns it."""
@@ -312,7 +281,7 @@ class Component(_Element):
 class Control(_Element):
     """A control of a structure's control block; its groups have no Id."""
 
-    _kind, _block, _group_family = "Control", "ControlBlock", "ControlGroup"
+    _kind, _group_family = "Control", "ControlGroup"
 
     def add_group(self, group_type: str) -> Group:
         """Adds a control group and returns it."""
@@ -324,7 +293,7 @@ class Result(_Element):
     """A result of a structure's result block: "Header" groups (one per
     column) and groups of cells."""
 
-    _kind, _block, _group_family = "Result", "ResultBlock", "ResultGroup"
+    _kind, _group_family = "Result", "ResultGroup"
 
     def add_group(self, group_type: str, group_id: int) -> Group:
         """Adds a result group and returns it."""
@@ -500,22 +469,22 @@ class Document:
         """The system tool group (Group)."""
         group_type = checked(self.raw, "iGetAttribute_SystemToolGroup")
         return Group(self, "SystemToolGroup", (group_type,), group_type, None, lambda: True,
-                     lambda root: children(root, "SystemToolGroup")[0], None, [("tool", "", None)])
+                     ("tool", 0, "", 0, "", None), None, [("tool", "", None)])
 
     @property
     def global_parameter_groups(self) -> List[Group]:
         """The global parameter groups (Group), in document order."""
-        return self._document_groups("GlobalParameterGroup", "GlobalParameter", True, "global")
+        return self._document_groups("GlobalParameterGroup", "global", "global")
 
     @property
     def program_information_groups(self) -> List[Group]:
         """The program information groups (Group), in document order."""
-        return self._document_groups("ProgramInformationGroup", "ProgramInformation", False, "proginfo")
+        return self._document_groups("ProgramInformationGroup", "program_information", "proginfo")
 
     @property
     def system_information_groups(self) -> List[Group]:
         """The system information groups (Group), in document order."""
-        return self._document_groups("SystemInformationGroup", "SystemInformation", False, "sysinfo")
+        return self._document_groups("SystemInformationGroup", "system_information", "sysinfo")
 
     def global_parameter_group(self, group_type: str, group_id: Optional[int] = None) -> Group:
         """The first global parameter group with the type (and Id)."""
@@ -550,19 +519,15 @@ class Document:
         _added(self.raw, f"iAdd_{family}", to_library(group_type), group_id)
         return pick(group_type, group_id)
 
-    def _document_groups(self, family: str, holder: str, zero_any: bool, kind: str) -> List[Group]:
+    def _document_groups(self, family: str, list_kind: str, kind: str) -> List[Group]:
         raw = self.raw
 
         def listing() -> List[Item]:
             return _listing(raw, family, (), lambda: True)
 
         def group(group_type: str, group_id: Optional[int]) -> Group:
-            def locate(root: ElementTree.Element) -> ElementTree.Element:
-                return children(children(root, holder)[0], family)[_position(listing(), group_type, group_id,
-                                                                             zero_any)]
-
             return Group(self, family, (group_type, group_id), group_type, group_id,
-                         lambda: (group_type, group_id) in listing(), locate,
+                         lambda: (group_type, group_id) in listing(), (list_kind, 0, "", 0, group_type, group_id),
                          (f"iDelete_{family}", (group_type, group_id)),
                          [(kind, from_library(group_type), group_id)])
 

@@ -4,7 +4,6 @@ from __future__ import annotations
 
 import itertools
 import re
-import xml.etree.ElementTree as ElementTree
 from collections.abc import ItemsView, KeysView, MutableMapping, ValuesView
 from typing import (Any, Callable, Dict, Iterable, Iterator, List, Mapping, Optional, Sequence, Tuple, TypeVar,
                     Union)
@@ -20,13 +19,15 @@ Entry = Tuple[Dict[str, str], str]
 Selector = Union[str, Mapping[str, Value]]
 #: The attributes of a new entry: a dict or an attribute text.
 Attributes = Union[str, Mapping[str, Value]]
-#: Finds the holder's element in the document's ElementTree root.
-Locate = Callable[[ElementTree.Element], ElementTree.Element]
+#: Where a holder's entries are: the kind of its list ("system", "component"
+#: ...), the structure Id, the element's type and Id (for a component, control
+#: or result), the group's type and Id (None for a control group); types in
+#: the library's form, "" and 0 where the kind has none.
+Place = Tuple[str, int, str, int, str, Optional[int]]
 #: One part of a tool address: (kind, type, Id or None), e.g. ("system", "Demand", 2).
 Segment = Tuple[str, str, Optional[int]]
 _Default = TypeVar("_Default")
 
-_STRAY_BYTE = re.compile("[\udc80-\udcff]")
 # A decimal number as an entry or cell holds it: what float() and the
 # library's reading agree on, without texts only one takes ("1_0", "0x1p3").
 _DECIMAL = re.compile(r"\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*")
@@ -100,45 +101,6 @@ def parse_attribute_text(text: str) -> Dict[str, str]:
     return _vantrelxml._parse_attributes(text)
 
 
-def _split(joined: str) -> List[str]:
-    return joined.split(";") if joined else []
-
-
-def _selector_of(attributes: str) -> str:
-    """A selector text for an entry of the library's attribute text: its
-    first item and the next whose name has not come before (the library
-    compares the first attribute of a name)."""
-    items = attributes.split(",")
-    names = {items[0].partition("=")[0]}
-    for item in items[1:]:
-        if item.partition("=")[0] not in names:
-            return f"{items[0]},{item}"
-        names.add(item.partition("=")[0])
-    return items[0]
-
-
-def document_root(raw: Any) -> ElementTree.Element:
-    """The document as an ElementTree element.
-
-    Type texts and attribute values reach the document as the bytes they
-    were given, so the text may hold bytes that are not UTF-8; they come back
-    from iGet_XML_String as surrogate escapes and are read here as the
-    Latin-1 characters they were written as."""
-    result, text = raw.iGet_XML_String()
-    if result < 0 and result != ResultCode.NOT_VALID:
-        raise Error(result, raw.sGetLastErrormsg(), "iGet_XML_String")
-    text = _STRAY_BYTE.sub(lambda stray: chr(ord(stray.group()) - 0xDC00), text)
-    return ElementTree.fromstring(text)
-
-
-def local_name(tag: str) -> str:
-    return tag.rpartition("}")[2]
-
-
-def children(element: ElementTree.Element, name: str) -> List[ElementTree.Element]:
-    return [child for child in element if local_name(child.tag) == name]
-
-
 class EntryList:
     """The entries of one entry holder, addressed the way the library addresses it.
 
@@ -148,12 +110,12 @@ class EntryList:
     value) pairs; ``holder["Max"]`` is the value of the entry named Max."""
 
     def __init__(self, document: Any, family: str, address: Sequence[Any], exists: Callable[[], bool],
-                 locate: Locate) -> None:
+                 place: Place) -> None:
         self._document = document
         self._family = family
         self._address = tuple(address)
         self._exists = exists
-        self._locate = locate
+        self._place = place
 
     def _call(self, verb: str, *args: Any) -> Any:
         return checked(self._document.raw, f"i{verb}_{self._family}_Parameter", *self._address, *args)
@@ -229,69 +191,16 @@ class EntryList:
 
     def entries(self) -> List[Entry]:
         """Every entry in order, as a list of (attributes dict, value)."""
-        # The read of every entry answers with the number of entries, or
-        # with NO_ELEMENT for an empty list (or a group that is not there,
-        # which the count then tells apart).
-        count, attributes, values = self._read_raw("*")
-        if count < 0:
-            if count == ResultCode.NO_ELEMENT and len(self) == 0:
-                return []
-            raise Error(count, self._document.raw.sGetLastErrormsg(), f"iRead_{self._family}_Parameter")
-        found = self._joined_entries(count, attributes, values)
+        # One call reads the whole group entry by entry, so values and
+        # attributes holding ";" "," or "=" stay apart as they are.
+        found: Optional[List[Entry]] = _vantrelxml._group_entries(self._document.raw, *self._place)
         if found is not None:
             return found
-        pairs = self._entries_one_by_one(count, _split(attributes))
-        if pairs is None:
-            return self._entries_from_document_text()
-        return [(parse_attribute_text(a), v) for a, v in pairs]
-
-    def _joined_entries(self, count: int, attributes: str, values: str) -> Optional[List[Entry]]:
-        """The entries from the library's joined read, or None where the
-        pieces cannot be told apart.
-
-        The read joins the entries' texts with ";", adding one only once the
-        text is not empty, and a text may hold ";" itself. One read of the
-        first entry settles it: when it is at position 0 with exactly the
-        first piece's attributes and value, no entry was left out at the
-        start, so as many pieces as entries means one piece per entry. The
-        pieces become dicts and values in C++."""
-        first_piece = attributes.partition(";")[0]
-        if not first_piece:
-            return None
-        position, first_attributes, first_value = self._read_raw(_selector_of(first_piece))
-        if position != 0 or first_attributes != first_piece:
-            return None
-        if values and (not first_value or first_value != values.partition(";")[0]):
-            return None
-        found: Optional[List[Entry]] = _vantrelxml._pair_entries(attributes, values, count)
-        return found
-
-    def _entries_one_by_one(self, count: int, attributes: List[str]) -> Optional[List[Tuple[str, str]]]:
-        """Each entry read on its own by its first two attributes, or None
-        where one cannot be reached that way (the library takes the first
-        entry that matches, and an entry without attributes leaves nothing
-        in the joined text)."""
-        if len(attributes) != count:
-            return None
-        found = []
-        for index, expected in enumerate(attributes):
-            if not expected:
-                return None
-            position, got, value = self._read_raw(_selector_of(expected))
-            if position != index or got != expected:
-                return None
-            found.append((expected, value))
-        return found
-
-    def _entries_from_document_text(self) -> List[Entry]:
-        """The entries read from the document text: the last resort for
-        entries the library's reads cannot tell apart."""
-        try:
-            element = self._locate(document_root(self._document.raw))
-        except ElementTree.ParseError as failure:
-            raise Error(ResultCode.UNEXPECTED, f"the entries of {self!r} cannot be told apart ({failure})",
-                        "entries") from None
-        return [(dict(entry.attrib), entry.text or "") for entry in children(element, "Parameter")]
+        # No such group (any more): the library's own read tells what is missing.
+        result = self._read_raw("*")[0]
+        if result < 0:
+            raise Error(result, self._document.raw.sGetLastErrormsg(), f"iRead_{self._family}_Parameter")
+        raise Error(ResultCode.UNEXPECTED, f"the entries of {self!r} cannot be read one by one", "entries")
 
     def __repr__(self) -> str:
         owner = self._family.replace("SystemStructure", "Structure")
@@ -343,9 +252,9 @@ class Group(EntryList, MutableMapping[str, str]):  # type: ignore[misc]  # get()
     address of the group."""
 
     def __init__(self, document: Any, family: str, address: Sequence[Any], group_type: str, group_id: Optional[int],
-                 exists: Callable[[], bool], locate: Locate,
+                 exists: Callable[[], bool], place: Place,
                  removal: Optional[Tuple[str, Sequence[Any]]], segments: Sequence[Segment] = ()) -> None:
-        super().__init__(document, family, address, exists, locate)
+        super().__init__(document, family, address, exists, place)
         self.type = from_library(group_type)
         self.id = group_id
         self._removal = removal
