@@ -83,12 +83,12 @@ struct ControlGroupKind : BlockKindEndings {
         return group;
     }
 
-    // The entries of one group, named by the caller's selector text.
+    // The entries of one group (GroupEntries).
     using GroupAddress = SubgroupAddress;
-    static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
-                       std::string& ref2) {
-        return dispatchOnGroup(x, code, findControlGroup(x, a.structureId, a.elementType, a.elementId, a.groupType),
-                               EntryKeys::Selector, parameter, std::string(), ref1, ref2);
+    static constexpr EntryStore entryStore = EntryStore::InPlace;
+    static constexpr EntryRecord entryRecord = EntryRecord::Always;
+    static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
+        return findControlGroup(x, a.structureId, a.elementType, a.elementId, a.groupType);
     }
 };
 
@@ -160,11 +160,31 @@ struct ResultGroupKind : BlockKindEndings {
         return group;
     }
 
-    // The entries of one group, named by the caller's selector text; they
-    // live in the group's optional entry record (ResultGroups.cpp).
+    // The entries of one group (GroupEntries). They live in the group's
+    // optional entry record: a group read from a document without entries
+    // has none, and only an add makes one.
     using GroupAddress = SubgroupAddress;
-    static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
-                       std::string& ref2);
+    static constexpr EntryStore entryStore = EntryStore::InPlace;
+    static constexpr EntryRecord entryRecord = EntryRecord::MadeByFirstAdd;
+    static Record* recordOwner(VantrelXML& x, const GroupAddress& a) {
+        return findResultGroup(x, a.structureId, a.elementType, a.elementId, a.groupType, a.groupId);
+    }
+    // The record handle shares the group's record.
+    static std::optional<Vantrel::ResultGroupSequenceType> entryRecordOf(const Record& group) {
+        if (!group.isResultGroupSequenceTypeSet()) return std::nullopt;
+        return group.getResultGroupSequenceType();
+    }
+    static std::optional<Vantrel::ResultGroupSequenceType> entryGroup(VantrelXML& x, const GroupAddress& a) {
+        const Record* group = recordOwner(x, a);
+        return group ? entryRecordOf(*group) : std::nullopt;
+    }
+    // Whether the record was made here.
+    static bool makeEntryRecord(Record& group) {
+        if (group.isResultGroupSequenceTypeSet()) return false;
+        group.setResultGroupSequenceType(Vantrel::ResultGroupSequenceType());
+        return true;
+    }
+    static void dropEntryRecord(Record& group) { group.unsetResultGroupSequenceType(); }
 };
 
 using Controls = ElementList<ControlKind>;

@@ -29,8 +29,8 @@ int VantrelXML::iAdd_ControlGroup(int iStructureId, std::string sControlType, in
 int VantrelXML::iControlGroup_Parameter(int iCode, int iStructureId, std::string sControlType, int iControlId,
                                         std::string sGroupType, std::string sParameter, std::string& sRef1,
                                         std::string& sRef2) {
-    return vx::ControlGroupKind::entries(*this, iCode, {iStructureId, sControlType, iControlId, sGroupType, 0},
-                                         sParameter, sRef1, sRef2);
+    return ControlGroupEntries::runCode(*this, iCode, {iStructureId, sControlType, iControlId, sGroupType, 0},
+                                        sParameter, sRef1, sRef2);
 }
 
 int VantrelXML::iNumberOf_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,

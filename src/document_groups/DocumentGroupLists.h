@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "../document/ElementList.h"
-#include "../parameters/EntryDispatch.h"
 #include "../parameters/GroupEntries.h"
 
 namespace vx {
@@ -121,17 +120,16 @@ struct GroupList {
         return static_cast<int>(left.size());
     }
 
-    // Runs one entry operation code on the first group matching (type, Id);
-    // GroupEntries adds the loaded-flag test of the public methods.
+    // The entries of the first group matching (type, Id), for GroupEntries.
+    // The holder's handle shares the root's list, so the group outlives it.
     struct GroupAddress {
         const std::string& type;
         int id;
     };
-    static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
-                       std::string& ref2) {
-        const Holder h = holder(x);
-        return dispatchOnGroup(x, code, find(Kind::groups(h), a.type, a.id, Kind::idRule), EntryKeys::Selector,
-                               parameter, std::string(), ref1, ref2);
+    static constexpr EntryStore entryStore = EntryStore::InPlace;
+    static constexpr EntryRecord entryRecord = EntryRecord::Always;
+    static Group* entryGroup(VantrelXML& x, const GroupAddress& a) {
+        return find(Kind::groups(holder(x)), a.type, a.id, Kind::idRule);
     }
 };
 

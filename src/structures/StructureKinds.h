@@ -16,7 +16,6 @@
 #include <string>
 
 #include "../document/ElementList.h"
-#include "../parameters/EntryDispatch.h"
 #include "../parameters/GroupEntries.h"
 #include "StructureLookup.h"
 
@@ -57,12 +56,12 @@ struct SystemGroupKind : InSystemBlock {
         return group;
     }
 
-    // The entries of one group, named by the caller's selector text.
+    // The entries of one group (GroupEntries).
     using GroupAddress = ElementAddress;
-    static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
-                       std::string& ref2) {
-        return dispatchOnGroup(x, code, findSystemGroup(x, a.structureId, a.type, a.id), EntryKeys::Selector, parameter,
-                               std::string(), ref1, ref2);
+    static constexpr EntryStore entryStore = EntryStore::InPlace;
+    static constexpr EntryRecord entryRecord = EntryRecord::Always;
+    static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
+        return findSystemGroup(x, a.structureId, a.type, a.id);
     }
 };
 
@@ -110,13 +109,22 @@ struct ComponentGroupKind {
         return group;
     }
 
-    // The entries of one group, named by the caller's selector text.
+    // The entries of one group (GroupEntries).
     using GroupAddress = SubgroupAddress;
-    static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
-                       std::string& ref2) {
-        return dispatchOnGroup(x, code,
-                               findComponentGroup(x, a.structureId, a.elementType, a.elementId, a.groupType, a.groupId),
-                               EntryKeys::Selector, parameter, std::string(), ref1, ref2);
+    static constexpr EntryStore entryStore = EntryStore::InPlace;
+    static constexpr EntryRecord entryRecord = EntryRecord::Always;
+    static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
+        return findComponentGroup(x, a.structureId, a.elementType, a.elementId, a.groupType, a.groupId);
+    }
+};
+
+// The entries of a structure itself, named by the structure's Id.
+struct StructureEntryKind {
+    using GroupAddress = StructureAddress;
+    static constexpr EntryStore entryStore = EntryStore::InPlace;
+    static constexpr EntryRecord entryRecord = EntryRecord::Always;
+    static Vantrel::SystemStructure* entryGroup(VantrelXML& x, const GroupAddress& a) {
+        return findStructure(x, a.structureId);
     }
 };
 
@@ -125,6 +133,7 @@ using Components = ElementList<ComponentKind>;
 using ComponentGroups = ElementList<ComponentGroupKind>;
 using SystemGroupEntries = GroupEntries<SystemGroupKind>;
 using ComponentGroupEntries = GroupEntries<ComponentGroupKind>;
+using StructureEntries = GroupEntries<StructureEntryKind>;
 
 }  // namespace vx
 

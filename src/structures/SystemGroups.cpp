@@ -55,13 +55,13 @@ int VantrelXML::iAdd_SystemGroup_Parameter(int iStructureId, std::string sGroupT
 
 int VantrelXML::iSystemGroup_Parameter(int iCode, int iStructureId, std::string sGroupType, int iGroupId,
                                        std::string sParameter, std::string& sRef1, std::string& sRef2) {
-    return vx::SystemGroupKind::entries(*this, iCode, {iStructureId, sGroupType, iGroupId}, sParameter, sRef1, sRef2);
+    return SystemGroupEntries::runCode(*this, iCode, {iStructureId, sGroupType, iGroupId}, sParameter, sRef1, sRef2);
 }
 
 int VantrelXML::_iSystemGroup_Parameter(int iCode, int iStructureId, std::string sGroupType, int iGroupId,
                                         std::string sParameter, std::string& sRef1, std::string& sRef2) {
     // Entries named by the key attribute Name with the parameter as its
     // value; its add writes that one attribute.
-    return vx::dispatchOnGroup(*this, iCode, vx::findSystemGroup(*this, iStructureId, sGroupType, iGroupId),
-                               vx::EntryKeys::Name, sParameter, std::string(), sRef1, sRef2);
+    return SystemGroupEntries::runCode(*this, iCode, {iStructureId, sGroupType, iGroupId}, vx::EntryKeys::Name,
+                                       sParameter, std::string(), sRef1, sRef2);
 }
