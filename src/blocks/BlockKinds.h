@@ -69,7 +69,7 @@ struct ControlGroupKind : BlockKindEndings {
     static constexpr IndexSearch indexSearch = IndexSearch::FirstHolder;
 
     static std::optional<Holder> holder(VantrelXML& x, const Address& a) {
-        const Holder* control = findControl(x, a.structureId, a.type, a.id);
+        const Holder* control = ElementList<ControlKind>::find(x, {a.structureId}, a.type, a.id);
         return control ? std::optional<Holder>(*control) : std::nullopt;
     }
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
@@ -88,7 +88,7 @@ struct ControlGroupKind : BlockKindEndings {
     static constexpr EntryStore entryStore = EntryStore::InPlace;
     static constexpr EntryRecord entryRecord = EntryRecord::Always;
     static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
-        return findControlGroup(x, a.structureId, a.elementType, a.elementId, a.groupType);
+        return ElementList<ControlGroupKind>::find(x, {a.structureId, a.elementType, a.elementId}, a.groupType, 0);
     }
 };
 
@@ -138,7 +138,7 @@ struct ResultGroupKind : BlockKindEndings {
     }
     // Adding the first group of a result creates the record that holds them.
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) {
-        Vantrel::Result* result = findResult(x, a.structureId, a.type, a.id);
+        Vantrel::Result* result = ElementList<ResultKind>::find(x, {a.structureId}, a.type, a.id);
         if (!result) return std::nullopt;
         if (!result->isResultSequenceTypeSet()) {
             Holder created;
@@ -167,7 +167,8 @@ struct ResultGroupKind : BlockKindEndings {
     static constexpr EntryStore entryStore = EntryStore::InPlace;
     static constexpr EntryRecord entryRecord = EntryRecord::MadeByFirstAdd;
     static Record* recordOwner(VantrelXML& x, const GroupAddress& a) {
-        return findResultGroup(x, a.structureId, a.elementType, a.elementId, a.groupType, a.groupId);
+        return ElementList<ResultGroupKind>::find(x, {a.structureId, a.elementType, a.elementId}, a.groupType,
+                                                  a.groupId);
     }
     // The record handle shares the group's record.
     static std::optional<Vantrel::ResultGroupSequenceType> entryRecordOf(const Record& group) {

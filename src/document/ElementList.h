@@ -16,6 +16,7 @@
 
 #include "MethodEnding.h"
 #include "RecordLists.h"
+#include "StructureLookup.h"
 
 namespace vx {
 
@@ -68,6 +69,15 @@ struct ElementList {
     using Holder = typename Kind::Holder;
     using Record = typename Kind::Record;
 
+    // The first record of the list at the address with that type text and
+    // an Id that matches under the kind's Id rule, or null: the one lookup of
+    // every kind. The list belongs to the record that holds it, which the
+    // document keeps alive, so the pointer outlives the holder's handle.
+    static Record* find(VantrelXML& x, const Address& address, const std::string& type, int id) {
+        const std::optional<Holder> holder = Kind::holder(x, address);
+        return holder ? vx::find(Kind::list(*holder), type, id, Kind::idRule) : nullptr;
+    }
+
     static int count(VantrelXML& x, const Address& address) {
         if (!isLoaded(x)) return kNotLoaded;
         const std::optional<Holder> holder = Kind::holder(x, address);
@@ -118,7 +128,7 @@ private:
             return holder ? at(Kind::list(*holder), index) : nullptr;
         } else {
             for (const Vantrel::SystemStructure& structure : VantrelXMLAccess::root(x).getSystemStructureVector()) {
-                if (readId(structure.getId()) != address.structureId) continue;
+                if (!hasStructureId(structure, address.structureId)) continue;
                 const std::optional<Holder> holder = Kind::holderIn(structure);
                 if (!holder) break;
                 if (const Record* record = at(Kind::list(*holder), index)) return record;

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "../document/ElementList.h"
+#include "../document/StructureLookup.h"
 #include "../parameters/GroupEntries.h"
-#include "StructureLookup.h"
 
 namespace vx {
 
@@ -61,7 +61,7 @@ struct SystemGroupKind : InSystemBlock {
     static constexpr EntryStore entryStore = EntryStore::InPlace;
     static constexpr EntryRecord entryRecord = EntryRecord::Always;
     static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
-        return findSystemGroup(x, a.structureId, a.type, a.id);
+        return ElementList<SystemGroupKind>::find(x, {a.structureId}, a.type, a.id);
     }
 };
 
@@ -92,7 +92,7 @@ struct ComponentGroupKind {
     static constexpr AddFailureText invalidAfterAddText = AddFailureText::NoElement;
 
     static std::optional<Holder> holder(VantrelXML& x, const Address& a) {
-        const Holder* component = findComponent(x, a.structureId, a.type, a.id);
+        const Holder* component = ElementList<ComponentKind>::find(x, {a.structureId}, a.type, a.id);
         return component ? std::optional<Holder>(*component) : std::nullopt;
     }
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
@@ -114,7 +114,8 @@ struct ComponentGroupKind {
     static constexpr EntryStore entryStore = EntryStore::InPlace;
     static constexpr EntryRecord entryRecord = EntryRecord::Always;
     static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
-        return findComponentGroup(x, a.structureId, a.elementType, a.elementId, a.groupType, a.groupId);
+        return ElementList<ComponentGroupKind>::find(x, {a.structureId, a.elementType, a.elementId}, a.groupType,
+                                                     a.groupId);
     }
 };
 
