@@ -35,6 +35,7 @@ struct BlockKindEndings {
     static constexpr AddTest addTest = AddTest::Holder;
     static constexpr AddFailureText missingHolderText = AddFailureText::NoElement;
     static constexpr AddFailureText invalidAfterAddText = AddFailureText::NoElement;
+    static constexpr Deletion deletion = Deletion::FirstMatch;
 };
 
 struct ControlKind : BlockKindEndings {

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "MethodEnding.h"
 #include "RecordLists.h"
@@ -59,6 +60,12 @@ enum class IndexResult { One, Index };
 // ends that search).
 enum class IndexSearch { FirstHolder, EveryStructureWithId };
 
+// How many records a delete removes: the first that matches (-10004 when
+// none does), or every one that matches (the number left is returned also
+// when none did, and the list is then not stored back, so a holder missing
+// from the loaded document does not appear in the saved one).
+enum class Deletion { FirstMatch, EveryMatch };
+
 // Which record an add tests for validity afterwards: the holder of the list
 // or only the new record. The record stays added either way.
 enum class AddTest { Holder, NewRecord };
@@ -98,14 +105,27 @@ struct ElementList {
         return Kind::indexResult == IndexResult::Index ? index : kSuccess;
     }
 
-    // Removes the first record with that type text and Id; the number left.
+    // Removes the first record (or every record, as the kind says) with
+    // that type text and Id; the number left.
     static int remove(VantrelXML& x, const Address& address, const std::string& type, int id) {
         if (!isLoaded(x)) return kNotLoaded;
         std::optional<Holder> holder = Kind::holder(x, address);
         if (!holder) return endWith(x, kNoElement);
         const auto& list = Kind::list(*holder);
-        return endWith(x, removeAt(list, findIndex(list, type, id, Kind::idRule),
-                                   [&](const auto& rest) { Kind::setList(*holder, rest); }));
+        if constexpr (Kind::deletion == Deletion::EveryMatch) {
+            // one pass: every match goes, adjacent ones included, and the
+            // others keep their order
+            std::vector<Record> left;
+            left.reserve(list.size());
+            for (const Record& record : list)
+                if (!recordMatches(record, type, id, Kind::idRule)) left.push_back(record);
+            if (left.size() == list.size()) return static_cast<int>(list.size());
+            Kind::setList(*holder, left);
+            return static_cast<int>(left.size());
+        } else {
+            return endWith(x, removeAt(list, findIndex(list, type, id, Kind::idRule),
+                                       [&](const auto& rest) { Kind::setList(*holder, rest); }));
+        }
     }
 
     // Appends a new record to the list (which the holder lookup of an add

@@ -1,5 +1,5 @@
 // The public methods of the system information, program information and
-// global parameter group lists: each one call into GroupList<Kind>.
+// global parameter group lists: each one call into ElementList<Kind> or GroupEntries<Kind>.
 #include "DocumentGroupLists.h"
 
 #include <utility>
@@ -13,18 +13,18 @@ using vx::SystemInformationGroups;
 
 // --- System information groups ----------------------------------------------
 
-int VantrelXML::iNumberOf_SystemInformationGroup() { return SystemInformationGroups::count(*this); }
+int VantrelXML::iNumberOf_SystemInformationGroup() { return SystemInformationGroups::count(*this, {}); }
 
 int VantrelXML::iGetAttribute_SystemInformationGroup(int iIndex, std::string& sGroupType, int& iGroupId) {
-    return SystemInformationGroups::attributes(*this, iIndex, sGroupType, iGroupId);
+    return SystemInformationGroups::attributes(*this, {}, iIndex, sGroupType, &iGroupId);
 }
 
 int VantrelXML::iAdd_SystemInformationGroup(std::string sGroupType, int iGroupId) {
-    return SystemInformationGroups::add(*this, sGroupType, iGroupId);
+    return SystemInformationGroups::add(*this, {}, sGroupType, iGroupId);
 }
 
 int VantrelXML::iDelete_SystemInformationGroup(std::string sGroupType, int iGroupId) {
-    return SystemInformationGroups::remove(*this, sGroupType, iGroupId);
+    return SystemInformationGroups::remove(*this, {}, sGroupType, iGroupId);
 }
 
 int VantrelXML::iNumberOf_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId) {
@@ -52,18 +52,18 @@ int VantrelXML::iAdd_SystemInformationGroup_Parameter(std::string sGroupType, in
 
 // --- Program information groups ---------------------------------------------
 
-int VantrelXML::iNumberOf_ProgramInformationGroup() { return ProgramInformationGroups::count(*this); }
+int VantrelXML::iNumberOf_ProgramInformationGroup() { return ProgramInformationGroups::count(*this, {}); }
 
 int VantrelXML::iGetAttribute_ProgramInformationGroup(int iIndex, std::string& sGroupType, int& iGroupId) {
-    return ProgramInformationGroups::attributes(*this, iIndex, sGroupType, iGroupId);
+    return ProgramInformationGroups::attributes(*this, {}, iIndex, sGroupType, &iGroupId);
 }
 
 int VantrelXML::iAdd_ProgramInformationGroup(std::string sGroupType, int iGroupId) {
-    return ProgramInformationGroups::add(*this, sGroupType, iGroupId);
+    return ProgramInformationGroups::add(*this, {}, sGroupType, iGroupId);
 }
 
 int VantrelXML::iDelete_ProgramInformationGroup(std::string sGroupType, int iGroupId) {
-    return ProgramInformationGroups::remove(*this, sGroupType, iGroupId);
+    return ProgramInformationGroups::remove(*this, {}, sGroupType, iGroupId);
 }
 
 int VantrelXML::iNumberOf_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId) {
@@ -93,18 +93,18 @@ int VantrelXML::iAdd_ProgramInformationGroup_Parameter(std::string sGroupType, i
 // --- Global parameter groups ------------------------------------------------
 // The overloads without a group Id take Id 0: the first group of the type.
 
-int VantrelXML::iNumberOf_GlobalParameterGroup() { return GlobalParameterGroups::count(*this); }
+int VantrelXML::iNumberOf_GlobalParameterGroup() { return GlobalParameterGroups::count(*this, {}); }
 
 int VantrelXML::iGetAttribute_GlobalParameterGroup(int iIndex, std::string& sGroupType, int& iGroupId) {
-    return GlobalParameterGroups::attributes(*this, iIndex, sGroupType, iGroupId);
+    return GlobalParameterGroups::attributes(*this, {}, iIndex, sGroupType, &iGroupId);
 }
 
 int VantrelXML::iAdd_GlobalParameterGroup(std::string sGroupType, int iGroupId) {
-    return GlobalParameterGroups::add(*this, sGroupType, iGroupId);
+    return GlobalParameterGroups::add(*this, {}, sGroupType, iGroupId);
 }
 
 int VantrelXML::iDelete_GlobalParameterGroup(std::string sGroupType, int iGroupId) {
-    return GlobalParameterGroups::remove(*this, sGroupType, iGroupId);
+    return GlobalParameterGroups::remove(*this, {}, sGroupType, iGroupId);
 }
 
 int VantrelXML::iNumberOf_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId) {

@@ -32,6 +32,7 @@ struct InSystemBlock {
     static constexpr IndexSearch indexSearch = IndexSearch::FirstHolder;
     static constexpr AddFailureText missingHolderText = AddFailureText::Unchanged;
     static constexpr AddFailureText invalidAfterAddText = AddFailureText::NotValid;
+    static constexpr Deletion deletion = Deletion::FirstMatch;
 
     static std::optional<Holder> holder(VantrelXML& x, const Address& address) {
         const Vantrel::SystemStructure* structure = findStructure(x, address.structureId);
@@ -90,6 +91,7 @@ struct ComponentGroupKind {
     static constexpr AddTest addTest = AddTest::Holder;
     static constexpr AddFailureText missingHolderText = AddFailureText::NoElement;
     static constexpr AddFailureText invalidAfterAddText = AddFailureText::NoElement;
+    static constexpr Deletion deletion = Deletion::FirstMatch;
 
     static std::optional<Holder> holder(VantrelXML& x, const Address& a) {
         const Holder* component = ElementList<ComponentKind>::find(x, {a.structureId}, a.type, a.id);
