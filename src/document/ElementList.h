@@ -11,6 +11,7 @@
 #ifndef VANTRELXML_DOCUMENT_ELEMENTLIST_H
 #define VANTRELXML_DOCUMENT_ELEMENTLIST_H
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +91,18 @@ struct ElementList {
         const std::optional<Holder> holder = Kind::holder(x, address);
         if (!holder) return endWith(x, kNoElement);
         return static_cast<int>(Kind::list(*holder).size());
+    }
+
+    // The number of records with that type text; an empty type text counts
+    // every record.
+    static int countOfType(VantrelXML& x, const Address& address, const std::string& type) {
+        if (!isLoaded(x)) return kNotLoaded;
+        const std::optional<Holder> holder = Kind::holder(x, address);
+        if (!holder) return endWith(x, kNoElement);
+        const std::vector<Record>& list = Kind::list(*holder);
+        if (type.empty()) return static_cast<int>(list.size());
+        return static_cast<int>(
+            std::count_if(list.begin(), list.end(), [&](const Record& r) { return typeText(r) == type; }));
     }
 
     // The type text and (where the kind has Ids and `id` is given) the Id
