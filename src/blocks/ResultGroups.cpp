@@ -51,7 +51,7 @@ int VantrelXML::iEdit_ResultGroup_Parameter(int iStructureId, std::string sResul
                                             std::string sGroupType, int iGroupId, std::string sParameter,
                                             std::string sValue) {
     return ResultGroupEntries::edit(*this, {iStructureId, sResultType, iResultId, sGroupType, iGroupId}, sParameter,
-                                    std::move(sValue));
+                                    sValue);
 }
 
 int VantrelXML::iDelete_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
@@ -63,5 +63,5 @@ int VantrelXML::iAdd_ResultGroup_Parameter(int iStructureId, std::string sResult
                                            std::string sGroupType, int iGroupId, std::string sAttributes,
                                            std::string sValue) {
     return ResultGroupEntries::add(*this, {iStructureId, sResultType, iResultId, sGroupType, iGroupId},
-                                   std::move(sAttributes), std::move(sValue));
+                                   std::move(sAttributes), sValue);
 }

@@ -38,7 +38,7 @@ int VantrelXML::iRead_SystemInformationGroup_Parameter(std::string sGroupType, i
 
 int VantrelXML::iEdit_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                        std::string sValue) {
-    return SystemInformationEntries::edit(*this, {sGroupType, iGroupId}, sParameter, std::move(sValue));
+    return SystemInformationEntries::edit(*this, {sGroupType, iGroupId}, sParameter, sValue);
 }
 
 int VantrelXML::iDelete_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter) {
@@ -47,7 +47,7 @@ int VantrelXML::iDelete_SystemInformationGroup_Parameter(std::string sGroupType,
 
 int VantrelXML::iAdd_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sAttributes,
                                                       std::string sValue) {
-    return SystemInformationEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), std::move(sValue));
+    return SystemInformationEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), sValue);
 }
 
 // --- Program information groups ---------------------------------------------
@@ -77,7 +77,7 @@ int VantrelXML::iRead_ProgramInformationGroup_Parameter(std::string sGroupType, 
 
 int VantrelXML::iEdit_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                         std::string sValue) {
-    return ProgramInformationEntries::edit(*this, {sGroupType, iGroupId}, sParameter, std::move(sValue));
+    return ProgramInformationEntries::edit(*this, {sGroupType, iGroupId}, sParameter, sValue);
 }
 
 int VantrelXML::iDelete_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId,
@@ -87,7 +87,7 @@ int VantrelXML::iDelete_ProgramInformationGroup_Parameter(std::string sGroupType
 
 int VantrelXML::iAdd_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sAttributes,
                                                        std::string sValue) {
-    return ProgramInformationEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), std::move(sValue));
+    return ProgramInformationEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), sValue);
 }
 
 // --- Global parameter groups ------------------------------------------------
@@ -127,12 +127,12 @@ int VantrelXML::iRead_GlobalParameterGroup_Parameter(std::string sGroupType, std
 
 int VantrelXML::iEdit_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                      std::string sValue) {
-    return GlobalParameterEntries::edit(*this, {sGroupType, iGroupId}, sParameter, std::move(sValue));
+    return GlobalParameterEntries::edit(*this, {sGroupType, iGroupId}, sParameter, sValue);
 }
 
 int VantrelXML::iEdit_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sParameter,
                                                      std::string sValue) {
-    return GlobalParameterEntries::edit(*this, {sGroupType, 0}, sParameter, std::move(sValue));
+    return GlobalParameterEntries::edit(*this, {sGroupType, 0}, sParameter, sValue);
 }
 
 int VantrelXML::iDelete_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter) {
@@ -145,10 +145,10 @@ int VantrelXML::iDelete_GlobalParameterGroup_Parameter(std::string sGroupType, s
 
 int VantrelXML::iAdd_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sAttributes,
                                                     std::string sValue) {
-    return GlobalParameterEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), std::move(sValue));
+    return GlobalParameterEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), sValue);
 }
 
 int VantrelXML::iAdd_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sAttributes,
                                                     std::string sValue) {
-    return GlobalParameterEntries::add(*this, {sGroupType, 0}, std::move(sAttributes), std::move(sValue));
+    return GlobalParameterEntries::add(*this, {sGroupType, 0}, std::move(sAttributes), sValue);
 }

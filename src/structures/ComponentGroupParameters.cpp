@@ -29,7 +29,7 @@ int VantrelXML::iEdit_ComponentGroup_Parameter(int iStructureId, std::string sCo
                                                std::string sGroupType, int iGroupId, std::string sParameter,
                                                std::string sValue) {
     return ComponentGroupEntries::edit(*this, {iStructureId, sComponentType, iComponentId, sGroupType, iGroupId},
-                                       sParameter, std::move(sValue));
+                                       sParameter, sValue);
 }
 
 int VantrelXML::iDelete_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
@@ -42,7 +42,7 @@ int VantrelXML::iAdd_ComponentGroup_Parameter(int iStructureId, std::string sCom
                                               std::string sGroupType, int iGroupId, std::string sAttributes,
                                               std::string sValue) {
     return ComponentGroupEntries::add(*this, {iStructureId, sComponentType, iComponentId, sGroupType, iGroupId},
-                                      std::move(sAttributes), std::move(sValue));
+                                      std::move(sAttributes), sValue);
 }
 
 // --- Public methods without a group Id: the first group of the type -----------
@@ -62,7 +62,7 @@ int VantrelXML::iRead_ComponentGroup_Parameter(int iStructureId, std::string sCo
 int VantrelXML::iEdit_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                                std::string sGroupType, std::string sParameter, std::string sValue) {
     return ComponentGroupEntries::edit(*this, {iStructureId, sComponentType, iComponentId, sGroupType, 0}, sParameter,
-                                       std::move(sValue));
+                                       sValue);
 }
 
 int VantrelXML::iDelete_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
@@ -74,7 +74,7 @@ int VantrelXML::iDelete_ComponentGroup_Parameter(int iStructureId, std::string s
 int VantrelXML::iAdd_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                               std::string sGroupType, std::string sAttributes, std::string sValue) {
     return ComponentGroupEntries::add(*this, {iStructureId, sComponentType, iComponentId, sGroupType, 0},
-                                      std::move(sAttributes), std::move(sValue));
+                                      std::move(sAttributes), sValue);
 }
 
 // --- Dispatchers (no loaded-flag test) ------------------------------------------

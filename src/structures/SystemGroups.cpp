@@ -37,7 +37,7 @@ int VantrelXML::iRead_SystemGroup_Parameter(int iStructureId, std::string sGroup
 
 int VantrelXML::iEdit_SystemGroup_Parameter(int iStructureId, std::string sGroupType, int iGroupId,
                                             std::string sParameter, std::string sValue) {
-    return SystemGroupEntries::edit(*this, {iStructureId, sGroupType, iGroupId}, sParameter, std::move(sValue));
+    return SystemGroupEntries::edit(*this, {iStructureId, sGroupType, iGroupId}, sParameter, sValue);
 }
 
 int VantrelXML::iDelete_SystemGroup_Parameter(int iStructureId, std::string sGroupType, int iGroupId,
@@ -47,8 +47,7 @@ int VantrelXML::iDelete_SystemGroup_Parameter(int iStructureId, std::string sGro
 
 int VantrelXML::iAdd_SystemGroup_Parameter(int iStructureId, std::string sGroupType, int iGroupId,
                                            std::string sAttributes, std::string sValue) {
-    return SystemGroupEntries::add(*this, {iStructureId, sGroupType, iGroupId}, std::move(sAttributes),
-                                   std::move(sValue));
+    return SystemGroupEntries::add(*this, {iStructureId, sGroupType, iGroupId}, std::move(sAttributes), sValue);
 }
 
 // The dispatchers test no loaded flag; the public methods above do.
