@@ -31,13 +31,7 @@ struct DocumentGroupKind {
     static constexpr AddFailureText missingHolderText = AddFailureText::NoElement;  // never: the holder is there
 
     static void append(Holder& h, const Record& r) { h.appendGroup(r); }
-    static Record newRecord(const std::string& type, int id) {
-        Record group;
-        group.setTypeOfGroup(type);
-        group.setId(idText(id));
-        group.setParameterVector(defaultEntries());
-        return group;
-    }
+    static Record newRecord(const std::string& type, int id) { return newGroup<Record>(type, id); }
 
     // The entries of one group (GroupEntries), named by type and Id.
     struct GroupAddress {

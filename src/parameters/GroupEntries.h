@@ -20,12 +20,24 @@
 #include <string>
 #include <utility>
 
+#include "../document/IdText.h"
 #include "EntryDispatch.h"
 
 namespace vx {
 
 enum class EntryStore { InPlace, BackOnSuccess };
 enum class EntryRecord { Always, MadeByFirstAdd };
+
+// A new group with a type text, an Id and the default entry list, as the
+// adds of system groups and the document-level groups make it.
+template <class Group>
+Group newGroup(const std::string& type, int id) {
+    Group group;
+    group.setTypeOfGroup(type);
+    group.setId(idText(id));
+    group.setParameterVector(defaultEntries());
+    return group;
+}
 
 template <class Kind>
 struct GroupEntries {

@@ -49,13 +49,7 @@ struct SystemGroupKind : InSystemBlock {
     static std::vector<Record>& list(const Holder& h) { return h.getSystemGroupVector(); }
     static void setList(Holder& h, const std::vector<Record>& l) { h.setSystemGroupVector(l); }
     static void append(Holder& h, const Record& r) { h.appendSystemGroup(r); }
-    static Record newRecord(const std::string& type, int id) {
-        Record group;
-        group.setTypeOfGroup(type);
-        group.setId(idText(id));
-        group.setParameterVector(defaultEntries());
-        return group;
-    }
+    static Record newRecord(const std::string& type, int id) { return newGroup<Record>(type, id); }
 
     // The entries of one group (GroupEntries).
     using GroupAddress = ElementAddress;
