@@ -35,6 +35,7 @@ struct BlockKindEndings {
     static constexpr AddTest addTest = AddTest::Holder;
     static constexpr AddFailureText missingHolderText = AddFailureText::NoElement;
     static constexpr AddFailureText invalidAfterAddText = AddFailureText::NoElement;
+    static constexpr Deletion deletion = Deletion::FirstMatch;
 };
 
 struct ControlKind : BlockKindEndings {
@@ -69,7 +70,7 @@ struct ControlGroupKind : BlockKindEndings {
     static constexpr IndexSearch indexSearch = IndexSearch::FirstHolder;
 
     static std::optional<Holder> holder(VantrelXML& x, const Address& a) {
-        const Holder* control = findControl(x, a.structureId, a.type, a.id);
+        const Holder* control = ElementList<ControlKind>::find(x, {a.structureId}, a.type, a.id);
         return control ? std::optional<Holder>(*control) : std::nullopt;
     }
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
@@ -83,12 +84,12 @@ struct ControlGroupKind : BlockKindEndings {
         return group;
     }
 
-    // The entries of one group, named by the caller's selector text.
+    // The entries of one group (GroupEntries).
     using GroupAddress = SubgroupAddress;
-    static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
-                       std::string& ref2) {
-        return dispatchOnGroup(x, code, findControlGroup(x, a.structureId, a.elementType, a.elementId, a.groupType),
-                               EntryKeys::Selector, parameter, std::string(), ref1, ref2);
+    static constexpr EntryStore entryStore = EntryStore::InPlace;
+    static constexpr EntryRecord entryRecord = EntryRecord::Always;
+    static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
+        return ElementList<ControlGroupKind>::find(x, {a.structureId, a.elementType, a.elementId}, a.groupType, 0);
     }
 };
 
@@ -138,7 +139,7 @@ struct ResultGroupKind : BlockKindEndings {
     }
     // Adding the first group of a result creates the record that holds them.
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) {
-        Vantrel::Result* result = findResult(x, a.structureId, a.type, a.id);
+        Vantrel::Result* result = ElementList<ResultKind>::find(x, {a.structureId}, a.type, a.id);
         if (!result) return std::nullopt;
         if (!result->isResultSequenceTypeSet()) {
             Holder created;
@@ -160,11 +161,32 @@ struct ResultGroupKind : BlockKindEndings {
         return group;
     }
 
-    // The entries of one group, named by the caller's selector text; they
-    // live in the group's optional entry record (ResultGroups.cpp).
+    // The entries of one group (GroupEntries). They live in the group's
+    // optional entry record: a group read from a document without entries
+    // has none, and only an add makes one.
     using GroupAddress = SubgroupAddress;
-    static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
-                       std::string& ref2);
+    static constexpr EntryStore entryStore = EntryStore::InPlace;
+    static constexpr EntryRecord entryRecord = EntryRecord::MadeByFirstAdd;
+    static Record* recordOwner(VantrelXML& x, const GroupAddress& a) {
+        return ElementList<ResultGroupKind>::find(x, {a.structureId, a.elementType, a.elementId}, a.groupType,
+                                                  a.groupId);
+    }
+    // The record handle shares the group's record.
+    static std::optional<Vantrel::ResultGroupSequenceType> entryRecordOf(const Record& group) {
+        if (!group.isResultGroupSequenceTypeSet()) return std::nullopt;
+        return group.getResultGroupSequenceType();
+    }
+    static std::optional<Vantrel::ResultGroupSequenceType> entryGroup(VantrelXML& x, const GroupAddress& a) {
+        const Record* group = recordOwner(x, a);
+        return group ? entryRecordOf(*group) : std::nullopt;
+    }
+    // Whether the record was made here.
+    static bool makeEntryRecord(Record& group) {
+        if (group.isResultGroupSequenceTypeSet()) return false;
+        group.setResultGroupSequenceType(Vantrel::ResultGroupSequenceType());
+        return true;
+    }
+    static void dropEntryRecord(Record& group) { group.unsetResultGroupSequenceType(); }
 };
 
 using Controls = ElementList<ControlKind>;

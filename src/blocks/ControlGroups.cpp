@@ -29,8 +29,8 @@ int VantrelXML::iAdd_ControlGroup(int iStructureId, std::string sControlType, in
 int VantrelXML::iControlGroup_Parameter(int iCode, int iStructureId, std::string sControlType, int iControlId,
                                         std::string sGroupType, std::string sParameter, std::string& sRef1,
                                         std::string& sRef2) {
-    return vx::ControlGroupKind::entries(*this, iCode, {iStructureId, sControlType, iControlId, sGroupType, 0},
-                                         sParameter, sRef1, sRef2);
+    return ControlGroupEntries::runCode(*this, iCode, {iStructureId, sControlType, iControlId, sGroupType, 0},
+                                        sParameter, sRef1, sRef2);
 }
 
 int VantrelXML::iNumberOf_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
@@ -48,7 +48,7 @@ int VantrelXML::iRead_ControlGroup_Parameter(int iStructureId, std::string sCont
 int VantrelXML::iEdit_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
                                              std::string sGroupType, std::string sParameter, std::string sValue) {
     return ControlGroupEntries::edit(*this, {iStructureId, sControlType, iControlId, sGroupType, 0}, sParameter,
-                                     std::move(sValue));
+                                     sValue);
 }
 
 int VantrelXML::iDelete_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
@@ -59,5 +59,5 @@ int VantrelXML::iDelete_ControlGroup_Parameter(int iStructureId, std::string sCo
 int VantrelXML::iAdd_ControlGroup_Parameter(int iStructureId, std::string sControlType, int iControlId,
                                             std::string sGroupType, std::string sAttributes, std::string sValue) {
     return ControlGroupEntries::add(*this, {iStructureId, sControlType, iControlId, sGroupType, 0},
-                                    std::move(sAttributes), std::move(sValue));
+                                    std::move(sAttributes), sValue);
 }

@@ -1,32 +1,14 @@
 // Controls: the control list of a structure's control block, addressed by
 // structure Id and then by control type and Id, or by index. Each method is
 // one call into the kind's table (BlockKinds.h).
-#include <algorithm>
-
 #include "BlockKinds.h"
 
 using vx::Controls;
 
-namespace {
-
-// The number of controls with that type text; an empty type text counts
-// every control.
-int countOfType(VantrelXML& x, int structureId, const std::string& type) {
-    if (!vx::isLoaded(x)) return vx::kNotLoaded;
-    const std::optional<Vantrel::ControlBlock> block = vx::ControlKind::holder(x, {structureId});
-    if (!block) return vx::endWith(x, vx::kNoElement);
-    const std::vector<Vantrel::Control>& controls = block->getControlVector();
-    if (type.empty()) return static_cast<int>(controls.size());
-    return static_cast<int>(std::count_if(controls.begin(), controls.end(),
-                                          [&](const Vantrel::Control& c) { return vx::typeText(c) == type; }));
-}
-
-}  // namespace
-
 int VantrelXML::iNumberOf_Control(int iStructureId) { return Controls::count(*this, {iStructureId}); }
 
 int VantrelXML::iNumberOf_Control(int iStructureId, std::string sControlType) {
-    return countOfType(*this, iStructureId, sControlType);
+    return Controls::countOfType(*this, {iStructureId}, sControlType);
 }
 
 int VantrelXML::iGetAttribute_Control(int iStructureId, int iIndex, std::string& sControlType, int& iControlId) {

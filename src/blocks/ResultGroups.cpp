@@ -9,30 +9,6 @@
 using vx::ResultGroupEntries;
 using vx::ResultGroups;
 
-namespace vx {
-
-int ResultGroupKind::entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter,
-                             std::string& ref1, std::string& ref2) {
-    Vantrel::ResultGroup* group = findResultGroup(x, a.structureId, a.elementType, a.elementId, a.groupType, a.groupId);
-    // A group read from a document without entries has no entry record.
-    // Adding an entry gives it one, so the entry is kept; counting, reading,
-    // editing and deleting find nothing to work on. A refused add takes the
-    // new record away again: the group stays exactly as it was.
-    const bool recordMadeHere = group && code == kAdd && !group->isResultGroupSequenceTypeSet();
-    if (recordMadeHere) group->setResultGroupSequenceType(Vantrel::ResultGroupSequenceType());
-    // The entries live in the record, which offers the same entry list access
-    // as a group; the local handle shares the group's record.
-    Vantrel::ResultGroupSequenceType entries;
-    const bool hasEntries = group && group->isResultGroupSequenceTypeSet();
-    if (hasEntries) entries = group->getResultGroupSequenceType();
-    const int result = dispatchOnGroup(x, code, hasEntries ? &entries : nullptr, EntryKeys::Selector, parameter,
-                                       std::string(), ref1, ref2);
-    if (recordMadeHere && result < 0) group->unsetResultGroupSequenceType();
-    return result;
-}
-
-}  // namespace vx
-
 int VantrelXML::iNumberOf_ResultGroup(int iStructureId, std::string sResultType, int iResultId) {
     return ResultGroups::count(*this, {iStructureId, sResultType, iResultId});
 }
@@ -55,8 +31,8 @@ int VantrelXML::iAdd_ResultGroup(int iStructureId, std::string sResultType, int 
 int VantrelXML::iResultGroup_Parameter(int iCode, int iStructureId, std::string sResultType, int iResultId,
                                        std::string sGroupType, int iGroupId, std::string sParameter, std::string& sRef1,
                                        std::string& sRef2) {
-    return vx::ResultGroupKind::entries(*this, iCode, {iStructureId, sResultType, iResultId, sGroupType, iGroupId},
-                                        sParameter, sRef1, sRef2);
+    return ResultGroupEntries::runCode(*this, iCode, {iStructureId, sResultType, iResultId, sGroupType, iGroupId},
+                                       sParameter, sRef1, sRef2);
 }
 
 int VantrelXML::iNumberOf_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
@@ -75,7 +51,7 @@ int VantrelXML::iEdit_ResultGroup_Parameter(int iStructureId, std::string sResul
                                             std::string sGroupType, int iGroupId, std::string sParameter,
                                             std::string sValue) {
     return ResultGroupEntries::edit(*this, {iStructureId, sResultType, iResultId, sGroupType, iGroupId}, sParameter,
-                                    std::move(sValue));
+                                    sValue);
 }
 
 int VantrelXML::iDelete_ResultGroup_Parameter(int iStructureId, std::string sResultType, int iResultId,
@@ -87,5 +63,5 @@ int VantrelXML::iAdd_ResultGroup_Parameter(int iStructureId, std::string sResult
                                            std::string sGroupType, int iGroupId, std::string sAttributes,
                                            std::string sValue) {
     return ResultGroupEntries::add(*this, {iStructureId, sResultType, iResultId, sGroupType, iGroupId},
-                                   std::move(sAttributes), std::move(sValue));
+                                   std::move(sAttributes), sValue);
 }

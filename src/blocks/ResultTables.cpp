@@ -226,10 +226,8 @@ int VantrelXML::iGetAllResults(int iStructureId, std::string sResultType, int iR
                                      const std::string text = tableText(table);
                                      sink(text.data(), text.size());
                                  };
-                                 if (vx::isReadOnlyFile(sFileName) || !vx::writeFileSafely(sFileName, produce)) {
-                                     m_sLastError = vx::kNoPermissionsText + sFileName;
-                                     return vx::kNoPermissions;
-                                 }
+                                 if (vx::isReadOnlyFile(sFileName) || !vx::writeFileSafely(sFileName, produce))
+                                     return endWith(*this, vx::kNoPermissions, vx::kNoPermissionsText, sFileName);
                                  return vx::kSuccess;
                              });
 }

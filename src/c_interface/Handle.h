@@ -9,29 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "VantrelXML.h"
+#include "../document/CallableDocument.h"
 #include "vantrelxml_c.h"
 
 namespace vx::c {
 
 // The class with its protected building blocks made callable, so that the
 // C functions reach every method through one object.
-class CallableDocument : public VantrelXML {
-public:
-    using VantrelXML::_iSystemGroup_Parameter;
-    using VantrelXML::Create_Default_ParameterVector;
-    using VantrelXML::i2dresult;
-    using VantrelXML::iAdd_Parameter;
-    using VantrelXML::iComponentGroup_Parameter;
-    using VantrelXML::iControlGroup_Parameter;
-    using VantrelXML::iDelete_Parameter;
-    using VantrelXML::iEdit_Parameter;
-    using VantrelXML::iRead_Parameter;
-    using VantrelXML::iResultGroup_Parameter;
-    using VantrelXML::isvalid;
-    using VantrelXML::iSystemGroup_Parameter;
-    using VantrelXML::separate_Parameter_Attributes;
-};
+using vx::CallableDocument;
 
 // Texts, number tables and pointer lists handed out by one call. Deques keep
 // every element in place as more are added, so a pointer handed out stays

@@ -11,11 +11,14 @@
 #ifndef VANTRELXML_DOCUMENT_ELEMENTLIST_H
 #define VANTRELXML_DOCUMENT_ELEMENTLIST_H
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "MethodEnding.h"
 #include "RecordLists.h"
+#include "StructureLookup.h"
 
 namespace vx {
 
@@ -58,6 +61,12 @@ enum class IndexResult { One, Index };
 // ends that search).
 enum class IndexSearch { FirstHolder, EveryStructureWithId };
 
+// How many records a delete removes: the first that matches (-10004 when
+// none does), or every one that matches (the number left is returned also
+// when none did, and the list is then not stored back, so a holder missing
+// from the loaded document does not appear in the saved one).
+enum class Deletion { FirstMatch, EveryMatch };
+
 // Which record an add tests for validity afterwards: the holder of the list
 // or only the new record. The record stays added either way.
 enum class AddTest { Holder, NewRecord };
@@ -68,11 +77,32 @@ struct ElementList {
     using Holder = typename Kind::Holder;
     using Record = typename Kind::Record;
 
+    // The first record of the list at the address with that type text and
+    // an Id that matches under the kind's Id rule, or null: the one lookup of
+    // every kind. The list belongs to the record that holds it, which the
+    // document keeps alive, so the pointer outlives the holder's handle.
+    static Record* find(VantrelXML& x, const Address& address, const std::string& type, int id) {
+        const std::optional<Holder> holder = Kind::holder(x, address);
+        return holder ? vx::find(Kind::list(*holder), type, id, Kind::idRule) : nullptr;
+    }
+
     static int count(VantrelXML& x, const Address& address) {
         if (!isLoaded(x)) return kNotLoaded;
         const std::optional<Holder> holder = Kind::holder(x, address);
         if (!holder) return endWith(x, kNoElement);
         return static_cast<int>(Kind::list(*holder).size());
+    }
+
+    // The number of records with that type text; an empty type text counts
+    // every record.
+    static int countOfType(VantrelXML& x, const Address& address, const std::string& type) {
+        if (!isLoaded(x)) return kNotLoaded;
+        const std::optional<Holder> holder = Kind::holder(x, address);
+        if (!holder) return endWith(x, kNoElement);
+        const std::vector<Record>& list = Kind::list(*holder);
+        if (type.empty()) return static_cast<int>(list.size());
+        return static_cast<int>(
+            std::count_if(list.begin(), list.end(), [&](const Record& r) { return typeText(r) == type; }));
     }
 
     // The type text and (where the kind has Ids and `id` is given) the Id
@@ -88,14 +118,27 @@ struct ElementList {
         return Kind::indexResult == IndexResult::Index ? index : kSuccess;
     }
 
-    // Removes the first record with that type text and Id; the number left.
+    // Removes the first record (or every record, as the kind says) with
+    // that type text and Id; the number left.
     static int remove(VantrelXML& x, const Address& address, const std::string& type, int id) {
         if (!isLoaded(x)) return kNotLoaded;
         std::optional<Holder> holder = Kind::holder(x, address);
         if (!holder) return endWith(x, kNoElement);
         const auto& list = Kind::list(*holder);
-        return endWith(x, removeAt(list, findIndex(list, type, id, Kind::idRule),
-                                   [&](const auto& rest) { Kind::setList(*holder, rest); }));
+        if constexpr (Kind::deletion == Deletion::EveryMatch) {
+            // one pass: every match goes, adjacent ones included, and the
+            // others keep their order
+            std::vector<Record> left;
+            left.reserve(list.size());
+            for (const Record& record : list)
+                if (!recordMatches(record, type, id, Kind::idRule)) left.push_back(record);
+            if (left.size() == list.size()) return static_cast<int>(list.size());
+            Kind::setList(*holder, left);
+            return static_cast<int>(left.size());
+        } else {
+            return endWith(x, removeAt(list, findIndex(list, type, id, Kind::idRule),
+                                       [&](const auto& rest) { Kind::setList(*holder, rest); }));
+        }
     }
 
     // Appends a new record to the list (which the holder lookup of an add
@@ -118,7 +161,7 @@ private:
             return holder ? at(Kind::list(*holder), index) : nullptr;
         } else {
             for (const Vantrel::SystemStructure& structure : VantrelXMLAccess::root(x).getSystemStructureVector()) {
-                if (readId(structure.getId()) != address.structureId) continue;
+                if (!hasStructureId(structure, address.structureId)) continue;
                 const std::optional<Holder> holder = Kind::holderIn(structure);
                 if (!holder) break;
                 if (const Record* record = at(Kind::list(*holder), index)) return record;

@@ -27,6 +27,12 @@ inline int endWith(VantrelXML& x, int result, const char* text = kNoElementText)
     return result;
 }
 
+// The same for a text that names a path: the fixed text, then the path.
+inline int endWith(VantrelXML& x, int result, const char* text, const std::string& path) {
+    if (result < 0) VantrelXMLAccess::errorText(x) = text + path;
+    return result;
+}
+
 // Whether a record's type text can be stored: a saved document cannot hold
 // a zero byte or a control character other than tab, line feed and carriage
 // return (a zero byte would cut the text short on the next load). Every

@@ -91,16 +91,6 @@ int removeAt(const std::vector<Record>& list, std::ptrdiff_t index, Store store)
     return left;
 }
 
-// A list copy with `record` appended.
-template <class Record>
-std::vector<Record> with(const std::vector<Record>& list, const Record& record) {
-    std::vector<Record> copy;
-    copy.reserve(list.size() + 1);
-    copy = list;
-    copy.push_back(record);
-    return copy;
-}
-
 }  // namespace vx
 
 #endif

@@ -1,5 +1,5 @@
 // The public methods of the system information, program information and
-// global parameter group lists: each one call into GroupList<Kind>.
+// global parameter group lists: each one call into ElementList<Kind> or GroupEntries<Kind>.
 #include "DocumentGroupLists.h"
 
 #include <utility>
@@ -13,18 +13,18 @@ using vx::SystemInformationGroups;
 
 // --- System information groups ----------------------------------------------
 
-int VantrelXML::iNumberOf_SystemInformationGroup() { return SystemInformationGroups::count(*this); }
+int VantrelXML::iNumberOf_SystemInformationGroup() { return SystemInformationGroups::count(*this, {}); }
 
 int VantrelXML::iGetAttribute_SystemInformationGroup(int iIndex, std::string& sGroupType, int& iGroupId) {
-    return SystemInformationGroups::attributes(*this, iIndex, sGroupType, iGroupId);
+    return SystemInformationGroups::attributes(*this, {}, iIndex, sGroupType, &iGroupId);
 }
 
 int VantrelXML::iAdd_SystemInformationGroup(std::string sGroupType, int iGroupId) {
-    return SystemInformationGroups::add(*this, sGroupType, iGroupId);
+    return SystemInformationGroups::add(*this, {}, sGroupType, iGroupId);
 }
 
 int VantrelXML::iDelete_SystemInformationGroup(std::string sGroupType, int iGroupId) {
-    return SystemInformationGroups::remove(*this, sGroupType, iGroupId);
+    return SystemInformationGroups::remove(*this, {}, sGroupType, iGroupId);
 }
 
 int VantrelXML::iNumberOf_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId) {
@@ -38,7 +38,7 @@ int VantrelXML::iRead_SystemInformationGroup_Parameter(std::string sGroupType, i
 
 int VantrelXML::iEdit_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                        std::string sValue) {
-    return SystemInformationEntries::edit(*this, {sGroupType, iGroupId}, sParameter, std::move(sValue));
+    return SystemInformationEntries::edit(*this, {sGroupType, iGroupId}, sParameter, sValue);
 }
 
 int VantrelXML::iDelete_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter) {
@@ -47,23 +47,23 @@ int VantrelXML::iDelete_SystemInformationGroup_Parameter(std::string sGroupType,
 
 int VantrelXML::iAdd_SystemInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sAttributes,
                                                       std::string sValue) {
-    return SystemInformationEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), std::move(sValue));
+    return SystemInformationEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), sValue);
 }
 
 // --- Program information groups ---------------------------------------------
 
-int VantrelXML::iNumberOf_ProgramInformationGroup() { return ProgramInformationGroups::count(*this); }
+int VantrelXML::iNumberOf_ProgramInformationGroup() { return ProgramInformationGroups::count(*this, {}); }
 
 int VantrelXML::iGetAttribute_ProgramInformationGroup(int iIndex, std::string& sGroupType, int& iGroupId) {
-    return ProgramInformationGroups::attributes(*this, iIndex, sGroupType, iGroupId);
+    return ProgramInformationGroups::attributes(*this, {}, iIndex, sGroupType, &iGroupId);
 }
 
 int VantrelXML::iAdd_ProgramInformationGroup(std::string sGroupType, int iGroupId) {
-    return ProgramInformationGroups::add(*this, sGroupType, iGroupId);
+    return ProgramInformationGroups::add(*this, {}, sGroupType, iGroupId);
 }
 
 int VantrelXML::iDelete_ProgramInformationGroup(std::string sGroupType, int iGroupId) {
-    return ProgramInformationGroups::remove(*this, sGroupType, iGroupId);
+    return ProgramInformationGroups::remove(*this, {}, sGroupType, iGroupId);
 }
 
 int VantrelXML::iNumberOf_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId) {
@@ -77,7 +77,7 @@ int VantrelXML::iRead_ProgramInformationGroup_Parameter(std::string sGroupType, 
 
 int VantrelXML::iEdit_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                         std::string sValue) {
-    return ProgramInformationEntries::edit(*this, {sGroupType, iGroupId}, sParameter, std::move(sValue));
+    return ProgramInformationEntries::edit(*this, {sGroupType, iGroupId}, sParameter, sValue);
 }
 
 int VantrelXML::iDelete_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId,
@@ -87,24 +87,24 @@ int VantrelXML::iDelete_ProgramInformationGroup_Parameter(std::string sGroupType
 
 int VantrelXML::iAdd_ProgramInformationGroup_Parameter(std::string sGroupType, int iGroupId, std::string sAttributes,
                                                        std::string sValue) {
-    return ProgramInformationEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), std::move(sValue));
+    return ProgramInformationEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), sValue);
 }
 
 // --- Global parameter groups ------------------------------------------------
 // The overloads without a group Id take Id 0: the first group of the type.
 
-int VantrelXML::iNumberOf_GlobalParameterGroup() { return GlobalParameterGroups::count(*this); }
+int VantrelXML::iNumberOf_GlobalParameterGroup() { return GlobalParameterGroups::count(*this, {}); }
 
 int VantrelXML::iGetAttribute_GlobalParameterGroup(int iIndex, std::string& sGroupType, int& iGroupId) {
-    return GlobalParameterGroups::attributes(*this, iIndex, sGroupType, iGroupId);
+    return GlobalParameterGroups::attributes(*this, {}, iIndex, sGroupType, &iGroupId);
 }
 
 int VantrelXML::iAdd_GlobalParameterGroup(std::string sGroupType, int iGroupId) {
-    return GlobalParameterGroups::add(*this, sGroupType, iGroupId);
+    return GlobalParameterGroups::add(*this, {}, sGroupType, iGroupId);
 }
 
 int VantrelXML::iDelete_GlobalParameterGroup(std::string sGroupType, int iGroupId) {
-    return GlobalParameterGroups::remove(*this, sGroupType, iGroupId);
+    return GlobalParameterGroups::remove(*this, {}, sGroupType, iGroupId);
 }
 
 int VantrelXML::iNumberOf_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId) {
@@ -127,12 +127,12 @@ int VantrelXML::iRead_GlobalParameterGroup_Parameter(std::string sGroupType, std
 
 int VantrelXML::iEdit_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter,
                                                      std::string sValue) {
-    return GlobalParameterEntries::edit(*this, {sGroupType, iGroupId}, sParameter, std::move(sValue));
+    return GlobalParameterEntries::edit(*this, {sGroupType, iGroupId}, sParameter, sValue);
 }
 
 int VantrelXML::iEdit_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sParameter,
                                                      std::string sValue) {
-    return GlobalParameterEntries::edit(*this, {sGroupType, 0}, sParameter, std::move(sValue));
+    return GlobalParameterEntries::edit(*this, {sGroupType, 0}, sParameter, sValue);
 }
 
 int VantrelXML::iDelete_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sParameter) {
@@ -145,10 +145,10 @@ int VantrelXML::iDelete_GlobalParameterGroup_Parameter(std::string sGroupType, s
 
 int VantrelXML::iAdd_GlobalParameterGroup_Parameter(std::string sGroupType, int iGroupId, std::string sAttributes,
                                                     std::string sValue) {
-    return GlobalParameterEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), std::move(sValue));
+    return GlobalParameterEntries::add(*this, {sGroupType, iGroupId}, std::move(sAttributes), sValue);
 }
 
 int VantrelXML::iAdd_GlobalParameterGroup_Parameter(std::string sGroupType, std::string sAttributes,
                                                     std::string sValue) {
-    return GlobalParameterEntries::add(*this, {sGroupType, 0}, std::move(sAttributes), std::move(sValue));
+    return GlobalParameterEntries::add(*this, {sGroupType, 0}, std::move(sAttributes), sValue);
 }

@@ -1,146 +1,103 @@
 // The three document-level group lists (system information, program
-// information and global parameter groups), handled by one piece of code.
+// information and global parameter groups), as kinds of ElementList and
+// GroupEntries like the lists below a structure.
 //
 // Each kind is a small traits struct: where its holder and group list live
 // in the root, how a group Id is matched, what a failed add reports and how
-// many groups a delete removes. GroupList<Kind> holds the operations; the
-// public methods are one-line calls into it.
+// many groups a delete removes. The holder is always there (an empty one in
+// a document without it), so the address is empty.
 #ifndef VANTRELXML_DOCUMENT_GROUPS_DOCUMENTGROUPLISTS_H
 #define VANTRELXML_DOCUMENT_GROUPS_DOCUMENTGROUPLISTS_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../document/ElementList.h"
-#include "../parameters/EntryDispatch.h"
 #include "../parameters/GroupEntries.h"
 
 namespace vx {
 
-// How many groups a delete removes: every group that matches (the count
-// left is returned, also when nothing matched), or the first one only
-// (-10004 when there is none).
-enum class GroupDelete { EveryMatch, FirstMatch };
+// What the three kinds share: one list in the root, groups with a type, an
+// Id and the default entry, an add that tests the holder.
+template <class HolderType, class GroupType>
+struct DocumentGroupKind {
+    struct Address {};
+    using Holder = HolderType;
+    using Record = GroupType;
+    static constexpr IndexResult indexResult = IndexResult::One;
+    static constexpr IndexSearch indexSearch = IndexSearch::FirstHolder;
+    static constexpr AddTest addTest = AddTest::Holder;
+    static constexpr AddFailureText missingHolderText = AddFailureText::NoElement;  // never: the holder is there
 
-struct SystemInformationKind {
-    using Holder = Vantrel::SystemInformation;
-    using Group = Vantrel::SystemInformationGroup;
-    static Holder holder(const Vantrel::SystemTool& root) { return root.getSystemInformation(); }
-    static std::vector<Group>& groups(const Holder& h) { return h.getSystemInformationGroupVector(); }
-    static void setGroups(Holder& h, const std::vector<Group>& list) { h.setSystemInformationGroupVector(list); }
-    static constexpr IdRule idRule = IdRule::Exact;
-    static constexpr AddFailureText invalidAfterAddText = AddFailureText::Unchanged;
-    static constexpr GroupDelete deletion = GroupDelete::EveryMatch;
-};
+    static void append(Holder& h, const Record& r) { h.appendGroup(r); }
+    static Record newRecord(const std::string& type, int id) { return newGroup<Record>(type, id); }
 
-struct ProgramInformationKind {
-    using Holder = Vantrel::ProgramInformation;
-    using Group = Vantrel::ProgramInformationGroup;
-    static Holder holder(const Vantrel::SystemTool& root) { return root.getProgramInformation(); }
-    static std::vector<Group>& groups(const Holder& h) { return h.getProgramInformationGroupVector(); }
-    static void setGroups(Holder& h, const std::vector<Group>& list) { h.setProgramInformationGroupVector(list); }
-    static constexpr IdRule idRule = IdRule::Exact;
-    static constexpr AddFailureText invalidAfterAddText = AddFailureText::Unchanged;
-    static constexpr GroupDelete deletion = GroupDelete::EveryMatch;
-};
-
-// Global parameter groups: Id 0 takes the first group of the type.
-struct GlobalParameterKind {
-    using Holder = Vantrel::GlobalParameter;
-    using Group = Vantrel::GlobalParameterGroup;
-    static Holder holder(const Vantrel::SystemTool& root) { return root.getGlobalParameter(); }
-    static std::vector<Group>& groups(const Holder& h) { return h.getGlobalParameterGroupVector(); }
-    static void setGroups(Holder& h, const std::vector<Group>& list) { h.setGlobalParameterGroupVector(list); }
-    static constexpr IdRule idRule = IdRule::ZeroMatchesAny;
-    static constexpr AddFailureText invalidAfterAddText = AddFailureText::NotValid;
-    static constexpr GroupDelete deletion = GroupDelete::FirstMatch;
-};
-
-template <class Kind>
-struct GroupList {
-    using Group = typename Kind::Group;
-    using Holder = typename Kind::Holder;
-
-    static Holder holder(VantrelXML& x) { return Kind::holder(VantrelXMLAccess::root(x)); }
-
-    static bool matches(const Group& group, const std::string& type, int id) {
-        return recordMatches(group, type, id, Kind::idRule);
-    }
-
-    static int count(VantrelXML& x) {
-        if (!isLoaded(x)) return kNotLoaded;
-        return static_cast<int>(Kind::groups(holder(x)).size());
-    }
-
-    // The Id goes to the out Id first, then the type to the out type.
-    static int attributes(VantrelXML& x, int index, std::string& type, int& id) {
-        if (!isLoaded(x)) return kNotLoaded;
-        const Holder h = holder(x);
-        const Group* group = at(Kind::groups(h), index);
-        if (!group) return endWith(x, kNoElement);
-        id = readId(group->getId());
-        type = group->getTypeOfGroup();
-        return kSuccess;
-    }
-
-    // Appends a new group with the default entry list. The group stays even
-    // when the holder is not valid afterwards.
-    static int add(VantrelXML& x, const std::string& type, int id) {
-        if (!isLoaded(x)) return kNotLoaded;
-        if (!isStorableText(type)) return refuseText(x);
-        Holder h = holder(x);
-        Group group;
-        group.setTypeOfGroup(type);
-        group.setId(idText(id));
-        group.setParameterVector(defaultEntries());
-        h.appendGroup(group);
-        return h.isValid() ? kSuccess : endAdd(x, kNotValid, Kind::invalidAfterAddText);
-    }
-
-    // The list is written back only when a group was removed, so a delete
-    // that finds nothing never makes a holder missing from the loaded
-    // document appear in the saved one.
-    static int remove(VantrelXML& x, const std::string& type, int id) {
-        if (!isLoaded(x)) return kNotLoaded;
-        Holder h = holder(x);
-        const std::vector<Group>& list = Kind::groups(h);
-        std::vector<Group> left;
-        if constexpr (Kind::deletion == GroupDelete::FirstMatch) {
-            const std::ptrdiff_t index = findIndex(list, type, id, Kind::idRule);
-            if (index == kNone) return endWith(x, kNoElement);
-            left = without(list, index);
-        } else {
-            // one pass: every match goes, adjacent ones included, and the
-            // other groups keep their order
-            left.reserve(list.size());
-            for (const Group& group : list)
-                if (!matches(group, type, id)) left.push_back(group);
-            if (left.size() == list.size()) return static_cast<int>(list.size());
-        }
-        Kind::setGroups(h, left);
-        return static_cast<int>(left.size());
-    }
-
-    // Runs one entry operation code on the first group matching (type, Id);
-    // GroupEntries adds the loaded-flag test of the public methods.
+    // The entries of one group (GroupEntries), named by type and Id.
     struct GroupAddress {
         const std::string& type;
         int id;
     };
-    static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
-                       std::string& ref2) {
-        const Holder h = holder(x);
-        return dispatchOnGroup(x, code, find(Kind::groups(h), a.type, a.id, Kind::idRule), EntryKeys::Selector,
-                               parameter, std::string(), ref1, ref2);
+    static constexpr EntryStore entryStore = EntryStore::InPlace;
+    static constexpr EntryRecord entryRecord = EntryRecord::Always;
+};
+
+struct SystemInformationKind : DocumentGroupKind<Vantrel::SystemInformation, Vantrel::SystemInformationGroup> {
+    static constexpr IdRule idRule = IdRule::Exact;
+    static constexpr AddFailureText invalidAfterAddText = AddFailureText::Unchanged;
+    static constexpr Deletion deletion = Deletion::EveryMatch;
+
+    static std::optional<Holder> holder(VantrelXML& x, const Address&) {
+        return VantrelXMLAccess::root(x).getSystemInformation();
+    }
+    static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
+    static std::vector<Record>& list(const Holder& h) { return h.getSystemInformationGroupVector(); }
+    static void setList(Holder& h, const std::vector<Record>& l) { h.setSystemInformationGroupVector(l); }
+    static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
+        return ElementList<SystemInformationKind>::find(x, {}, a.type, a.id);
     }
 };
 
-using SystemInformationGroups = GroupList<SystemInformationKind>;
-using ProgramInformationGroups = GroupList<ProgramInformationKind>;
-using GlobalParameterGroups = GroupList<GlobalParameterKind>;
-using SystemInformationEntries = GroupEntries<SystemInformationGroups>;
-using ProgramInformationEntries = GroupEntries<ProgramInformationGroups>;
-using GlobalParameterEntries = GroupEntries<GlobalParameterGroups>;
+struct ProgramInformationKind : DocumentGroupKind<Vantrel::ProgramInformation, Vantrel::ProgramInformationGroup> {
+    static constexpr IdRule idRule = IdRule::Exact;
+    static constexpr AddFailureText invalidAfterAddText = AddFailureText::Unchanged;
+    static constexpr Deletion deletion = Deletion::EveryMatch;
+
+    static std::optional<Holder> holder(VantrelXML& x, const Address&) {
+        return VantrelXMLAccess::root(x).getProgramInformation();
+    }
+    static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
+    static std::vector<Record>& list(const Holder& h) { return h.getProgramInformationGroupVector(); }
+    static void setList(Holder& h, const std::vector<Record>& l) { h.setProgramInformationGroupVector(l); }
+    static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
+        return ElementList<ProgramInformationKind>::find(x, {}, a.type, a.id);
+    }
+};
+
+// Global parameter groups: Id 0 takes the first group of the type, and a
+// delete removes the first match only.
+struct GlobalParameterKind : DocumentGroupKind<Vantrel::GlobalParameter, Vantrel::GlobalParameterGroup> {
+    static constexpr IdRule idRule = IdRule::ZeroMatchesAny;
+    static constexpr AddFailureText invalidAfterAddText = AddFailureText::NotValid;
+    static constexpr Deletion deletion = Deletion::FirstMatch;
+
+    static std::optional<Holder> holder(VantrelXML& x, const Address&) {
+        return VantrelXMLAccess::root(x).getGlobalParameter();
+    }
+    static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
+    static std::vector<Record>& list(const Holder& h) { return h.getGlobalParameterGroupVector(); }
+    static void setList(Holder& h, const std::vector<Record>& l) { h.setGlobalParameterGroupVector(l); }
+    static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
+        return ElementList<GlobalParameterKind>::find(x, {}, a.type, a.id);
+    }
+};
+
+using SystemInformationGroups = ElementList<SystemInformationKind>;
+using ProgramInformationGroups = ElementList<ProgramInformationKind>;
+using GlobalParameterGroups = ElementList<GlobalParameterKind>;
+using SystemInformationEntries = GroupEntries<SystemInformationKind>;
+using ProgramInformationEntries = GroupEntries<ProgramInformationKind>;
+using GlobalParameterEntries = GroupEntries<GlobalParameterKind>;
 
 }  // namespace vx
 

@@ -3,14 +3,14 @@
 // Counting and reading name the group by its type, and a mismatch names the
 // caller's type in the error text; edit, delete and add take the type text
 // without looking at it, since the document has only the one group.
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "../document/MethodEnding.h"
-#include "../parameters/EntryDispatch.h"
+#include "../parameters/GroupEntries.h"
 
 namespace {
-
-using vx::EntryKeys;
 
 Vantrel::SystemToolGroup toolGroup(VantrelXML& x) { return VantrelXMLAccess::root(x).getSystemToolGroup(); }
 
@@ -20,18 +20,21 @@ int typeMismatch(VantrelXML& x, const std::string& type) {
     return vx::endWith(x, vx::kNoElement, (std::string(vx::kNoElementText) + type).c_str());
 }
 
-// Runs one entry operation code on the group's list and returns its result
-// with the entry operation's error text. A changed list is
-// stored back only when the operation succeeded: a failed edit or delete
-// has changed nothing, and storing back would make a tool group that is
-// missing from the loaded document appear in the saved one.
-int onEntries(VantrelXML& x, int code, const std::string& parameter, std::string& ref1, std::string& ref2) {
-    Vantrel::SystemToolGroup group = toolGroup(x);
-    Vantrel::EntryList& entries = group.node().parameters;
-    const int result = vx::runEntryCode(code, entries, EntryKeys::Selector, parameter, std::string(), ref1, ref2);
-    if (vx::changesEntries(code) && result >= 0) group.setParameterVector(entries.texts());
-    return vx::endEntryOperation(x, result);
-}
+// The group's entries as a kind of GroupEntries. The group is a handle on
+// the root's one tool group; a changed list is stored back only when the
+// operation succeeded: a failed edit or delete has changed nothing, and
+// storing back would make a tool group that is missing from the loaded
+// document appear in the saved one.
+struct ToolGroupKind {
+    struct GroupAddress {};
+    static constexpr vx::EntryStore entryStore = vx::EntryStore::BackOnSuccess;
+    static constexpr vx::EntryRecord entryRecord = vx::EntryRecord::Always;
+    static std::optional<Vantrel::SystemToolGroup> entryGroup(VantrelXML& x, const GroupAddress&) {
+        return toolGroup(x);
+    }
+};
+
+using ToolGroupEntries = vx::GroupEntries<ToolGroupKind>;
 
 }  // namespace
 
@@ -44,30 +47,27 @@ int VantrelXML::iGetAttribute_SystemToolGroup(std::string& sGroupType) {
 int VantrelXML::iNumberOf_SystemToolGroup_Parameter(std::string sGroupType) {
     if (!vx::isLoaded(*this)) return vx::kNotLoaded;
     if (!typeMatches(*this, sGroupType)) return typeMismatch(*this, sGroupType);
-    std::string unused1, unused2;
-    return onEntries(*this, vx::kCount, std::string(), unused1, unused2);
+    return ToolGroupEntries::count(*this, {});
 }
 
 int VantrelXML::iRead_SystemToolGroup_Parameter(std::string sGroupType, std::string sParameter,
                                                 std::string& sAttributes, std::string& sValue) {
     if (!vx::isLoaded(*this)) return vx::kNotLoaded;
     if (!typeMatches(*this, sGroupType)) return typeMismatch(*this, sGroupType);
-    return onEntries(*this, vx::kRead, sParameter, sAttributes, sValue);
+    return ToolGroupEntries::read(*this, {}, sParameter, sAttributes, sValue);
 }
 
 int VantrelXML::iEdit_SystemToolGroup_Parameter(std::string, std::string sParameter, std::string sValue) {
     if (!vx::isLoaded(*this)) return vx::kNotLoaded;
-    std::string unused;
-    return onEntries(*this, vx::kEdit, sParameter, unused, sValue);
+    return ToolGroupEntries::edit(*this, {}, sParameter, sValue);
 }
 
 int VantrelXML::iDelete_SystemToolGroup_Parameter(std::string, std::string sParameter) {
     if (!vx::isLoaded(*this)) return vx::kNotLoaded;
-    std::string unused1, unused2;
-    return onEntries(*this, vx::kDelete, sParameter, unused1, unused2);
+    return ToolGroupEntries::remove(*this, {}, sParameter);
 }
 
 int VantrelXML::iAdd_SystemToolGroup_Parameter(std::string, std::string sAttributes, std::string sValue) {
     if (!vx::isLoaded(*this)) return vx::kNotLoaded;
-    return onEntries(*this, vx::kAdd, std::string(), sAttributes, sValue);
+    return ToolGroupEntries::add(*this, {}, std::move(sAttributes), sValue);
 }

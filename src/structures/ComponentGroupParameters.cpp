@@ -1,5 +1,5 @@
 // The entries of one component group: each public method one call into
-// GroupEntries with the kind's dispatcher (StructureKinds.h).
+// GroupEntries with the kind of StructureKinds.h.
 //
 // The group is named as in ComponentGroups.cpp (group Id 0 takes the first
 // group of the type); the overloads without a group Id pass 0. Every public
@@ -29,7 +29,7 @@ int VantrelXML::iEdit_ComponentGroup_Parameter(int iStructureId, std::string sCo
                                                std::string sGroupType, int iGroupId, std::string sParameter,
                                                std::string sValue) {
     return ComponentGroupEntries::edit(*this, {iStructureId, sComponentType, iComponentId, sGroupType, iGroupId},
-                                       sParameter, std::move(sValue));
+                                       sParameter, sValue);
 }
 
 int VantrelXML::iDelete_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
@@ -42,7 +42,7 @@ int VantrelXML::iAdd_ComponentGroup_Parameter(int iStructureId, std::string sCom
                                               std::string sGroupType, int iGroupId, std::string sAttributes,
                                               std::string sValue) {
     return ComponentGroupEntries::add(*this, {iStructureId, sComponentType, iComponentId, sGroupType, iGroupId},
-                                      std::move(sAttributes), std::move(sValue));
+                                      std::move(sAttributes), sValue);
 }
 
 // --- Public methods without a group Id: the first group of the type -----------
@@ -62,7 +62,7 @@ int VantrelXML::iRead_ComponentGroup_Parameter(int iStructureId, std::string sCo
 int VantrelXML::iEdit_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                                std::string sGroupType, std::string sParameter, std::string sValue) {
     return ComponentGroupEntries::edit(*this, {iStructureId, sComponentType, iComponentId, sGroupType, 0}, sParameter,
-                                       std::move(sValue));
+                                       sValue);
 }
 
 int VantrelXML::iDelete_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
@@ -74,7 +74,7 @@ int VantrelXML::iDelete_ComponentGroup_Parameter(int iStructureId, std::string s
 int VantrelXML::iAdd_ComponentGroup_Parameter(int iStructureId, std::string sComponentType, int iComponentId,
                                               std::string sGroupType, std::string sAttributes, std::string sValue) {
     return ComponentGroupEntries::add(*this, {iStructureId, sComponentType, iComponentId, sGroupType, 0},
-                                      std::move(sAttributes), std::move(sValue));
+                                      std::move(sAttributes), sValue);
 }
 
 // --- Dispatchers (no loaded-flag test) ------------------------------------------
@@ -82,7 +82,7 @@ int VantrelXML::iAdd_ComponentGroup_Parameter(int iStructureId, std::string sCom
 int VantrelXML::iComponentGroup_Parameter(int iCode, int iStructureId, std::string sComponentType, int iComponentId,
                                           std::string sGroupType, int iGroupId, std::string sParameter,
                                           std::string& sRef1, std::string& sRef2) {
-    return vx::ComponentGroupKind::entries(
+    return ComponentGroupEntries::runCode(
         *this, iCode, {iStructureId, sComponentType, iComponentId, sGroupType, iGroupId}, sParameter, sRef1, sRef2);
 }
 
@@ -92,7 +92,7 @@ int VantrelXML::iComponentGroup_Parameter(int iCode, int iStructureId, std::stri
     // Entries named by Name = first key; reading also by Number = second key
     // when that is not empty. Edit and delete key on Name alone, and the add
     // is the plain one (attribute text and value from the two references).
-    return vx::dispatchOnGroup(
-        *this, iCode, vx::findComponentGroup(*this, iStructureId, sComponentType, iComponentId, sGroupType, iGroupId),
-        vx::EntryKeys::NameAndNumber, sKey1, sKey2, sRef1, sRef2);
+    return ComponentGroupEntries::runCode(*this, iCode,
+                                          {iStructureId, sComponentType, iComponentId, sGroupType, iGroupId},
+                                          vx::EntryKeys::NameAndNumber, sKey1, sKey2, sRef1, sRef2);
 }

@@ -16,9 +16,8 @@
 #include <string>
 
 #include "../document/ElementList.h"
-#include "../parameters/EntryDispatch.h"
+#include "../document/StructureLookup.h"
 #include "../parameters/GroupEntries.h"
-#include "StructureLookup.h"
 
 namespace vx {
 
@@ -33,6 +32,7 @@ struct InSystemBlock {
     static constexpr IndexSearch indexSearch = IndexSearch::FirstHolder;
     static constexpr AddFailureText missingHolderText = AddFailureText::Unchanged;
     static constexpr AddFailureText invalidAfterAddText = AddFailureText::NotValid;
+    static constexpr Deletion deletion = Deletion::FirstMatch;
 
     static std::optional<Holder> holder(VantrelXML& x, const Address& address) {
         const Vantrel::SystemStructure* structure = findStructure(x, address.structureId);
@@ -49,20 +49,14 @@ struct SystemGroupKind : InSystemBlock {
     static std::vector<Record>& list(const Holder& h) { return h.getSystemGroupVector(); }
     static void setList(Holder& h, const std::vector<Record>& l) { h.setSystemGroupVector(l); }
     static void append(Holder& h, const Record& r) { h.appendSystemGroup(r); }
-    static Record newRecord(const std::string& type, int id) {
-        Record group;
-        group.setTypeOfGroup(type);
-        group.setId(idText(id));
-        group.setParameterVector(defaultEntries());
-        return group;
-    }
+    static Record newRecord(const std::string& type, int id) { return newGroup<Record>(type, id); }
 
-    // The entries of one group, named by the caller's selector text.
+    // The entries of one group (GroupEntries).
     using GroupAddress = ElementAddress;
-    static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
-                       std::string& ref2) {
-        return dispatchOnGroup(x, code, findSystemGroup(x, a.structureId, a.type, a.id), EntryKeys::Selector, parameter,
-                               std::string(), ref1, ref2);
+    static constexpr EntryStore entryStore = EntryStore::InPlace;
+    static constexpr EntryRecord entryRecord = EntryRecord::Always;
+    static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
+        return ElementList<SystemGroupKind>::find(x, {a.structureId}, a.type, a.id);
     }
 };
 
@@ -91,9 +85,10 @@ struct ComponentGroupKind {
     static constexpr AddTest addTest = AddTest::Holder;
     static constexpr AddFailureText missingHolderText = AddFailureText::NoElement;
     static constexpr AddFailureText invalidAfterAddText = AddFailureText::NoElement;
+    static constexpr Deletion deletion = Deletion::FirstMatch;
 
     static std::optional<Holder> holder(VantrelXML& x, const Address& a) {
-        const Holder* component = findComponent(x, a.structureId, a.type, a.id);
+        const Holder* component = ElementList<ComponentKind>::find(x, {a.structureId}, a.type, a.id);
         return component ? std::optional<Holder>(*component) : std::nullopt;
     }
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
@@ -110,13 +105,23 @@ struct ComponentGroupKind {
         return group;
     }
 
-    // The entries of one group, named by the caller's selector text.
+    // The entries of one group (GroupEntries).
     using GroupAddress = SubgroupAddress;
-    static int entries(VantrelXML& x, int code, const GroupAddress& a, const std::string& parameter, std::string& ref1,
-                       std::string& ref2) {
-        return dispatchOnGroup(x, code,
-                               findComponentGroup(x, a.structureId, a.elementType, a.elementId, a.groupType, a.groupId),
-                               EntryKeys::Selector, parameter, std::string(), ref1, ref2);
+    static constexpr EntryStore entryStore = EntryStore::InPlace;
+    static constexpr EntryRecord entryRecord = EntryRecord::Always;
+    static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
+        return ElementList<ComponentGroupKind>::find(x, {a.structureId, a.elementType, a.elementId}, a.groupType,
+                                                     a.groupId);
+    }
+};
+
+// The entries of a structure itself, named by the structure's Id.
+struct StructureEntryKind {
+    using GroupAddress = StructureAddress;
+    static constexpr EntryStore entryStore = EntryStore::InPlace;
+    static constexpr EntryRecord entryRecord = EntryRecord::Always;
+    static Vantrel::SystemStructure* entryGroup(VantrelXML& x, const GroupAddress& a) {
+        return findStructure(x, a.structureId);
     }
 };
 
@@ -125,6 +130,7 @@ using Components = ElementList<ComponentKind>;
 using ComponentGroups = ElementList<ComponentGroupKind>;
 using SystemGroupEntries = GroupEntries<SystemGroupKind>;
 using ComponentGroupEntries = GroupEntries<ComponentGroupKind>;
+using StructureEntries = GroupEntries<StructureEntryKind>;
 
 }  // namespace vx
 

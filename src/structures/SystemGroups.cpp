@@ -37,7 +37,7 @@ int VantrelXML::iRead_SystemGroup_Parameter(int iStructureId, std::string sGroup
 
 int VantrelXML::iEdit_SystemGroup_Parameter(int iStructureId, std::string sGroupType, int iGroupId,
                                             std::string sParameter, std::string sValue) {
-    return SystemGroupEntries::edit(*this, {iStructureId, sGroupType, iGroupId}, sParameter, std::move(sValue));
+    return SystemGroupEntries::edit(*this, {iStructureId, sGroupType, iGroupId}, sParameter, sValue);
 }
 
 int VantrelXML::iDelete_SystemGroup_Parameter(int iStructureId, std::string sGroupType, int iGroupId,
@@ -47,21 +47,20 @@ int VantrelXML::iDelete_SystemGroup_Parameter(int iStructureId, std::string sGro
 
 int VantrelXML::iAdd_SystemGroup_Parameter(int iStructureId, std::string sGroupType, int iGroupId,
                                            std::string sAttributes, std::string sValue) {
-    return SystemGroupEntries::add(*this, {iStructureId, sGroupType, iGroupId}, std::move(sAttributes),
-                                   std::move(sValue));
+    return SystemGroupEntries::add(*this, {iStructureId, sGroupType, iGroupId}, std::move(sAttributes), sValue);
 }
 
 // The dispatchers test no loaded flag; the public methods above do.
 
 int VantrelXML::iSystemGroup_Parameter(int iCode, int iStructureId, std::string sGroupType, int iGroupId,
                                        std::string sParameter, std::string& sRef1, std::string& sRef2) {
-    return vx::SystemGroupKind::entries(*this, iCode, {iStructureId, sGroupType, iGroupId}, sParameter, sRef1, sRef2);
+    return SystemGroupEntries::runCode(*this, iCode, {iStructureId, sGroupType, iGroupId}, sParameter, sRef1, sRef2);
 }
 
 int VantrelXML::_iSystemGroup_Parameter(int iCode, int iStructureId, std::string sGroupType, int iGroupId,
                                         std::string sParameter, std::string& sRef1, std::string& sRef2) {
     // Entries named by the key attribute Name with the parameter as its
     // value; its add writes that one attribute.
-    return vx::dispatchOnGroup(*this, iCode, vx::findSystemGroup(*this, iStructureId, sGroupType, iGroupId),
-                               vx::EntryKeys::Name, sParameter, std::string(), sRef1, sRef2);
+    return SystemGroupEntries::runCode(*this, iCode, {iStructureId, sGroupType, iGroupId}, vx::EntryKeys::Name,
+                                       sParameter, std::string(), sRef1, sRef2);
 }

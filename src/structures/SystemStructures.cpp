@@ -5,22 +5,9 @@
 // work on whatever root the object holds, the empty one of a new object
 // included.
 #include "../document/MethodEnding.h"
-#include "../parameters/EntryDispatch.h"
-#include "StructureLookup.h"
+#include "StructureKinds.h"
 
 using vx::endWith;
-
-namespace {
-
-int structureEntries(VantrelXML& x, int code, int structureId, const std::string& parameter, std::string& ref1,
-                     std::string& ref2) {
-    return vx::whenLoaded(x, [&] {
-        return vx::dispatchOnGroup(x, code, vx::findStructure(x, structureId), vx::EntryKeys::Selector, parameter,
-                                   std::string(), ref1, ref2);
-    });
-}
-
-}  // namespace
 
 int VantrelXML::iNumberOf_SystemStructure() {
     if (!vx::isLoaded(*this)) return vx::kNotLoaded;
@@ -68,26 +55,25 @@ int VantrelXML::iCopy_SystemStructure(int iSourceId, int iNewId) {
     Vantrel::SystemStructure copy = source->clone();
     copy.setId(vx::idText(iNewId));
     Vantrel::SystemTool& root = m_document->root;
-    root.setSystemStructureVector(vx::with(root.getSystemStructureVector(), copy));
+    std::vector<Vantrel::SystemStructure> structures = root.getSystemStructureVector();
+    structures.push_back(copy);
+    root.setSystemStructureVector(structures);
     return vx::kSuccess;  // unlike the adds, a copy is not followed by a validity test
 }
 
-// The entries of one structure go through the group dispatcher: a missing
-// structure or a failed entry operation sets "NO_XML_STRUCTURE_ELEMENT:", a
-// value refused as unwritable "NOT_VALID:", and an edit stores the list back
-// whatever it returned.
+// The entries of one structure, as those of a group: a missing structure or
+// a failed entry operation sets "NO_XML_STRUCTURE_ELEMENT:", a value refused
+// as unwritable "NOT_VALID:".
 
 int VantrelXML::iNumberOf_SystemStructure_Parameter(int iStructureId) {
-    std::string unused1, unused2;
-    return structureEntries(*this, vx::kCount, iStructureId, std::string(), unused1, unused2);
+    return vx::StructureEntries::count(*this, {iStructureId});
 }
 
 int VantrelXML::iRead_SystemStructure_Parameter(int iStructureId, std::string sParameter, std::string& sAttributes,
                                                 std::string& sValue) {
-    return structureEntries(*this, vx::kRead, iStructureId, sParameter, sAttributes, sValue);
+    return vx::StructureEntries::read(*this, {iStructureId}, sParameter, sAttributes, sValue);
 }
 
 int VantrelXML::iEdit_SystemStructure_Parameter(int iStructureId, std::string sParameter, std::string sValue) {
-    std::string unused;
-    return structureEntries(*this, vx::kEdit, iStructureId, sParameter, unused, sValue);
+    return vx::StructureEntries::edit(*this, {iStructureId}, sParameter, sValue);
 }

@@ -1,6 +1,7 @@
 // The file system on POSIX systems; Linux-only calls are used where the
 // system has them and skipped otherwise.
 #include "FileSystem.h"
+#include "PosixWriteCalls.h"
 
 #include <cerrno>
 #include <climits>
@@ -34,19 +35,20 @@ bool isReadOnlyFile(const std::string& path) {
 
 namespace {
 
-// A file descriptor that is closed when it goes.
+// A file descriptor that is closed when it goes, through the write calls
+// when it was given them (a save's descriptors), else directly.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
+    explicit FileDescriptor(int fd = -1, const PosixWriteCalls* calls = nullptr) : m_fd(fd), m_calls(calls) {}
     ~FileDescriptor() {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0) closeNow(m_fd);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     int get() const { return m_fd; }
     void reset(int fd) {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0) closeNow(m_fd);
         m_fd = fd;
     }
     // Closes now and tells whether the system reported an error (a
@@ -54,16 +56,19 @@ public:
     bool close() {
         const int fd = m_fd;
         m_fd = -1;
-        return fd < 0 || ::close(fd) == 0 || errno == EINTR;
+        return fd < 0 || closeNow(fd) == 0 || errno == EINTR;
     }
 
 private:
+    int closeNow(int fd) const { return m_calls ? m_calls->closeFile(m_calls->context, fd) : ::close(fd); }
+
     int m_fd;
+    const PosixWriteCalls* m_calls;
 };
 
-bool writeAll(int fd, const char* p, std::size_t left) {
+bool writeAll(const PosixWriteCalls& os, int fd, const char* p, std::size_t left) {
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
+        const ssize_t n = os.writeFile(os.context, fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -80,7 +85,7 @@ bool writeAll(int fd, const char* p, std::size_t left) {
 // is remembered and the rest of the text ignored.
 class BlockWriter {
 public:
-    explicit BlockWriter(int fd) : m_fd(fd) { m_buffer.reserve(kBlock); }
+    BlockWriter(const PosixWriteCalls& os, int fd) : m_os(os), m_fd(fd) { m_buffer.reserve(kBlock); }
 
     void add(const char* p, std::size_t n) {
         if (!m_ok) return;
@@ -104,13 +109,15 @@ private:
         m_buffer.clear();
     }
     void put(const char* p, std::size_t n) {
-        m_ok = writeAll(m_fd, p, n);
+        m_ok = writeAll(m_os, m_fd, p, n);
 #if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
+        // only a hint to start the write-back: its result changes nothing
         if (m_ok) ::sync_file_range(m_fd, m_offset, static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
 #endif
         m_offset += static_cast<off_t>(n);
     }
 
+    const PosixWriteCalls& m_os;
     int m_fd;
     bool m_ok = true;
     off_t m_offset = 0;
@@ -126,14 +133,14 @@ std::string directoryOf(const std::string& path) {
 
 // The file that writing to `path` reaches: symbolic links are followed one
 // by one, the last one also when the file it names does not exist yet.
-bool resolveLinks(const std::string& path, std::string& target) {
+bool resolveLinks(const PosixWriteCalls& os, const std::string& path, std::string& target) {
     target = path;
     for (int hop = 0; hop < 40; ++hop) {
         struct stat st {};
-        if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT;  // nothing there: a new file
+        if (os.statLink(os.context, target.c_str(), &st) != 0) return errno == ENOENT;  // nothing there: a new file
         if (!S_ISLNK(st.st_mode)) return true;
         char link[PATH_MAX];
-        const ssize_t n = ::readlink(target.c_str(), link, sizeof link);
+        const ssize_t n = os.readLink(os.context, target.c_str(), link, sizeof link);
         if (n <= 0 || static_cast<std::size_t>(n) >= sizeof link) return false;
         const std::string named(link, static_cast<std::size_t>(n));
         if (named[0] == '/') {
@@ -199,13 +206,14 @@ std::string temporaryName(const std::string& target, int variant, std::mt19937_6
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-void removeIfStale(const std::string& name) {
-    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+void removeIfStale(const PosixWriteCalls& os, const std::string& name) {
+    FileDescriptor fd(os.openFile(os.context, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0), &os);
     struct stat held {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode)) return;
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;  // a save is writing it
+    if (fd.get() < 0 || os.statFile(os.context, fd.get(), &held) != 0 || !S_ISREG(held.st_mode)) return;
+    if (os.lockFile(os.context, fd.get(), LOCK_EX | LOCK_NB) != 0) return;  // a save is writing it
     struct stat now {};
-    if (::lstat(name.c_str(), &now) == 0 && sameFile(now, held)) ::unlink(name.c_str());
+    if (os.statLink(os.context, name.c_str(), &now) == 0 && sameFile(now, held))
+        os.unlinkPath(os.context, name.c_str());
 }
 
 bool isHexRun(std::string_view text, std::size_t at, std::size_t length) {
@@ -229,43 +237,45 @@ bool isTemporaryName(std::string_view name) {
 // Every stale temporary file in the directory: named temporary files are
 // the way of file systems without unnamed ones, where every save of any file
 // there passes this way.
-void removeStaleTemporaries(const std::string& directory) {
+void removeStaleTemporaries(const PosixWriteCalls& os, const std::string& directory) {
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), &::closedir);
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir.get()))
-        if (isTemporaryName(entry->d_name)) removeIfStale(directory + "/" + entry->d_name);
+        if (isTemporaryName(entry->d_name)) removeIfStale(os, directory + "/" + entry->d_name);
 }
 
 // Takes the lock and checks that `name` still is the file `fd` holds (a
 // stale-file removal of another save may have come between).
-bool lockAndConfirm(int fd, const std::string& name) {
+bool lockAndConfirm(const PosixWriteCalls& os, int fd, const std::string& name) {
     struct stat held {
     }, now{};
-    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && ::lstat(name.c_str(), &now) == 0 &&
-           sameFile(held, now);
+    return os.lockFile(os.context, fd, LOCK_EX | LOCK_NB) == 0 && os.statFile(os.context, fd, &held) == 0 &&
+           os.statLink(os.context, name.c_str(), &now) == 0 && sameFile(held, now);
 }
 
 struct Temporary {
+    explicit Temporary(const PosixWriteCalls& os) : fd(-1, &os) {}
     FileDescriptor fd;
     std::string name;  // empty while the file has no name
 };
 
-bool unnamedFilesUsable() {
+bool unnamedFilesUsable(const PosixWriteCalls& os) {
 #if defined(O_TMPFILE)
-    return ::access("/proc/self/fd", X_OK) == 0;  // linking one goes through its /proc entry
+    return os.accessPath(os.context, "/proc/self/fd", X_OK) == 0;  // linking one goes through its /proc entry
 #else
     return false;
 #endif
 }
 
 // 0 when the directory gave an unnamed file, else the reason (errno).
-int openUnnamed(const std::string& directory, mode_t mode, Temporary& t) {
+int openUnnamed(const PosixWriteCalls& os, const std::string& directory, mode_t mode, Temporary& t) {
 #if defined(O_TMPFILE)
-    t.fd.reset(::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    t.fd.reset(os.openFile(os.context, directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (t.fd.get() < 0) return errno;
-    ::flock(t.fd.get(), LOCK_EX | LOCK_NB);  // held from before it has a name
+    os.lockFile(os.context, t.fd.get(), LOCK_EX | LOCK_NB);  // held from before it has a name
     return 0;
 #else
+    (void)os;
     (void)directory;
     (void)mode;
     (void)t;
@@ -274,16 +284,17 @@ int openUnnamed(const std::string& directory, mode_t mode, Temporary& t) {
 }
 
 // 0 when a named temporary file was made, else the reason (errno).
-int openNamed(const std::string& target, mode_t mode, Temporary& t, std::mt19937_64& random) {
-    removeStaleTemporaries(directoryOf(target));
+int openNamed(const PosixWriteCalls& os, const std::string& target, mode_t mode, Temporary& t,
+              std::mt19937_64& random) {
+    removeStaleTemporaries(os, directoryOf(target));
     for (int variant = 0; variant < 16; ++variant) {
         const std::string name = temporaryName(target, variant, random);
-        t.fd.reset(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        t.fd.reset(os.openFile(os.context, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (t.fd.get() < 0) {
             if (errno == EEXIST) continue;
             return errno;
         }
-        if (lockAndConfirm(t.fd.get(), name)) {
+        if (lockAndConfirm(os, t.fd.get(), name)) {
             t.name = name;
             return 0;
         }
@@ -293,12 +304,12 @@ int openNamed(const std::string& target, mode_t mode, Temporary& t, std::mt19937
 }
 
 // Gives a complete unnamed file its temporary name.
-bool linkUnnamed(const std::string& target, Temporary& t, std::mt19937_64& random) {
+bool linkUnnamed(const PosixWriteCalls& os, const std::string& target, Temporary& t, std::mt19937_64& random) {
     const std::string self = "/proc/self/fd/" + std::to_string(t.fd.get());
     for (int variant = 0; variant < 16; ++variant) {
         const std::string name = temporaryName(target, variant, random);
-        if (variant == 0) removeIfStale(name);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        if (variant == 0) removeIfStale(os, name);
+        if (os.linkPath(os.context, AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             t.name = name;
             return true;
         }
@@ -310,35 +321,36 @@ bool linkUnnamed(const std::string& target, Temporary& t, std::mt19937_64& rando
 // Owner, group and permission bits of the old file on the new one, where
 // the process may. When the group cannot be kept, the new file's group (the
 // saver's) gets no more than the old file gave to everyone else.
-bool takeOverOwnership(int fd, const struct stat* old) {
-    if (!old) return ::fchmod(fd, newFileMode()) == 0;
+bool takeOverOwnership(const PosixWriteCalls& os, int fd, const struct stat* old) {
+    if (!old) return os.changeMode(os.context, fd, newFileMode()) == 0;
     mode_t mode = old->st_mode & 07777;
-    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
-        if (::fchown(fd, old->st_uid, old->st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
+    if (old->st_uid != os.effectiveUser(os.context) || old->st_gid != os.effectiveGroup(os.context)) {
+        if (os.changeOwner(os.context, fd, old->st_uid, old->st_gid) != 0 &&
+            os.changeOwner(os.context, fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
             const mode_t group = (mode >> 3) & 7, others = mode & 7;
             mode = (mode & ~static_cast<mode_t>(070)) | ((group & others) << 3);
         }
     }
-    return ::fchmod(fd, mode) == 0;
+    return os.changeMode(os.context, fd, mode) == 0;
 }
 
 enum class Replaced { Done, Failed, NoTemporary };
 
 // The text into a temporary file beside the target, then renamed over it.
-Replaced replaceThroughTemporary(const std::string& target, const struct stat* old, const TextProducer& produce,
-                                 Temporaries kind) {
+Replaced replaceThroughTemporary(const PosixWriteCalls& os, const std::string& target, const struct stat* old,
+                                 const TextProducer& produce, Temporaries kind) {
     std::random_device seed;
     std::mt19937_64 random(seed());
     const std::string directory = directoryOf(target);
     // Nobody but the owner may read the text while it is written, and not
     // even the owner where the old file did not let them.
     const mode_t mode = old ? (old->st_mode & 0600) : 0600;
-    Temporary t;
+    Temporary t(os);
     int why = EOPNOTSUPP;
-    const bool unnamed = kind == Temporaries::UnnamedWherePossible && unnamedFilesUsable();
-    if (unnamed) why = openUnnamed(directory, mode, t);
+    const bool unnamed = kind == Temporaries::UnnamedWherePossible && unnamedFilesUsable(os);
+    if (unnamed) why = openUnnamed(os, directory, mode, t);
     if (why != 0 && why != EACCES && why != EPERM && why != EROFS && why != ENOSPC && why != EDQUOT)
-        why = openNamed(target, mode, t, random);  // no unnamed files here
+        why = openNamed(os, target, mode, t, random);  // no unnamed files here
     if (why != 0) {
         errno = why;
         return Replaced::NoTemporary;
@@ -346,59 +358,74 @@ Replaced replaceThroughTemporary(const std::string& target, const struct stat* o
     // Only a named file can be left behind by an exception; an unnamed one
     // goes when its descriptor is closed.
     struct RemoveOnFailure {
+        const PosixWriteCalls& os;
         Temporary& t;
         bool keep = false;
         ~RemoveOnFailure() {
-            if (!keep && !t.name.empty()) ::unlink(t.name.c_str());
+            if (!keep && !t.name.empty()) os.unlinkPath(os.context, t.name.c_str());
         }
-    } guard{t};
+    } guard{os, t};
 
-    BlockWriter writer(t.fd.get());
+    BlockWriter writer(os, t.fd.get());
     produce([&](const char* p, std::size_t n) { writer.add(p, n); });
     bool ok = writer.finish();
-    if (ok) ok = takeOverOwnership(t.fd.get(), old);
-    if (ok) ok = ::fsync(t.fd.get()) == 0;
-    if (ok && t.name.empty()) ok = linkUnnamed(target, t, random);
-    if (ok) ok = ::rename(t.name.c_str(), target.c_str()) == 0;
+    if (ok) ok = takeOverOwnership(os, t.fd.get(), old);
+    if (ok) ok = os.syncFile(os.context, t.fd.get()) == 0;
+    if (ok && t.name.empty()) ok = linkUnnamed(os, target, t, random);
+    if (ok) ok = os.renamePath(os.context, t.name.c_str(), target.c_str()) == 0;
     if (!ok) return Replaced::Failed;
     guard.keep = true;
-    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());  // the new name itself is durable
+    FileDescriptor dir(os.openFile(os.context, directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0), &os);
+    if (dir.get() >= 0) os.syncFile(os.context, dir.get());  // the new name itself is durable
     return Replaced::Done;
+}
+
+// Gives a file written in place its old length back after a failure; the
+// errno of the failure is kept.
+void cutBackTo(const PosixWriteCalls& os, int fd, off_t length) {
+    const int why = errno;
+    struct stat now {};
+    if (os.statFile(os.context, fd, &now) == 0 && now.st_size > length) os.truncateFile(os.context, fd, length);
+    errno = why;
 }
 
 // The whole text first; then, over the old content, so that nothing is
 // touched before the text exists and the space for it is reserved.
-bool writeInPlace(const std::string& target, bool regular, const TextProducer& produce) {
+bool writeInPlace(const PosixWriteCalls& os, const std::string& target, bool regular, const TextProducer& produce) {
     std::string text;
     produce([&](const char* p, std::size_t n) { text.append(p, n); });
     // A FIFO without a reader waits for one, as a shell's redirection does.
-    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor fd(os.openFile(os.context, target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC, 0), &os);
     if (fd.get() < 0) return false;
-    if (!regular) return writeAll(fd.get(), text.data(), text.size()) && fd.close();
+    if (!regular) return writeAll(os, fd.get(), text.data(), text.size()) && fd.close();
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (os.statFile(os.context, fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     if (!text.empty()) {
-        const int reserved = ::posix_fallocate(fd.get(), 0, static_cast<off_t>(text.size()));
+        const int reserved = os.reserveSpace(os.context, fd.get(), 0, static_cast<off_t>(text.size()));
         if (reserved != 0) {
+            cutBackTo(os, fd.get(), st.st_size);  // a reservation may have grown the file part-way
             errno = reserved;
             return false;
         }
     }
-    bool ok = writeAll(fd.get(), text.data(), text.size());
-    if (ok) ok = ::ftruncate(fd.get(), static_cast<off_t>(text.size())) == 0;
-    if (ok) ok = ::fsync(fd.get()) == 0;
+    bool ok = writeAll(os, fd.get(), text.data(), text.size());
+    // Reserving grew a file shorter than the text: a write that failed gives
+    // the file its old length back, so a failure before the first byte
+    // leaves the old file as it was instead of followed by zero bytes.
+    if (!ok) cutBackTo(os, fd.get(), st.st_size);
+    if (ok) ok = os.truncateFile(os.context, fd.get(), static_cast<off_t>(text.size())) == 0;
+    if (ok) ok = os.syncFile(os.context, fd.get()) == 0;
     return fd.close() && ok;
 }
 
 // Whether the process may put a new file in place of `old` in `directory`:
 // it must be allowed to create files there and, in a directory with the
 // sticky bit (such as /tmp), to replace a file that is not its own.
-bool mayReplaceIn(const std::string& directory, const struct stat& old) {
-    if (::access(directory.c_str(), W_OK | X_OK) != 0) return false;
+bool mayReplaceIn(const PosixWriteCalls& os, const std::string& directory, const struct stat& old) {
+    if (os.accessPath(os.context, directory.c_str(), W_OK | X_OK) != 0) return false;
     struct stat dir {};
-    if (::stat(directory.c_str(), &dir) != 0) return false;
-    const uid_t me = ::geteuid();
+    if (os.statPath(os.context, directory.c_str(), &dir) != 0) return false;
+    const uid_t me = os.effectiveUser(os.context);
     return !(dir.st_mode & S_ISVTX) || me == 0 || me == old.st_uid || me == dir.st_uid;
 }
 
@@ -464,21 +491,58 @@ bool readRegularFile(const std::string& path, std::string& text, std::string& er
     return true;
 }
 
+namespace {
+
+// The system's own write calls.
+const PosixWriteCalls kSystemWriteCalls = {
+    nullptr,
+    [](void*, const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+    [](void*, int fd) { return ::close(fd); },
+    [](void*, int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+    [](void*, int fd) { return ::fsync(fd); },
+    [](void*, int fd, struct stat* st) { return ::fstat(fd, st); },
+    [](void*, const char* path, struct stat* st) { return ::stat(path, st); },
+    [](void*, const char* path, struct stat* st) { return ::lstat(path, st); },
+    [](void*, const char* path, char* buffer, std::size_t size) { return ::readlink(path, buffer, size); },
+    [](void*, const char* path, int mode) { return ::access(path, mode); },
+    [](void*, int fd, int operation) { return ::flock(fd, operation); },
+    [](void*, int fromDir, const char* from, int toDir, const char* to, int flags) {
+        return ::linkat(fromDir, from, toDir, to, flags);
+    },
+    [](void*, const char* from, const char* to) { return ::rename(from, to); },
+    [](void*, const char* path) { return ::unlink(path); },
+    [](void*, int fd, uid_t user, gid_t group) { return ::fchown(fd, user, group); },
+    [](void*, int fd, mode_t mode) { return ::fchmod(fd, mode); },
+    [](void*, int fd, off_t offset, off_t length) { return ::posix_fallocate(fd, offset, length); },
+    [](void*, int fd, off_t length) { return ::ftruncate(fd, length); },
+    [](void*) { return ::geteuid(); },
+    [](void*) { return ::getegid(); },
+};
+
+}  // namespace
+
+const PosixWriteCalls& systemWriteCalls() { return kSystemWriteCalls; }
+
 bool writeFileSafely(const std::string& path, const TextProducer& produce, Temporaries temporaries) {
+    return writeFileSafely(path, produce, temporaries, kSystemWriteCalls);
+}
+
+bool writeFileSafely(const std::string& path, const TextProducer& produce, Temporaries temporaries,
+                     const PosixWriteCalls& os) {
     std::string target;
-    if (!resolveLinks(path, target)) return false;
+    if (!resolveLinks(os, path, target)) return false;
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    const bool exists = os.statPath(os.context, target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return false;
     if (exists && S_ISDIR(old.st_mode)) return false;
-    if (exists && !S_ISREG(old.st_mode)) return writeInPlace(target, false, produce);
+    if (exists && !S_ISREG(old.st_mode)) return writeInPlace(os, target, false, produce);
     // A rename would split the links of a file with several, and cannot be
     // made where no file may be created.
-    if (exists && (old.st_nlink > 1 || !mayReplaceIn(directoryOf(target), old)))
-        return writeInPlace(target, true, produce);
-    const Replaced replaced = replaceThroughTemporary(target, exists ? &old : nullptr, produce, temporaries);
+    if (exists && (old.st_nlink > 1 || !mayReplaceIn(os, directoryOf(target), old)))
+        return writeInPlace(os, target, true, produce);
+    const Replaced replaced = replaceThroughTemporary(os, target, exists ? &old : nullptr, produce, temporaries);
     if (replaced == Replaced::NoTemporary && exists && (errno == EACCES || errno == EPERM))
-        return writeInPlace(target, true, produce);
+        return writeInPlace(os, target, true, produce);
     return replaced == Replaced::Done;
 }
 

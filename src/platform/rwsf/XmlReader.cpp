@@ -213,8 +213,6 @@ const XmlReader::RawAttribute* XmlReader::findRaw(std::string_view name) const {
     return nullptr;
 }
 
-bool XmlReader::hasAttribute(std::string_view name) const { return findRaw(name) != nullptr; }
-
 bool XmlReader::attributeEquals(std::string_view name, std::string_view value) const {
     const RawAttribute* a = findRaw(name);
     if (!a) return false;

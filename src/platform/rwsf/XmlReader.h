@@ -43,7 +43,6 @@ public:
 
     // Start-tag look-ups that build no attribute set. The first attribute of
     // the name counts; namespace declarations are not attributes.
-    bool hasAttribute(std::string_view name) const;
     bool attributeEquals(std::string_view name, std::string_view value) const;
     bool attributeValue(std::string_view name, std::string& value) const;
 
