@@ -101,6 +101,21 @@ int deleteEntry(EntryTexts& entries, const std::string& selector, std::size_t* r
     return deleteEntry(entries, s.name1, s.value1, s.name2, s.value2, removedAt);
 }
 
+int deleteEntry(Vantrel::EntryList& entries, const std::string& name1, const std::string& value1,
+                const std::string& name2, const std::string& value2) {
+    std::size_t removedAt = 0;
+    const int left = deleteEntry(entries.texts(), name1, value1, name2, value2, &removedAt);
+    if (left >= 0) entries.eraseTriviaOf(removedAt);
+    return left;
+}
+
+int deleteEntry(Vantrel::EntryList& entries, const std::string& selector) {
+    std::size_t removedAt = 0;
+    const int left = deleteEntry(entries.texts(), selector, &removedAt);
+    if (left >= 0) entries.eraseTriviaOf(removedAt);
+    return left;
+}
+
 EntryTexts defaultEntries() {
     EntryTexts entries;
     addEntry(entries, "Name=Default", "0");

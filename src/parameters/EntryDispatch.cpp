@@ -16,15 +16,9 @@ int runEntryCode(int code, Vantrel::EntryList& entries, EntryKeys keys, const st
     case kEdit:
         if (keys == EntryKeys::Selector) return editEntry(entries.texts(), parameter, ref2);
         return editEntry(entries.texts(), name, parameter, none, none, ref2);
-    case kDelete: {
-        // The comments before the entry go with it.
-        std::size_t removedAt = 0;
-        const int left = keys == EntryKeys::Selector
-                             ? deleteEntry(entries.texts(), parameter, &removedAt)
-                             : deleteEntry(entries.texts(), name, parameter, none, none, &removedAt);
-        if (left >= 0) entries.eraseTriviaOf(removedAt);
-        return left;
-    }
+    case kDelete:
+        if (keys == EntryKeys::Selector) return deleteEntry(entries, parameter);
+        return deleteEntry(entries, name, parameter, none, none);
     case kAdd:
         if (keys == EntryKeys::Name) return addEntry(entries.texts(), name, parameter, ref2);
         return addEntry(entries.texts(), ref1, ref2);

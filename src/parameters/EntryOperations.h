@@ -46,6 +46,11 @@ int editEntry(EntryTexts& entries, const std::string& selector, const std::strin
 int deleteEntry(EntryTexts& entries, const std::string& name1, const std::string& value1, const std::string& name2,
                 const std::string& value2, std::size_t* removedAt = nullptr);
 int deleteEntry(EntryTexts& entries, const std::string& selector, std::size_t* removedAt = nullptr);
+// The same on a record's own list: the comments and processing
+// instructions that stand before the removed entry go with it.
+int deleteEntry(Vantrel::EntryList& entries, const std::string& name1, const std::string& value1,
+                const std::string& name2, const std::string& value2);
+int deleteEntry(Vantrel::EntryList& entries, const std::string& selector);
 
 // The entry list every new group starts with: one entry Name="Default"
 // with the value "0".

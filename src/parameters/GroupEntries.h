@@ -66,7 +66,7 @@ struct GroupEntries {
         if (!isLoaded(x)) return kNotLoaded;
         auto group = Kind::entryGroup(x, address);
         if (!group) return endWith(x, kNoElement);
-        return endChange(x, group, deleteEntry(group->node().parameters.texts(), parameter));
+        return endChange(x, group, deleteEntry(group->node().parameters, parameter));
     }
     static int add(VantrelXML& x, const Address& address, std::string attributes, const std::string& value) {
         if (!isLoaded(x)) return kNotLoaded;
