@@ -26,7 +26,7 @@ std::string utf8Form(std::string_view text, SourceForm form) {
     // The conversion the loader made; it succeeded then, so it does now.
     std::string converted;
     try {
-        const std::string original(text);
+        std::string original(text);
         const std::string& utf8 = rwsf::textInUtf8(original, converted);
         if (&utf8 == &original) return original;
     } catch (const rwsf::Exception&) {
