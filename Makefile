@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Set-up and build entry points. Each target installs what is missing first,
 # so they work on a fresh machine. The builds are the presets of
 # CMakePresets.json (`cmake --preset test` and so on work without make too).

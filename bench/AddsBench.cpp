@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building a document one add at a time: n adds of system groups to one
 // structure, and n adds of structures to one document, at n and at n / 10.
 // The per-add cost at 10x the records shows whether adds grow with the list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A deep copy of a whole structure: the last structure of the walk
 // document (its system block holds every component of the document) copied
 // under a new Id and removed again. The baseline does the same on a pugixml

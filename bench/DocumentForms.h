@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The forms people and other tools leave a document in, made from the text
 // the library saves: each loads to the same records, by other bytes.
 #ifndef VANTRELXML_BENCH_DOCUMENTFORMS_H

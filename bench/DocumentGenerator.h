@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes tool set-up documents of a chosen shape and size for the
 // benchmarks: structures with their own entries, system groups, components
 // with groups of entries, controls and results whose "Data" groups hold

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's entry-list building blocks are protected; the benchmarks
 // reach them through this subclass.
 #ifndef VANTRELXML_BENCH_ENTRYACCESS_H

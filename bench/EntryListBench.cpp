@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyed reads, edits and deletes in one entry list, always of its last
 // entry, so that every entry is scanned. The baseline is the naive reading:
 // every entry parsed whole with pugixml until the Name matches.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading a hostile text: a root with 100,000 namespace declarations (1.7 MB).
 // The library checks every attribute of an element against the others and
 // resolves prefixes through the declarations in force; both must stay

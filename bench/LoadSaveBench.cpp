@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and saving a whole document: the library against pugixml's own
 // load_file and save_file of the same file.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Peak memory of loading a document, measured in a separate process (the
 // vantrelxml_bench_memory program beside the benchmark program).
 #ifndef VANTRELXML_BENCH_MEMORY_H

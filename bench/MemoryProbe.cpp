@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vantrelxml_bench_memory: loads one document in a fresh process, then loads
 // it again into the same object, and prints how far the resident memory
 // rose and how long each load took. A process of its own, because the peak

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Resident memory of the running process, from /proc/self/status.
 #ifndef VANTRELXML_BENCH_PROCESSMEMORY_H
 #define VANTRELXML_BENCH_PROCESSMEMORY_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PugixmlWalk.h"
 
 #include <cstdlib>

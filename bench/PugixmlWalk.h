@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The baselines' walks done directly on a pugixml document: the same
 // addressing the library does (first structure with the Id, first element
 // with the exact type text and the Id), the same outputs.

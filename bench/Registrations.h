@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmark families. Each registers its benchmarks with Google
 // Benchmark and returns the comparisons its pairs are run for.
 #ifndef VANTRELXML_BENCH_REGISTRATIONS_H

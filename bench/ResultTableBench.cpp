@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Result tables: iGetAllResults into a table of numbers and into a text
 // file, against reading the same cells straight from a pugixml document.
 #include "PugixmlWalk.h"

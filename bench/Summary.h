@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ratios the benchmarks exist for: each measured time set against a
 // baseline and a goal, printed after the run.
 #ifndef VANTRELXML_BENCH_SUMMARY_H

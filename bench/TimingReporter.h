@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console reporter of Google Benchmark that also keeps each benchmark's
 // wall-clock time per iteration, and its counters, so that the pairs can be
 // compared after the run. With repetitions the median is kept; without, the

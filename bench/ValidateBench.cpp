@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What `vantrelxml validate` costs on a broken document against a valid
 // one of the same size: the load and the verdict, then every fault located
 // and written as the tool writes it (FILE:LINE:COLUMN: address: message);

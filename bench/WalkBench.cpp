@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One entry read deep in a document: in the last of many structures, and in
 // the last of many components of a structure. The baseline walks the same
 // path directly on a pugixml document of the same file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the benchmarks work on: the generated documents, their shapes, and
 // the documents loaded once (by the library and by pugixml) and shared by
 // the benchmarks that only read them. Owned by main for the whole run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vantrelxml_bench: runs the benchmark pairs (the library against pugixml or
 // against its own simpler operations) and prints the ratios with their goals.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiler flags of this project, carried by interface targets instead of
 # global settings, so a parent project that adds this one as a subdirectory
 # keeps its own flags:

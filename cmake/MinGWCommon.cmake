@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What both MinGW-w64 toolchain files share; VANTRELXML_MINGW_TRIPLE names
 # the target (i686-w64-mingw32 or x86_64-w64-mingw32).
 set(CMAKE_C_COMPILER ${VANTRELXML_MINGW_TRIPLE}-gcc-posix)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows DLL: its C functions exported by the names in
 # src/c_interface/vantrelxml.def (plain cdecl names on x86 as on x64; the
 # class is exported by its dllexport attribute beside them), a version

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-build for Windows (x86_64) with Debian's MinGW-w64 compilers, the
 # posix-thread variant (std::thread and std::mutex need it). Programs run
 # under Wine (CMAKE_CROSSCOMPILING_EMULATOR), so ctest runs them as on Linux.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The README's first program: load the example, change one entry, read it
 // back and save a copy. Built and run by the installed-package test.
 #include <VantrelXML.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The way the fuzz targets report a broken promise: a message on standard
 // error, then abort(), which the fuzzer records as a crash with its input.
 #ifndef VANTRELXML_FUZZ_CHECK_H

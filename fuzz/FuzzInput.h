@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Takes typed values off the front of a fuzzer's input. Written here rather
 // than taken from clang's FuzzedDataProvider so that the targets also build
 // with GCC, where the regression inputs are replayed by the normal tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The promise every fuzz target that loads documents adds: whatever loads
 // saves to text the general loader reads again, which refuses what an XML
 // 1.0 and namespaces reader refuses (but for the documented exception), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random calls of the C interface on a loaded document: every function but
 // the file readers and writers, with NULL pointers, texts from the document's
 // own vocabulary, random bytes and long texts, and entry lists and tables of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the entry operations with arbitrary attribute texts, selectors and
 // values, twice over: on a plain entry list through the protected building
 // blocks, and on a system group of a document through the public methods

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loads arbitrary text as a document. Whatever loads (valid or not) is walked
 // through every read method, saved as text and loaded again: the saved text
 // must load with the same verdict, answer every read method alike and save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mutated documents through both loaders: when the quick loader takes a
 // text, the general loader must take it too, and the two trees must give
 // the same verdict and error text, answer every read method alike and save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns arbitrary doubles, floats and ints into text with every overload of
 // iNumber_to_String and compares with the C library's own formatting: "%.Nf"
 // for fixed decimals (refused only where that text would not fit in 499

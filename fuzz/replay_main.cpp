@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target's entry point over saved inputs: every file named on the
 // command line, and every file in every directory named. Used to replay the
 // seed corpus and the inputs of fixed crashes in the normal test build, where

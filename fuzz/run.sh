@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every fuzz target at once for a given time and reports each one's
 # coverage and speed. A target that finds a crash makes the script fail; the
 # input is kept in <build>/artifacts/<target>/ to be fixed and then copied to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// @file VantrelXML.h
 /// @brief VantrelXML: a flat, integer-result interface to tool set-up documents.
 ///

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// @file VantrelXMLDiagnosis.h
 /// @brief What a VantrelXML object knows about its document beyond the
 /// class's methods: where each validity fault stands, why the last load

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* VantrelXML for C and every language that calls C functions.
  *
  * One vx_document handle holds one VantrelXML object, and every function

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Makes the NuGet package of the .NET binding from what a build made.
 
     dotnet-package.py BUILD_DIR OUTPUT_DIR [--windows-x64 PREFIX] [--windows-x86 PREFIX]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the reference comments of the C interface from the class's comments.
 
     gen-c-docs.py ROOT OUTPUT

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the pages of the HTML reference from the Markdown files of the tree.
 
     gen-doc-pages.py ROOT OUTPUT_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the raw C# class VantrelXML of the .NET binding.
 
     gen-dotnet-raw.py TABLE C_HEADER CLASS_HEADER NEW_DOCUMENT OUTPUT

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the Python docstrings of the raw VantrelXML class from the header.
 
     gen-method-docs.py HEADER NOTES OUTPUT

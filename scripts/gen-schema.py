@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Write schema/Vantrel.xsd, the XML Schema of the tool set-up document.
 
 The model below is the one table of docs/format.md in data form; the schema

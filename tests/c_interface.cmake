@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The C interface: a C99 program that links every function, a C program and
 # its C++ twin that must give the same document, and the behaviour tests.
 enable_language(C)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # End-to-end tests of the vantrelxml tool: every case file under
 # tests/cli/cases/ is one test, run by tests/cli/run_case.cmake.
 if(NOT TARGET vantrelxml_cli)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The tool as scripts meet it: JSON outputs against schema/vantrelxml-cli.schema.json
 if(TARGET vantrelxml_cli)
   find_package(Python3 COMPONENTS Interpreter REQUIRED)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # An outside program built against the installed package.
 set(_consumer_flags "")
 if(VANTRELXML_SANITIZE)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A C program built against the installed package, through CMake and
 # through pkg-config (tests/consumer_c/run.cmake).
 enable_language(C)

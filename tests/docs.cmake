@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The generators of the HTML reference (`make docs` runs them, then Doxygen).
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 add_test(NAME docs.reference_generators

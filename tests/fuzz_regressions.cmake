@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The fuzz targets' entry points, built without libFuzzer, replay the seed
 # corpus and every saved input of a fixed crash in the normal test run.
 foreach(stem load entries number c_interface loaders)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The installed tool run from a prefix that is no system directory, with a
 # clean environment: it must find its library by itself.
 if(TARGET vantrelxml_cli)

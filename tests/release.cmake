@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The release script: every place that states the version agrees in this
 # tree (the built tool included), and planted disagreements are named.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The project built as a static subdirectory of another project.
 add_test(NAME subproject
   COMMAND ${CMAKE_COMMAND}

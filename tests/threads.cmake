@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Documents changed on eight threads at once, one object each, compared with
 # the same work on one thread. `make tsan` runs it under ThreadSanitizer.
 find_package(Threads REQUIRED)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows DLL as a user gets it: its imports, exports and version
 # resource (tests/windows/check_dll.cmake). Windows builds only.
 if(NOT CMAKE_OBJDUMP)

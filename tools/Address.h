@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The short path by which the tool names a group of parameter entries:
 //
 //   tool                                   the system tool group

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A batch of changes: one change a line, its words as on a command line.
 #ifndef VANTRELXML_TOOL_BATCH_H
 #define VANTRELXML_TOOL_BATCH_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's command line: the subcommands and their options, parsed with
 // CLI11, and every parse error said in the tool's own words.
 #ifndef VANTRELXML_TOOL_COMMANDLINE_H

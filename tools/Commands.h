@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The subcommands of the tool. Each returns the exit status, or throws
 // Failure for a one-line message.
 #ifndef VANTRELXML_TOOL_COMMANDS_H

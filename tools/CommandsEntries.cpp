@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // get, set, add and delete: entry operations on an addressed group; the
 // three changes one at a time or as a batch saved once.
 #include <iostream>

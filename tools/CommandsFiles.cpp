@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --version, validate, format and new: the commands about whole documents.
 #include <algorithm>
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // create, remove and copy-structure: records made and deleted through the
 // library's own add, delete and copy methods.
 #include "Address.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // diff: the differences between two documents, by address. Both are read
 // through the library and compared as models: records by their address,
 // entries by their attributes (the n-th entry with the same attributes in

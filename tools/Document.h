@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and saving the document a command works on. "-" reads standard
 // input and, as a target, writes standard output.
 #ifndef VANTRELXML_TOOL_DOCUMENT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of parameter entries as the commands take and show them.
 #ifndef VANTRELXML_TOOL_ENTRIES_H
 #define VANTRELXML_TOOL_ENTRIES_H

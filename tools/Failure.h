@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exit statuses of the tool and the one way a command gives up.
 #ifndef VANTRELXML_TOOL_FAILURE_H
 #define VANTRELXML_TOOL_FAILURE_H

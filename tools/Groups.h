@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One group of parameter entries, whatever its kind: the library's five
 // entry operations bound to the group's address, so that the commands and
 // the outline treat every kind alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a document's text: "-" is standard input, anything else a path
 // read by the library's own guarded reader, which takes regular files only,
 // so a FIFO or a device is refused at once instead of blocking or filling

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small writer of one JSON document: objects, arrays, strings, numbers
 // and booleans, commas placed by the writer. Strings are written as UTF-8;
 // bytes that are not UTF-8 become U+FFFD.

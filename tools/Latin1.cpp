@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Latin1.h"
 
 #include <cstdint>

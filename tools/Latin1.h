@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts cross the shell in UTF-8 and the library's entry values in
 // ISO-8859-1; these convert between the two.
 #ifndef VANTRELXML_TOOL_LATIN1_H

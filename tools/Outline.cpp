@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The outline of a document, read through the class's methods or, for
 // large documents, through the library's view of its records by position.
 #include <algorithm>

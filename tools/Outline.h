@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The outline of a document: its records in document order, each with its
 // address and, for groups, its entries. show prints it, diff compares two.
 #ifndef VANTRELXML_TOOL_OUTLINE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard output as the tool writes it: control characters from a document
 // escaped when a terminal reads them (pipes and files get the bytes as they
 // are), and a write error reported instead of lost.

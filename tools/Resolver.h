@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finds the group an address names in a loaded document.
 #ifndef VANTRELXML_TOOL_RESOLVER_H
 #define VANTRELXML_TOOL_RESOLVER_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // show: an outline of each document, one line per group or element,
 // labelled with the address part that names it; or all of it, with every
 // entry, as JSON.

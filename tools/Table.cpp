@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // table: the cells of a result group as aligned columns, CSV or JSON, with
 // the names of the result's "Header" groups as column titles; every cell
 // that is missing, outside the table or not a number is reported.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small text helpers for what the tool prints.
 #ifndef VANTRELXML_TOOL_TEXT_H
 #define VANTRELXML_TOOL_TEXT_H

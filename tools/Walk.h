@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The children of each level of a document, listed through the library's
 // count and attribute methods. Every list is bounded by the level's count,
 // so no lookup by index strays into a later element with the same Id.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowsConsole.h"
 
 #if defined(_WIN32)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's standard streams and arguments on Windows: standard input and
 // output carry bytes as they are (binary mode, so `-` reads and writes a
 // document unchanged and every line ends in LF, as on other systems), text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vantrelxml: command-line access to tool set-up documents, built on the
 // public methods of the VantrelXML library.
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Reading every entry of a large document: the module against lxml.
 
     PYTHONPATH=<build>/python python3 python/bench/read_entries.py [--structures N] [--rounds R] [--keep FILE]

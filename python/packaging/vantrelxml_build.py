@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The build backend behind pyproject.toml: builds the Python module with the
 project's own CMake and packs it as a wheel, using nothing but the standard
 library, so ``pip install .`` and ``pip wheel .`` work without network access

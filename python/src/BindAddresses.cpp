@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's addresses ("structure=2/system=Demand:2") for the document
 // layer: parsed and written by the same code as the command-line tool, so
 // what the tool prints can be pasted into Python and the other way round.

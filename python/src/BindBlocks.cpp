@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls and control groups, results and result groups, result tables.
 #include "Bindings.h"
 #include "Wrap.h"

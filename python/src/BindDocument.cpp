@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Object, loading and testing, saving and serialising, validity.
 #include "Bindings.h"
 #include "Wrap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system tool group and the three lists of document-level groups.
 #include "Bindings.h"
 #include "Wrap.h"

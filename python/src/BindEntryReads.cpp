@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entries of a group as Python objects, made from what the library
 // hands out: an entry's attribute text ("Name=Mass,Unit=kg") becomes a
 // dict, and the entries of a whole group, read one by one through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Module-level helpers that the Python document layer builds on, from the
 // library's VantrelXMLDiagnosis.h: the text of a new document (the same the
 // command-line tool writes), the faults of a loaded document, why the last

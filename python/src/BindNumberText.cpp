@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number to text and the two white-character cutters.
 #include "Bindings.h"
 #include "Wrap.h"

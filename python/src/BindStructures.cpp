@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // System structures, system groups, components, component groups and their entries.
 #include "Bindings.h"
 #include "Wrap.h"

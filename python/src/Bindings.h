@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One function per family of VantrelXML methods; each adds its methods to
 // the Python class.
 #ifndef VANTRELXML_PY_BINDINGS_H

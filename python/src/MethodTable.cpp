@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Python docstrings of the raw class. The table is generated at build
 // time from the doc comments of include/VantrelXML.h (scripts/
 // gen-method-docs.py, with the Python-only notes of PythonNotes.txt), so the

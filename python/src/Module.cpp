@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compiled part of the Python package vantrelxml: the class VantrelXML
 // with every public method of the C++ class under the same name.
 #include "Bindings.h"

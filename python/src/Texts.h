@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three kinds of text that cross between Python and the library, each
 // a small value type with its own pybind11 conversion:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns a member function of VantrelXML into a Python method.
 //
 // Each C++ parameter is classified by its type:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Shared fixtures: the example document, the C++ edit helper, the header."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Writes the type stub of the extension module from the module itself and
 the public header.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Builds and installs the package as a user would, and uses the installed copy.
 
     package_check.py SOURCE_TREE EXAMPLE_DOCUMENT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loads the document named on the command line, makes a fixed list of edits
 // through the C++ API and prints the resulting document text. The Python
 // tests make the same edits through the module and compare the two texts.

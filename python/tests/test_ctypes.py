@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The shared library through its C interface with ctypes alone.
 
 No extension module is imported: this is what any plain FFI (ctypes, C#

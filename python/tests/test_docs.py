@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The examples of docs/python.md, run as doctests against the example document."""
 
 import doctest

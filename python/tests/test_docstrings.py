@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The raw class's docstrings are the header's doc comments."""
 
 import re

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The document layer: iteration over the tree and the entries of groups."""
 
 import pytest

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Failing calls of the document layer raise Error with the library's code and text."""
 
 import pytest

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Located faults, short error texts, strict loads and the system's file
 errors; the tool and Python name the same faults for the same file."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Every public method of the C++ class is there, under its own name, with a docstring."""
 
 import re

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Groups as mappings, tool addresses, save() in place, tables for pandas,
 NumPy and matplotlib, HTML views, and the entry reads made in C++."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Out-arguments come back as (result, out values...) tuples."""
 
 import pytest

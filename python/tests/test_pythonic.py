@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The document layer as Python code expects it: values of any number type,
 new documents, paths and file objects, groups as mappings, records with a
 repr, structural editing, parse errors with a place, the version."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Result tables: rows of floats from the binding and from the document layer."""
 
 import sys

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The same edits made through C++ and through Python give the same document text."""
 
 import subprocess

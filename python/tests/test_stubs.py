@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The extension's type stub matches the built module and the public header."""
 
 import pathlib

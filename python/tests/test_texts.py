@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Texts cross the library in Latin-1, documents in UTF-8, paths as file-system bytes."""
 
 import os

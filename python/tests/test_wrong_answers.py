@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The document layer never answers wrongly: selectors, empty blocks,
 tables, entries and document texts in other encodings."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # pytest over python/tests, against the package in the build tree.
 
 # The interpreter that runs pytest: the one the module is built for when it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Checks the package's types with mypy: the package itself (its stubs and
 annotations) and the examples of docs/python.md as a program using it.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Python interface to VantrelXML tool set-up documents.
 
 Two levels:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The document layer: a loaded document whose failing calls raise Error."""
 
 from __future__ import annotations

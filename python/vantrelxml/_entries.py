@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Entry lists: the parameter entries of one group or structure."""
 
 from __future__ import annotations

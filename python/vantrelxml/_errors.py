@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Result codes and the exception that the document layer raises."""
 
 from __future__ import annotations

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The HTML views that notebooks show (``_repr_html_``): short tables in
 which every text is escaped, cut after a fixed number of rows with a count
 of what is not shown."""

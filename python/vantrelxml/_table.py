@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A result table: a list of rows of floats, with column titles and a NumPy view."""
 
 from __future__ import annotations

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """How the document layer's texts and values cross the library.
 
 The library converts entry values between its ISO-8859-1 interface and the

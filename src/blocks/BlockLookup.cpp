@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BlockLookup.h"
 
 #include "BlockKinds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lookups of the records that hold the result and result group lists. The
 // records in the lists are found by ElementList<Kind>::find (BlockKinds.h).
 #ifndef VANTRELXML_BLOCKS_BLOCKLOOKUP_H

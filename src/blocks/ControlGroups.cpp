@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Control groups: the groups of one control, addressed by their type text
 // alone (they have no Id), or by index, and the entries of one group. Each
 // method is one call into the kind's table (BlockKinds.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls: the control list of a structure's control block, addressed by
 // structure Id and then by control type and Id, or by index. Each method is
 // one call into the kind's table (BlockKinds.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Result groups: the groups of one result, held by the result's optional
 // sequence record, addressed by type text and Id or by index, and the
 // entries of one group, held by the group's own optional sequence record.

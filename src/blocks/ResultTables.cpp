@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Result tables: the cells of one result group gathered into a table. The
 // result's "Header" groups give the columns, each entry of the addressed
 // group names its cell by the attributes "Row" and "Column" (both counted

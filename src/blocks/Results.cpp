@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Results: the result list of a structure, which lives in the optional
 // sequence record of its result block. A block without that record has no
 // results at all (counting fails instead of answering 0); adding the first

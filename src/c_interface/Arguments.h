@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How one C argument becomes the argument of a C++ method and, for
 // out-arguments, how the method's result goes back to the C caller.
 //

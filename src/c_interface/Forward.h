@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One C function call carried to its C++ method: the handle and the
 // arguments are checked, the storage of the previous call is released, the
 // method runs, its out-arguments and result are handed back, and no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C functions, one line each: the C result type, the name after vx_,
 // the C parameters as vantrelxml_c.h declares them, the member of the class
 // that the function calls (overload<signature> picks one of several), and

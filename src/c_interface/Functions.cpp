@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C functions of vantrelxml_c.h. All but four are made from the lines
 // of FunctionTable.h; the handle's own two, the error text and the default
 // entry list are written out here.

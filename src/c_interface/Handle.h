@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a vx_document handle holds: the VantrelXML object, the storage of
 // everything the last call handed out, and whether the error text to show is
 // the C layer's own "UNEXPECTED_ERROR:" rather than the object's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal access to a VantrelXML object's state for the library's own
 // helpers. Not installed; callers see only VantrelXML.h.
 #ifndef VANTRELXML_DOCUMENT_ACCESS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The class with its protected building blocks made callable: the C layer
 // reaches every method through it, and the tests call the same blocks.
 #ifndef VANTRELXML_DOCUMENT_CALLABLEDOCUMENT_H

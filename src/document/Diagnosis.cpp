@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The functions of VantrelXMLDiagnosis.h: read-only looks at an object's
 // document that the class's methods do not give.
 #include "VantrelXMLDiagnosis.h"

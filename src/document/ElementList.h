@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The element lists below a structure (system groups, components, component
 // groups, controls, control groups, results, result groups), handled by one
 // piece of code: count, attributes by index, delete and add.

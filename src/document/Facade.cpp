@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The object itself: construction, version texts and the last error text.
 #include "Access.h"
 #include "FixedTexts.h"

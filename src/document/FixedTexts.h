@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every fixed text the library hands out: error texts, the labels of the
 // validity report, the version texts and the diagnostics of a failed entry
 // append. Callers and stored logs compare these byte for byte, so each one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Element Ids: how an Id text reads as a number, how a new Id is written,
 // and whether Id 0 is a wildcard.
 #ifndef VANTRELXML_DOCUMENT_IDTEXT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LoadNotes.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the object remembers of its last load beyond the tree: why it failed
 // (where and the parser's or the model's reason), and the text the records'
 // positions count in while the document is not valid, so that its faults

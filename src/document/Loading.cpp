@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and testing documents from files and texts.
 //
 // Every parse goes into a new tree; the object's document is replaced only

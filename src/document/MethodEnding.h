@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How every public method begins and ends: the loaded-flag test, the type
 // text test of a record add, and the error text a negative result sets.
 #ifndef VANTRELXML_DOCUMENT_METHODENDING_H

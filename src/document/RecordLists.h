@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lists of records: the type text of each kind, the position of a record
 // by type text and Id, and the list copies an add or a delete stores back.
 #ifndef VANTRELXML_DOCUMENT_RECORDLISTS_H

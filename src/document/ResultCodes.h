@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Result codes of the library; their texts are in FixedTexts.h.
 #ifndef VANTRELXML_DOCUMENT_RESULTCODES_H
 #define VANTRELXML_DOCUMENT_RESULTCODES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving the document to a file and handing it out as a text. Both return
 // the validity walk's verdict on what was written.
 #include "../platform/os/FileSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StructureLookup.h"
 
 namespace vx {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The structures of the document by Id: the one lookup every list below a
 // structure starts from.
 #ifndef VANTRELXML_DOCUMENT_STRUCTURELOOKUP_H

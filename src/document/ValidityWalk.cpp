@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The validity walk and its report. The records judge; the walk chooses
 // which to ask, in which order, and what to write.
 #include "ValidityWalk.h"

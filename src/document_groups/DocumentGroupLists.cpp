@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The public methods of the system information, program information and
 // global parameter group lists: each one call into ElementList<Kind> or GroupEntries<Kind>.
 #include "DocumentGroupLists.h"

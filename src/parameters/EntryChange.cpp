@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Adding, editing and deleting entries of an entry list, in place.
 //
 // An entry that could not be read back, or that would make a saved

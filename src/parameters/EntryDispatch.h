@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operation codes of the protected entry dispatchers (count, read,
 // edit, delete, add), turned into the typed entry operations on one list.
 #ifndef VANTRELXML_PARAMETERS_ENTRYDISPATCH_H

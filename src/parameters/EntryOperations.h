@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry operations on one entry list as free functions: each returns
 // its result code (an entry position, a count, or a negative code) and sets
 // no error text. The method the caller called sets the text once, with

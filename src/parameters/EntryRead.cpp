@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading entries from an entry list: the first entry a selector picks, or
 // every entry at once with the wildcard "*". The same reading serves the
 // caller's lists of texts and the records' own lists, which may be views of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EntryText.h"
 
 #include "VantrelXML.h"

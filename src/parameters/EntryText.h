@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form of one parameter entry and of the texts callers name entries by:
 // attribute texts ("Name=Mass,Unit=kg"), selectors and the attribute text an
 // entry reads back as.

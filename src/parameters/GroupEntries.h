@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five public entry methods of a group kind (count, read, edit, delete,
 // add), written once: each tests the loaded flag, finds the group with
 // Kind::entryGroup(x, address) and runs its typed entry operation on the

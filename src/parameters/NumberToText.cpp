@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers as texts, independent of the process's locale: a caller that set
 // a locale with a decimal comma still gets "2.38".
 #include <charconv>

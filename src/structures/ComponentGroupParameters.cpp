@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entries of one component group: each public method one call into
 // GroupEntries with the kind of StructureKinds.h.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The component groups of a component: each method one call into the
 // kind's table (StructureKinds.h).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The components of a structure's system block: each method one call into
 // the kind's table (StructureKinds.h).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The element kinds of a structure's system block, one traits struct each,
 // for ElementList (count, attributes, delete, add) and GroupEntries (the
 // entries of one group). Every quirk of a kind is one named line here:

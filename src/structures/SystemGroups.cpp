@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system groups of a structure's system block and their entries: each
 // method one call into the kind's table (StructureKinds.h).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The structure list of the document and the entries of one structure.
 //
 // Which methods test the loaded flag differs on purpose: counting, copying

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C interface against the class it stands for: every method and
 // overload has its function, failures of the C layer are reported and never
 // crash, handed-out storage follows the documented lifetime, and the

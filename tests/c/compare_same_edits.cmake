@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the C program and its C++ twin on the same document and fails unless
 # both print the same lines and save the same file.
 foreach(var C_PROGRAM CXX_PROGRAM DOCUMENT WORK_DIR)

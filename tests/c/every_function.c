@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Takes the address of every function of vantrelxml_c.h, so that a
  * declaration without a definition in the shared library fails to link this
  * program, and checks that each address is there and distinct. The names

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Loads the document named first on the command line, makes a fixed list of
  * edits and reads through the C interface, prints every result, and saves
  * the document to the file named second. same_edits.cpp makes the same calls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C++ twin of same_edits.c: the same calls through the class, the same
 // lines printed, the document saved to the file named second.
 #include <cstdio>

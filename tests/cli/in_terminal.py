@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs a command with its standard output on a pseudo-terminal and writes
 what the terminal received, byte for byte, to a file.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build tree into a fresh prefix, moves the prefix elsewhere,
 # and runs the tool there with nothing in the environment: no PATH, no
 # LD_LIBRARY_PATH. Called with -DBUILD_DIR -DWORK_DIR -DLIBDIR -DVERSION.

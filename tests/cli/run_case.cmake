@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs one case of the command-line tool's tests: a case file under
 # tests/cli/cases/ made of vx_copy() and vx_run() steps, in a fresh work
 # directory. Called by ctest with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loads a document, changes an entry and reads it back through the
 // installed headers and library only; the companion header's functions are
 // exported beside the class.

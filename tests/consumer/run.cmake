@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build tree into a fresh prefix, then builds and runs the
 # consumer project against that prefix alone, and checks the pkg-config file.
 foreach(var BUILD_DIR SOURCE_DIR WORK_DIR CXX_FLAGS EXAMPLES_DIR CXX_COMPILER)

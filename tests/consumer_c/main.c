@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* A C program that knows the library only through its installed header and
  * package: it reads one entry of the document named on the command line,
  * changes it and reads it back. */

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build tree into a fresh prefix, then builds the C consumer
 # against that prefix twice, through the CMake package and through
 # pkg-config, and runs both on one document.

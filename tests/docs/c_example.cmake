@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The complete C program of docs/c.md, built from the guide itself and run on
 # the example document: it must succeed, print the entry it changed and the
 # example's start-up table as the tool reads it, and save the copy.

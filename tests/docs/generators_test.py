@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The generators of the HTML reference, run on the tree.
 
     generators_test.py SOURCE_TREE

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The man page as a reader meets it: its sections, the address grammar once,
 # the tool's own version line and none of the library's fixed version text.
 #   -DMAN=<vantrelxml.1> -DVERSION=<project version>

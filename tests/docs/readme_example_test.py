@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The README's C++ example is examples/edit-entry.cpp, which the
 installed-package test builds and runs; the two must not drift apart.
 

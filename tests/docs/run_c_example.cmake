@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the C program of docs/c.md in a fresh directory holding
 # examples/pump-station.xml and checks what it prints against the tool.
 #   -DPROGRAM=<program> -DTOOL=<vantrelxml> -DEXAMPLE=<pump-station.xml> -DWORK=<dir>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the ctypes example of docs/c.md as it stands, in a scratch directory
 holding the example document, against the built shared library (found by
 LD_LIBRARY_PATH, as the guide's CDLL name expects). What it prints must be

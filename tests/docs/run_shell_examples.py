@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the shell examples of a guide, one command at a time, with the built
 tool first on PATH, in a scratch directory holding a copy of the example
 document.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs scripts/release-tag on copies of the files that state the version,
 each copy with one planted disagreement, and on a dated copy in a git
 repository of its own where it must make the tag.

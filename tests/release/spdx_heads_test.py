@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """scripts/spdx-heads on a small git tree: which files get the licence line,
 where it goes, that a second run changes nothing, and what --check says.
 

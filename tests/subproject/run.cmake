@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Configures, builds and tests the parent project in tests/subproject/, then
 # checks that the sanitizer options are refused together.
 foreach(var SOURCE_DIR PROJECT_DIR WORK_DIR CONSUMER_MAIN)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Eight threads, each with its own VantrelXML object, load, change and save
 // their own documents at the same time. Each thread's outcome (results,
 // saved file, and the answers of every read method on the document loaded

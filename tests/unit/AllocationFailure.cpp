@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AllocationFailure.h"
 
 #include <pugixml.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One failing allocation, for tests of what the library does when memory
 // runs out part way through a piece of work.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text record of everything the read methods say about a loaded document.
 //
 // The transcript walks the document through the public interface only:

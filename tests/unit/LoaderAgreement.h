@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether the quick loader and the general loader agree on a text.
 //
 // The quick loader either gives up (and the general loader then decides

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Changes a loaded document at random through the public methods: adds,
 // edits, deletes and copies across every kind of element and entry list.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small helpers shared by the unit tests.
 #ifndef VANTRELXML_TESTS_TESTSUPPORT_H
 #define VANTRELXML_TESTS_TESTSUPPORT_H

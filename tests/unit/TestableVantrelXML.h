@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A VantrelXML whose protected building blocks the tests may call: the same
 // class the C layer calls them through.
 #ifndef VANTRELXML_TESTS_TESTABLEVANTRELXML_H

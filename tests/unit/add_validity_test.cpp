@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The adds of structures and system groups answer from what they already
 // know of the list's validity. Whatever happened to the document between two
 // adds, each answer must be the one a full test of a freshly loaded copy of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Control groups: addressed by their type text alone, counted, read by index,
 // added with the default entry, deleted; the entries of one group through
 // the public entry methods and the protected dispatcher; changes kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls: counting (all, or of one type), reading by index across
 // structures that share an Id, adding and deleting, and keeping the changes
 // through a save and reload.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Result groups: held by a result's optional sequence record, addressed by
 // type text and Id or by index; their entries live in the group's own
 // optional record. Counting, adding (which makes the result's record on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Result tables: the cells of one result group gathered into a table of
 // numbers or written as a text file. The shape (one column per "Header"
 // group, whole rows of entries only), the cells that entries name, the

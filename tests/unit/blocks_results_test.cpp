@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Results: the result list of a structure lives in an optional sequence
 // record of its result block; counting, reading by index across structures
 // that share an Id, adding (which makes the record on demand) and deleting,

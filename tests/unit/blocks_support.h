@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers for the tests of controls, control groups, results, result groups
 // and result tables: loading the fixtures of tests/fixtures/blocks, and
 // reading lists and entries back in a form that compares in one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Changes a saved document could not carry are refused whole: record adds
 // with a type text XML cannot hold, entry adds whose attribute text repeats a
 // name; and a refused add leaves its group exactly as it was. Entries that

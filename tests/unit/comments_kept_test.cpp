@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Comments and processing instructions survive a load and every save, stay
 // with the record or entry that follows them through edits, deletes and
 // copies, and never show in an entry's text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The element-list contract, once for every family of elements: counting,
 // reading by index, adding and deleting agree with each other. Each family
 // is a small struct of its four public methods and the address of its list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules every public method keeps, in one table over all of them:
 //   - the loaded flag: on an object that never loaded a document, a method
 //     that tests the flag answers -10003, leaves the error text and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // VantrelXMLDiagnosis.h: the located faults of a loaded document, why a
 // load failed, the entries and records of a list by position, the Id rule
 // and the new-document text. The test binary runs once with the one-pass

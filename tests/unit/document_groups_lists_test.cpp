@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three document-level group lists: system information, program
 // information and global parameter groups.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document's one system tool group: its type and its entries.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and testing documents: results, error texts, the loaded flag, and
 // that a failed load never disturbs the document already held.
 #include <gtest/gtest.h>

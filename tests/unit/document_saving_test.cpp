@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving to files and texts: paths, permission failures, and that a save
 // never leaves a half-written file or a temporary file behind.
 #include <gtest/gtest.h>

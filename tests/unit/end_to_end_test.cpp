@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The path a caller takes: load a document from a file, change it through
 // every family of public methods, save it, load the saved file into a new
 // object and read everything back.

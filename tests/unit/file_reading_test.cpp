@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a document file: only a regular file is read, and nothing else is
 // opened in a way that could wait for a writer or never end (a FIFO without
 // a writer, /dev/zero); a regular file is read whole, whatever its size.

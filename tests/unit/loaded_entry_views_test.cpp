@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loaded entries are views of the loaded text: they must outlive the
 // caller's text, read the same as texts of their own, and become texts of
 // their own only in the list that is changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quick loader against the general one: on documents in the plain form
 // it must build exactly what the general loader builds, and on every other
 // form it must give up so that the general loader decides.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a load reads is what the document says: texts in encodings the XML
 // parser does not know are converted, references decode to the characters
 // they name, many namespace declarations load, and the root's schema

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every method of VantrelXML, public and protected, every overload: its
 // address is taken, so a declaration without a definition fails to link
 // this binary. The table is checked against the declarations in the public

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers to texts, and the blank cutters.
 #include <gtest/gtest.h>
 

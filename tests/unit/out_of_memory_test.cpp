@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memory that runs out anywhere in a load: the load fails with -10002 and
 // "UNEXPECTED_ERROR", and the object keeps the document it had. Each case
 // makes every allocation of the load fail in turn, the first, the second,

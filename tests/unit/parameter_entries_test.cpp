@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parameter entries: attribute texts, selectors, reading, changing, and the
 // round trip of every value and attribute byte for byte.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Round trips of documents changed at random through the public methods:
 // saved as text (and as a file) and loaded again, a document answers every
 // read method as before and saves to the same text.

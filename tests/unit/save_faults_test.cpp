@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves that cannot succeed: a full file system (also for a file written in
 // place, one with two links), a read-only directory and a read-only file. Each must report -1002 with "NO_PERMISSIONS:"
 // and the path, keep the old file exactly as it was, and leave nothing else behind (no temporary file).

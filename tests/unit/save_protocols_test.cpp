@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a save writes its file, by what the target is: a new file, a replaced
 // one, a file with several links, a symbolic link, a device, a FIFO, a file in
 // a directory where no file may be created; what others can see while it

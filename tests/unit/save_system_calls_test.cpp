@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every failure branch of a safe write, reached in this process by any user:
 // the save is given a table of write calls in which one entry fails its Nth
 // call (or a run of calls) with a chosen errno. Each case says what the save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library and a standard schema validator agree on every fixture
 // document: valid ones load as valid, documents that break a validity rule
 // load as not valid, and documents the model cannot hold do not load; the

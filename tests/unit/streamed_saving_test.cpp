@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document text handed out in pieces: the pieces make exactly the text
 // of a whole save, each but the last is about a megabyte, and a failure of
 // the receiver ends the writing and reaches the caller.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entries of one component group: the public methods in both forms (with
 // a group Id, and without one for the first group of the type) and the two
 // forms of the protected dispatcher.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Component groups: counting, reading by position, adding and deleting, with
 // group Id 0 standing for the first group of a type.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Components of a structure: counting, reading by position, adding and
 // deleting them.
 #include <gtest/gtest.h>

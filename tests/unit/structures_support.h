@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers for the tests of structures, system groups, components and
 // component groups: loading the fixtures of tests/fixtures/structures,
 // reloading a document from its saved text, and reading lists back in a

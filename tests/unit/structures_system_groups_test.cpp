@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // System groups of a structure: counting, reading by position, adding and
 // deleting them, their entries, and the two protected entry dispatchers.
 #include <gtest/gtest.h>

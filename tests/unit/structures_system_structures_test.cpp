@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The structure list: counting, reading Ids by position, adding, copying and
 // deleting structures, and the entries of one structure.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The validity report: which lines appear, in which order.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Well-formed in, well-formed out: every fault an XML 1.0 and namespaces
 // reader must report makes a load fail with -10005, wherever in the
 // document it sits and whatever the root, and the tool's diagnosis names

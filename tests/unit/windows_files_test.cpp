@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files on Windows: how a directory text and a file name are joined, the
 // read-only attribute, files other programs hold open, hidden files,
 // directory names in UTF-8 and in the ANSI code page, long paths, and a

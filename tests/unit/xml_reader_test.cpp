@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry reader and writer of the platform layer, and the charset codec.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks a Windows build's DLL and tool from their import and export tables
 # (objdump -p) and the DLL's version resource:
 # - the DLL and the tool import from Windows system DLLs only (and the tool

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes the man page of the tool from its own help texts: help2man takes
 # the tool's --help, and an include file adds the help of every subcommand,
 # the address grammar and the exit statuses once, the examples of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # bash completion for vantrelxml: subcommands, their short and long options
 # (read from the tool's own help, so they cannot drift), the addresses of the
 # document named earlier on the line, and files.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Compiles and runs every C# example of docs/dotnet.md.
 
     doc_examples.py DOC MCS MONO ASSEMBLY_DIR EXAMPLE WORK_DIR

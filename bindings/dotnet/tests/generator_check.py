@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The generator of the raw C# class refuses inputs that have drifted apart.
 
     generator_check.py GENERATOR TABLE C_HEADER CLASS_HEADER NEW_DOCUMENT WORK_DIR

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build tree into a fresh prefix, moves the prefix elsewhere and
 # runs the binding's test program beside the installed assembly with nothing
 # in the environment (no MONO_PATH, no LD_LIBRARY_PATH): the assembly must

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Makes the NuGet package from a build and checks every part of it.
 
     package_check.py PACKAGE_SCRIPT BUILD_DIR VERSION WORK_DIR

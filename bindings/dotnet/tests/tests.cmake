@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The binding's tests: the C# test program (both levels, lifetime, threads),
 # the examples of docs/dotnet.md, the installed assembly in a moved prefix,
 # and the NuGet package.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversion of a text in an 8-bit character set to UTF-8, by the
 // system's own converter: iconv on POSIX systems, the code-page functions
 // on Windows. Which character sets are accepted, and by which names, is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character-set conversion on POSIX systems, through iconv.
 #include <cerrno>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character-set conversion on Windows, through the code-page functions.
 #include <windows.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file-system facts and actions that loading and saving need. This is
 // the one header behind which the operating system's calls live; each system
 // gets a source file of its own (FileSystemPosix.cpp, FileSystemWin32.cpp).

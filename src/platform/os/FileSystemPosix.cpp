@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file system on POSIX systems; Linux-only calls are used where the
 // system has them and skipped otherwise.
 #include "FileSystem.h"

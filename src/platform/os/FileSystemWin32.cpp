@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file system on Windows, through the wide (UTF-16) Win32 functions.
 //
 // Paths arrive as char texts: valid UTF-8 is read as UTF-8, anything else in

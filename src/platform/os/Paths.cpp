@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Joining a directory text and a file name, and finding the directory part
 // of a path: the same rules on every system, each with its own separator.
 #include "FileSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system calls of a safe write on POSIX systems, as one table of
 // function pointers. writeFileSafely() and its helpers make every file
 // system call of a save through the table they are given, so that a test can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Brings a document text of any encoding the library reads to UTF-8 before
 // it is parsed, and refuses a text whose bytes contradict what it says of
 // itself: a byte order mark and a declared encoding that disagree, a

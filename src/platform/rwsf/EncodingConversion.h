@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Documents in 8-bit encodings other than UTF-8, US-ASCII and ISO-8859-1
 // (such as windows-1252 or ISO-8859-15) are converted to UTF-8 by the
 // system's converter before the parse.

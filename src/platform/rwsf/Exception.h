@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exceptions of the XML toolkit layer: a general failure and a parse failure.
 #ifndef VANTRELXML_RWSF_EXCEPTION_H
 #define VANTRELXML_RWSF_EXCEPTION_H

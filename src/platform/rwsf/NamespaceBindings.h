@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Namespace declarations in force while a document is read, innermost last.
 // A lookup scans them while they are few (the usual case: one) and uses an
 // index of the innermost declaration of each prefix beyond that, so any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a whole file into memory.
 #ifndef VANTRELXML_RWSF_READFILE_H
 #define VANTRELXML_RWSF_READFILE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RepeatedNames.h"
 
 #include <algorithm>

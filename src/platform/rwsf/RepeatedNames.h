@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether a list of names holds one name twice, in n log n time at most.
 #ifndef VANTRELXML_RWSF_REPEATEDNAMES_H
 #define VANTRELXML_RWSF_REPEATEDNAMES_H

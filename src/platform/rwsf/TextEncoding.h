@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Byte-level facts about a document text before it is parsed.
 #ifndef VANTRELXML_RWSF_TEXTENCODING_H
 #define VANTRELXML_RWSF_TEXTENCODING_H

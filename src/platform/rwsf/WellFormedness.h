@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The well-formedness rules of XML 1.0 and of namespaces in XML that the
 // structure parser lets through, checked in one pass over a UTF-8 document
 // text before anything is bound to it: characters XML cannot hold (raw or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Attributes of one element, in document order. A default namespace
 // declaration is kept apart from the ordinary attributes; prefixed namespace
 // declarations are not kept at all.

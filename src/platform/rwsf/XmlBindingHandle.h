@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Base of the document records: a record is a handle, and copies of it refer
 // to the same element of the tree.
 #ifndef VANTRELXML_RWSF_XMLBINDINGHANDLE_H

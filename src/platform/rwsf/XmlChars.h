@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character classes of XML 1.0 (fifth edition) and the UTF-8 form the
 // library reads and writes.
 #ifndef VANTRELXML_RWSF_XMLCHARS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "XmlDeclaration.h"
 
 #include "XmlChars.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The XML declaration at the start of a document, read by its grammar:
 // version, then an optional encoding, then an optional standalone, each in
 // matching quotes and parted by white space.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "XmlEscape.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Escaping of attribute values and text content, shared by the entry writer
 // and the document writer so that both produce the same form.
 #ifndef VANTRELXML_RWSF_XMLESCAPE_H

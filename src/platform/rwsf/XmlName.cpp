@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "XmlName.h"
 
 namespace rwsf {

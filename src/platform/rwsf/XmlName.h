@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qualified XML names and namespaces as the toolkit passes them around.
 #ifndef VANTRELXML_RWSF_XMLNAME_H
 #define VANTRELXML_RWSF_XMLNAME_H

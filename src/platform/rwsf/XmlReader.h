@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads one XML element from a text: its start tag (name and attributes) and
 // its text content. This is how parameter entries are read, so it is built
 // for speed: the start tag is scanned in place, attribute values are decoded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character and entity references of XML text, decoded. Only the five
 // predefined entities exist (no document type is ever read), and a
 // character reference must name a character a document can hold.

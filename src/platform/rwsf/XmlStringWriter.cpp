@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "XmlStringWriter.h"
 
 #include "XmlEscape.h"

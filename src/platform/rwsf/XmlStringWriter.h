@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes XML elements into a string. Used to make parameter entries.
 #ifndef VANTRELXML_RWSF_XMLSTRINGWRITER_H
 #define VANTRELXML_RWSF_XMLSTRINGWRITER_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Charset conversion between ISO-8859-1 (Latin-1) and UTF-8.
 #ifndef VANTRELXML_RWSF_XMLUTILS_H
 #define VANTRELXML_RWSF_XMLUTILS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Deep copy of a structure: every element below it is copied, so the copy
 // shares nothing with the original.
 #include "Records.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether a text is an Id the validity rules accept.
 #ifndef VANTRELXML_VANTREL_INTEGERTEXT_H
 #define VANTRELXML_VANTREL_INTEGERTEXT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the document tree as XML text in one pass: the XML declaration, the
 // root with the one namespace declaration, every element in the model's
 // order, two blanks of indentation per level. Parameter entries are written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One pass over a text in the plain form, building the records as it goes.
 // The walk follows the model's fixed depth; any byte it does not expect
 // throws NotPlain, which the entry point turns into "give up".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quick way in for documents in the forms people and tools leave them
 // in: one pass over the text builds the records directly, with no XML tree
 // in between.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The typed records of a tool set-up document.
 //
 // Every record is a handle: copies refer to the same element, so a change

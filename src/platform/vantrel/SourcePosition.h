@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a record's element starts in the text it was loaded from: a byte
 // offset into the UTF-8 form of that text. Eight bytes a record; records
 // made by a caller have none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StoredEntry.h"
 
 #include "../rwsf/XmlEscape.h"

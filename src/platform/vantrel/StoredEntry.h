@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text an entry is stored as, made from its attributes and content: the
 // form both loaders give every Parameter element, whatever its form in the
 // document.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TextPlaces.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines and columns of the offsets that records keep into their loaded
 // text. The table of line starts (and, for a text with characters beyond
 // ASCII, a table of character counts) is made once; each offset then takes

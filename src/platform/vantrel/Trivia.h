@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Comments and processing instructions of a loaded document, kept so that
 // every save writes them back where they stood.
 //

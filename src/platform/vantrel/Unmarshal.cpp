@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a document text into a new tree of records.
 //
 // pugixml parses the text; one walk over its nodes then checks every element

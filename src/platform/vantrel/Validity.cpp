@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The validity test of every record: each record conforms to its row of the
 // document model and every record inside it is valid.
 #include <algorithm>

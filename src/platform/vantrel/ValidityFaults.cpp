@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ValidityFaults.h"
 
 #include "IntegerText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which records of a tree break a validity rule, and why: the same rules
 // the records' isValid tests apply, one fault for each broken rule, in the
 // order the tree holds the records (the document's parts, then each

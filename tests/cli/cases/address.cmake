@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The address syntax on a document with awkward names: escaped types, an
 # omitted Id, a group without an Id, repeated Ids, values the library hands
 # out unconverted.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # apply and mixed --batch: one change file of sets, adds and deletes, each
 # line naming its verb; made all at once and saved once, or not at all.
 vx_copy(small.xml)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # --batch: several changes in one run, saved once, all or nothing.
 vx_copy(small.xml)
 file(WRITE "${WORK}/set.txt" "# new names\ntool Project \"Loop B\"\n\nstructure=1/system=Pressure Max 13\nglobal=Units Length,Unit=m 'two m'\n")

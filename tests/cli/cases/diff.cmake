@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # diff: the models compared by address, not the texts.
 vx_copy(small.xml)
 vx_copy(small.xml changed.xml)

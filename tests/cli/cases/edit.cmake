@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # set, add and delete change the file in place (or write -o OUT), and a
 # second run reads the change back.
 vx_copy(small.xml)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Bad input of every kind: one line on standard error, the right status,
 # and the file left alone.
 vx_copy(small.xml)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # format: the document rewritten in the form the library saves; --check
 # only answers whether it is already in that form.
 vx_copy(small.xml)

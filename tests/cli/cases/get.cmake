@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # get: one value read through each kind of address, and whole groups.
 vx_copy(small.xml)
 

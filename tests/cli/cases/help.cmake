@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every subcommand answers --help, and "help SUBCOMMAND", on standard output
 # with status 0.
 foreach(sub validate show get set add delete table new create remove copy-structure format diff)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # --json: one JSON document on standard output, parsed here with Python's
 # json module; texts as UTF-8 strings, numbers of tables as numbers.
 vx_copy(small.xml)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # new: a minimal valid document, never over an existing file unless --force.
 vx_run(ARGS new fresh.xml STATUS 0)
 vx_run(ARGS validate fresh.xml STATUS 0 STDOUT_TEXT "fresh.xml: valid\n")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Pipes and scripts: "-" is standard input for FILE and standard output for
 # -o; several files where a command reads many; write errors on standard
 # output are reported, not lost.

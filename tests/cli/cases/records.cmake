@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # create, remove and copy-structure: every kind of record, through the
 # library's own add, delete and copy methods.
 vx_copy(small.xml)

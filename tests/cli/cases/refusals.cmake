@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Options that exclude each other are refused with status 2, both named,
 # whichever order they come in; a refused argument is named as typed.
 vx_copy(small.xml)

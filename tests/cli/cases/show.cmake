@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # show: the outline of a document, with and without its entries.
 foreach(f small.xml odd.xml invalid.xml unparsable.xml)
   vx_copy(${f})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # table: result cells under the names of the "Header" groups.
 vx_copy(small.xml)
 vx_copy(odd.xml)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Control characters from a document reach a terminal escaped, so that a
 # document cannot send escape sequences to it; a pipe gets the bytes.
 vx_copy(small.xml)

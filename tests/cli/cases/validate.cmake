@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # validate: one verdict per file; the status is the worst of them.
 foreach(f small.xml invalid.xml unparsable.xml unknown-element.xml faults.xml foreign.xml)
   vx_copy(${f})

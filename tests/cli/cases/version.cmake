@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # --version (and -V) prints the tool's own version first, in the GNU form,
 # then the library's version text and its schema version text.
 foreach(flag --version -V)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The git recipe of docs/cli.md, run as it stands in a scratch repository:
 # after a change, git diff shows it by address (the external driver) and
 # git diff --no-ext-diff as outline lines (the text conversion).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # diff --batch A B writes a change file; apply A CHANGES must give a
 # document that diff calls equal to B. Each plan below makes B from A with
 # apply itself; what cannot be written as a change file is refused whole.

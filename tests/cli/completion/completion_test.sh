@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The bash completion, as bash calls it: COMP_LINE up to the cursor and
 # COMP_WORDS cut at '=' and ':' as bash cuts them.
 #   completion_test.sh COMPLETION_SCRIPT TOOL FIXTURE_DIR

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The tool's JSON outputs against schema/vantrelxml-cli.schema.json.
 
     schema_test.py TOOL SCHEMA FIXTURES EXAMPLE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # diff reads what it can read as a stream: process substitution, a pipe on
 # standard input, a FIFO once it has a writer; a FIFO nobody writes and a
 # device are refused at once.
