@@ -97,6 +97,13 @@ private:
         return m_text.substr(start, m_pos++ - start);
     }
 
+    // Bytes at or above 0x80 are judged only where the walk lets them
+    // through (values, content, the root's prefix): there they must be
+    // UTF-8 of characters XML can hold, or the general loader decides.
+    static void requireUtf8(std::string_view text) {
+        if (rwsf::firstBadUtf8(text) != std::string_view::npos) giveUp();
+    }
+
     void readDeclaration();
     // After the element name: its attributes into the slots. True when the
     // element has content, false for an empty-element tag.
@@ -352,6 +359,7 @@ bool PlainReader::storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const {
             const std::size_t length = rwsf::escapedTextPrefix(m_text.substr(pos));
             // An empty element is written "/>", never with an end tag.
             if (length == 0) return false;
+            requireUtf8(m_text.substr(pos, length));
             pos += length;
             bodyEnd = pos;
             if (at(pos) != '<' || at(pos + 1) != '/' || m_text.compare(pos + 2, m_prefix.size(), m_prefix) != 0 ||
@@ -366,8 +374,10 @@ bool PlainReader::storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const {
         if (pos == nameStart || !isPlainEntryAttributeName(m_text.substr(nameStart, pos - nameStart))) return false;
         if (at(pos) != '=' || at(pos + 1) != '"') return false;
         pos += 2;
+        const std::size_t valueStart = pos;
         pos += rwsf::escapedAttributePrefix(m_text.substr(pos));
         if (at(pos) != '"') return false;
+        requireUtf8(m_text.substr(valueStart, pos - valueStart));
         ++pos;
     }
 }
@@ -376,15 +386,17 @@ std::string_view PlainReader::readValue(std::string& buffer) {
     const char quote = peek();
     if (quote != '"' && quote != '\'') giveUp();
     const std::size_t start = ++m_pos;
-    bool references = false, blanks = false;
+    bool references = false, blanks = false, high = false;
     for (;; ++m_pos) {
         const char c = peek();
         if (c == quote) break;
         if (c == '&') references = true;
         else if (c == '\t' || c == '\n') blanks = true;
-        else if (c == '<' || static_cast<unsigned char>(c) < 0x20) giveUp();  // also \r, and the end of the text
+        else if (c == '<' || (static_cast<unsigned char>(c) < 0x20)) giveUp();  // also \r, and the end of the text
+        else high = high || static_cast<unsigned char>(c) >= 0x80;
     }
     const std::string_view raw = m_text.substr(start, m_pos++ - start);
+    if (high) requireUtf8(raw);
     if (!references && !blanks) return raw;
     // Tabs and line feeds written as they are read as blanks; written as
     // references they stay what they are.
@@ -462,7 +474,7 @@ void PlainReader::readEntry(EntryList& entries) {
     std::string_view content;
     if (hasContent) {
         const std::size_t contentStart = m_pos;
-        bool references = false;
+        bool references = false, high = false;
         for (;; ++m_pos) {
             const char c = peek();
             if (c == '<') break;
@@ -470,8 +482,10 @@ void PlainReader::readEntry(EntryList& entries) {
             const bool control = static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n';  // \r, the end
             if (cdataEnd || control) giveUp();
             references = references || c == '&';
+            high = high || static_cast<unsigned char>(c) >= 0x80;
         }
         content = m_text.substr(contentStart, m_pos - contentStart);
+        if (high) requireUtf8(content);
         if (references) {
             decodeInto(content, m_content);
             content = m_content;
@@ -641,6 +655,7 @@ SystemTool PlainReader::read() {
     const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : rootName.substr(0, colon);
     if (rootName.substr(colon == std::string_view::npos ? 0 : colon + 1) != "SystemTool") giveUp();
     if (colon != std::string_view::npos && (prefix.empty() || prefix == "xml" || prefix == "xmlns")) giveUp();
+    requireUtf8(prefix);
     m_prefixText = prefix.empty() ? std::string() : std::string(prefix) + ":";
     m_prefix = m_prefixText;
     const std::string declarationName = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
@@ -702,13 +717,15 @@ bool readPlainForm(const SourceText& text, SystemTool& out) {
         // conversion refuses goes the general way, which says why.
         std::string converted;
         const std::string& utf8 = rwsf::textInUtf8(*text, converted);
-        // The walk below judges only ASCII bytes; a text with bytes that
-        // are not UTF-8 of characters XML can hold goes the general way,
-        // which says where and lets the values that may hold them through.
-        if (rwsf::firstBadUtf8(utf8) != std::string::npos) return false;
+        // A text with bytes that are not UTF-8 of characters XML can hold
+        // goes the general way, which says where and lets the values that
+        // may hold them through. The walk judges them where it lets them
+        // through; a converted text, which the converter made, is judged
+        // whole beforehand.
         if (&utf8 == text.get()) {
             out = PlainReader(text, false).read();
         } else {
+            if (rwsf::firstBadUtf8(utf8) != std::string::npos) return false;
             if (converted.size() > std::numeric_limits<std::uint32_t>::max()) return false;
             out = PlainReader(std::make_shared<const std::string>(std::move(converted)), true).read();
         }

@@ -48,7 +48,9 @@ void EntryList::appendView(const SourceText& source, std::string_view entry) {
         texts().emplace_back(entry);  // a list holds views of one text only
         return;
     }
-    m_source = source;
+    // One hold of the source per list: taken with the first view, not
+    // copied again for each entry.
+    if (!m_source) m_source = source;
     m_views.push_back(
         View{static_cast<std::uint32_t>(entry.data() - source->data()), static_cast<std::uint32_t>(entry.size())});
 }
