@@ -5,7 +5,6 @@
 
 #include <deque>
 #include <initializer_list>
-#include <limits>
 #include <string>
 
 #include "../rwsf/DocumentEncoding.h"
@@ -58,7 +57,8 @@ class PlainReader {
 public:
     // `converted`: the text was converted to UTF-8 from the encoding its
     // declaration names, which is then taken as it stands.
-    PlainReader(const SourceText& text, bool converted) : m_source(text), m_text(*text), m_converted(converted) {}
+    PlainReader(const SourceText& text, bool converted)
+        : m_source(text), m_text(text->view()), m_converted(converted) {}
 
     SystemTool read();
 
@@ -702,13 +702,11 @@ SystemTool PlainReader::read() {
 }  // namespace
 
 bool readPlainForm(const SourceText& text, SystemTool& out) {
-    // Views hold 32-bit offsets; a larger text goes the general way.
-    if (text->size() > std::numeric_limits<std::uint32_t>::max()) return false;
     // Forms only the general loader reads are looked for before any work,
     // so that such a text costs no wasted pass: a CDATA section or a
     // document type declaration anywhere. Their second bytes ('[' and '!')
     // are rare, so the search runs at the speed of memory.
-    const std::string_view whole = *text;
+    const std::string_view whole = text->view();
     if (whole.find("[CDATA[") != std::string_view::npos || whole.find("!DOCTYPE") != std::string_view::npos)
         return false;
     try {
@@ -716,18 +714,17 @@ bool readPlainForm(const SourceText& text, SystemTool& out) {
         // general loader converts it, and read from there; one the
         // conversion refuses goes the general way, which says why.
         std::string converted;
-        const std::string& utf8 = rwsf::textInUtf8(*text, converted);
+        const std::string_view utf8 = rwsf::textInUtf8(text->view(), converted);
         // A text with bytes that are not UTF-8 of characters XML can hold
         // goes the general way, which says where and lets the values that
         // may hold them through. The walk judges them where it lets them
         // through; a converted text, which the converter made, is judged
         // whole beforehand.
-        if (&utf8 == text.get()) {
+        if (utf8.data() == text->data()) {
             out = PlainReader(text, false).read();
         } else {
             if (rwsf::firstBadUtf8(utf8) != std::string::npos) return false;
-            if (converted.size() > std::numeric_limits<std::uint32_t>::max()) return false;
-            out = PlainReader(std::make_shared<const std::string>(std::move(converted)), true).read();
+            out = PlainReader(std::make_shared<const LoadedText>(std::move(converted)), true).read();
         }
         return true;
     } catch (const NotPlain&) {
