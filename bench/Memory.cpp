@@ -35,11 +35,9 @@ std::string quoted(const std::string& word) {
     return out + "'";
 }
 
-}  // namespace
-
-bool measureLoadMemory(const std::string& loader, const std::string& file, LoadMemory& memory) {
-    const std::string command =
-        quoted(programDirectory() + "/vantrelxml_bench_memory") + " " + quoted(loader) + " " + quoted(file);
+// Runs the probe with `arguments` and reads its one line.
+bool runProbe(const std::string& arguments, LoadMemory& memory) {
+    const std::string command = quoted(programDirectory() + "/vantrelxml_bench_memory") + " " + arguments;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> probe(::popen(command.c_str(), "r"), &::pclose);
     if (!probe) {
         std::fprintf(stderr, "cannot run %s\n", command.c_str());
@@ -58,6 +56,16 @@ bool measureLoadMemory(const std::string& loader, const std::string& file, LoadM
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool measureLoadMemory(const std::string& loader, const std::string& file, LoadMemory& memory) {
+    return runProbe(quoted(loader) + " " + quoted(file), memory);
+}
+
+bool measureOneLoadMemory(const std::string& file, LoadMemory& memory) {
+    return runProbe("vantrel " + quoted(file) + " once", memory);
 }
 
 namespace {

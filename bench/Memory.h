@@ -28,6 +28,9 @@ struct LoadMemory {
 // Runs the probe with `loader` ("vantrel" or "pugixml") on `file`. False,
 // with a message on standard error, when the probe fails.
 bool measureLoadMemory(const std::string& loader, const std::string& file, LoadMemory& memory);
+// The same with one load only (the probe's `once`): for documents too large
+// to be held twice.
+bool measureOneLoadMemory(const std::string& file, LoadMemory& memory);
 
 // Loads the document five times in fresh processes with each loader, the
 // two taking turns, and adds the medians of: the peak memory of one load

@@ -5,7 +5,7 @@
 // (VmHWM) only ever grows: in the benchmark process it would hold the peaks
 // of everything run before, and a heap left warm by the other side.
 //
-//   vantrelxml_bench_memory vantrel|pugixml FILE
+//   vantrelxml_bench_memory vantrel|pugixml FILE [once]
 //
 // prints one line:
 //   before_kb=N peak_kb=N after_kb=N heap_kb=N load_ms=X reload_peak_kb=N reload_ms=X
@@ -13,7 +13,9 @@
 // heap in use with the document held, the wall-clock time of this first
 // load in a fresh process; then VmHWM after the second load, which replaced
 // the first document while it was held, and that load's time on the heap
-// the first one left warm).
+// the first one left warm). With `once` the library loads the file only
+// once (a document too large to be held twice); the reload fields then
+// repeat the first load's peak, with a time of 0.
 #include <malloc.h>
 
 #include <chrono>
@@ -80,8 +82,9 @@ int report(const Start& start, const FirstLoad& first, Clock::time_point reloadS
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::strcmp(argv[1], "vantrel") != 0 && std::strcmp(argv[1], "pugixml") != 0)) {
-        std::fprintf(stderr, "usage: %s vantrel|pugixml FILE\n", argv[0]);
+    const bool once = argc == 4 && std::strcmp(argv[3], "once") == 0;
+    if ((argc != 3 && !once) || (std::strcmp(argv[1], "vantrel") != 0 && std::strcmp(argv[1], "pugixml") != 0)) {
+        std::fprintf(stderr, "usage: %s vantrel|pugixml FILE [once]\n", argv[0]);
         return 2;
     }
     const char* file = argv[2];
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             if (round == 1) return report(start, first, reloadStart);
+            if (once) return endFirst(start, first) ? report(start, first, Clock::now()) : 2;
         }
     }
     pugi::xml_document doc;

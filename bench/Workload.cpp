@@ -38,8 +38,6 @@ Sizes Sizes::quick() {
     return s;
 }
 
-namespace {
-
 // A realistic set-up: many structures, each with system groups, components
 // with groups of twenty entries, controls and results with data tables.
 DocumentShape largeShape(std::size_t bytes) {
@@ -55,6 +53,8 @@ DocumentShape largeShape(std::size_t bytes) {
     shape.tables = {{500, 6}, {200, 4}, {50, 2}};
     return scaledToSize(shape, bytes);
 }
+
+namespace {
 
 // count structures of modest size; the last one holds count components.
 DocumentShape walkShape(int count) {

@@ -32,6 +32,9 @@ struct Sizes {
     static Sizes quick();  // a smoke run in seconds
 };
 
+// The shape of large.xml, scaled to at least `bytes`.
+DocumentShape largeShape(std::size_t bytes);
+
 // A generated document and where it lies.
 struct GeneratedDocument {
     std::string path;

@@ -2,7 +2,7 @@
 // vantrelxml_bench: runs the benchmark pairs (the library against pugixml or
 // against its own simpler operations) and prints the ratios with their goals.
 //
-//   vantrelxml_bench [--quick] [--data-dir=DIR] [--keep-data] [--no-memory] [Google Benchmark flags]
+//   vantrelxml_bench [--quick] [--data-dir=DIR] [--keep-data] [--no-memory] [--huge] [Google Benchmark flags]
 //
 // Every benchmark runs five times, the repetitions of all benchmarks in
 // random order, and the median counts: the machines this runs on are often
@@ -15,6 +15,9 @@
 //              under /tmp, removed at the end)
 // --keep-data  leave the generated documents in place
 // --no-memory  skip the peak-memory measurement of loading
+// --huge       only the document above 4 GiB: 4.3 GB written into the data
+//              directory, loaded once in a fresh process, removed again
+//              (about 6 GB of free memory and 4.3 GB of disk)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,6 +32,7 @@
 #include <vector>
 
 #include "DocumentForms.h"
+#include "HugeDocument.h"
 #include "Memory.h"
 #include "Registrations.h"
 
@@ -38,6 +42,7 @@ struct Options {
     bool quick = false;
     bool keepData = false;
     bool memory = true;
+    bool huge = false;
     std::string dataDir;
 };
 
@@ -47,6 +52,7 @@ bool parseOptions(int argc, char** argv, Options& o) {
         if (arg == "--quick") o.quick = true;
         else if (arg == "--keep-data") o.keepData = true;
         else if (arg == "--no-memory") o.memory = false;
+        else if (arg == "--huge") o.huge = true;
         else if (arg.rfind("--data-dir=", 0) == 0) o.dataDir = arg.substr(11);
         else {
             std::cerr << "unknown argument: " << arg << '\n';
@@ -136,6 +142,13 @@ int main(int argc, char** argv) {
     if (!parseOptions(count, args.data(), options)) return 2;
     try {
         DataDirectory data(options);
+        if (options.huge) {
+            std::vector<bench::Outcome> outcomes;
+            bench::addHugeDocumentOutcomes(data.path(), outcomes);
+            bench::printSummary(std::cout, outcomes);
+            benchmark::Shutdown();
+            return outcomes.empty() ? 1 : 0;
+        }
         bench::Workload workload(data.path(), options.quick ? bench::Sizes::quick() : bench::Sizes::full());
 
         std::vector<bench::Comparison> comparisons;

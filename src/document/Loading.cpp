@@ -24,7 +24,10 @@ using vx::kUnexpected;
 enum class Parsed { Ok, ParseError, ToolkitError, Unexpected };
 
 // The text as a loaded document holds it: moved in, never copied.
-Vantrel::SourceText held(std::string&& text) { return std::make_shared<const std::string>(std::move(text)); }
+Vantrel::SourceText held(std::string&& text) { return std::make_shared<const Vantrel::LoadedText>(std::move(text)); }
+Vantrel::SourceText held(vx::FileBytes&& bytes) {
+    return std::make_shared<const Vantrel::LoadedText>(std::move(bytes));
+}
 
 // Parses the text `readText` gives into `root`; reports instead of
 // throwing. The error text is the caller's to set, since the texts differ
@@ -87,9 +90,9 @@ int VantrelXML::iLoad_XML_File(std::string sDirectory, std::string sFileName) {
     const Parsed outcome = parseInto(
         m_document->root,
         [&] {
-            std::string text = rwsf::rwsfReadFile(path);
-            const std::size_t zero = rwsf::firstZeroCharacter(text);
-            if (zero != std::string::npos) text.resize(zero);
+            vx::FileBytes text = rwsf::rwsfReadFile(path);
+            const std::size_t zero = rwsf::firstZeroCharacter(text.view());
+            if (zero != std::string::npos) text.setSize(zero);
             return held(std::move(text));
         },
         parsed, m_document->notes);
@@ -127,7 +130,8 @@ int VantrelXML::iIsValid_XML_String(const std::string& sXML) {
     Vantrel::SystemTool tested;
     Vantrel::SourceText parsed;
     const Parsed outcome = parseInto(
-        tested, [&] { return Vantrel::SourceText(Vantrel::SourceText(), &sXML); }, parsed, m_document->notes);
+        tested, [&] { return std::make_shared<const Vantrel::LoadedText>(Vantrel::LoadedText::Outside{}, sXML); },
+        parsed, m_document->notes);
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, false);
     m_document->notes.tested();
     return vx::validityWalk(tested, m_sLastError);

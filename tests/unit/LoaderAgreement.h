@@ -43,7 +43,7 @@ inline std::string callerView(const Vantrel::SystemTool& tree, TranscriptOptions
 inline LoaderAgreement compareLoaders(const std::string& text, TranscriptOptions options = {}) {
     LoaderAgreement result;
     Vantrel::SystemTool quick;
-    result.quickLoaded = Vantrel::readPlainForm(std::make_shared<const std::string>(text), quick);
+    result.quickLoaded = Vantrel::readPlainForm(std::make_shared<const Vantrel::LoadedText>(text), quick);
     if (!result.quickLoaded) return result;
     Vantrel::SystemTool general;
     try {

@@ -224,7 +224,7 @@ TEST(TextPlaces, PlaceOffsetsOnALineOf50MegabytesWithCharactersBeyondAscii) {
     text.reserve(size + 4);
     for (std::size_t i = 0; text.size() < size; ++i) text += i % 3 ? "a" : "\xC3\xA9";
     text += "\nx";
-    const Vantrel::TextPlaces places(std::make_shared<const std::string>(text), Vantrel::SourceForm::Utf8);
+    const Vantrel::TextPlaces places(std::make_shared<const Vantrel::LoadedText>(text), Vantrel::SourceForm::Utf8);
     // Every 997th character start of the long line, its column counted here
     // in one pass.
     std::size_t wrong = 0, asked = 0;

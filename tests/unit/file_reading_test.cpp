@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #if !defined(_WIN32)
 #  include <sys/stat.h>
@@ -39,7 +40,8 @@ TEST(FileReading, OnlyRegularFilesAreReadAndNothingElseBlocks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string text = "untouched", error;
+        vx::FileBytes text;
+        std::string error;
         EXPECT_FALSE(vx::readRegularFile(c.path, text, error));
         EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << error;
         VantrelXML x;
@@ -56,13 +58,43 @@ TEST(FileReading, RegularFileIsReadWhole) {
         std::string content(size, 'x');
         for (std::size_t i = 0; i < size; i += 4093) content[i] = static_cast<char>('a' + i % 26);
         writeFile(dir.file("f"), content);
-        std::string text, error;
+        vx::FileBytes text;
+        std::string error;
         ASSERT_TRUE(vx::readRegularFile(dir.file("f"), text, error)) << error;
-        EXPECT_EQ(text, content);
+        EXPECT_EQ(text.view(), content);
     }
     writeFile(dir.file("doc.xml"), exampleDocument());
     VantrelXML x;
     EXPECT_EQ(x.iLoad_XML_File(dir.path(), "doc.xml"), 1);
+}
+
+// The buffer a file is read into grows when the file turned out longer
+// than its size said: what was read stays, in order, whatever the room.
+TEST(FileReading, BufferKeepsItsBytesInOrderAsItGrows) {
+    struct Case {
+        std::size_t room;
+        std::vector<std::size_t> chunks;
+    };
+    const Case cases[] = {
+        {0, {1, 1, 1}}, {0, {65536, 3}}, {5, {5, 1}}, {5, {2, 2, 2, 2}}, {100, {40, 61, 0, 300, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        vx::FileBytes bytes(c.room);
+        std::string expected;
+        for (const std::size_t n : c.chunks) {
+            std::string chunk(n, 'a');
+            for (std::size_t i = 0; i < n; ++i) chunk[i] = static_cast<char>('a' + (expected.size() + i) % 26);
+            bytes.append(chunk.data(), chunk.size());
+            expected += chunk;
+            ASSERT_GE(bytes.capacity(), bytes.size());
+            EXPECT_EQ(bytes.view(), expected);
+        }
+        // A size is never set past the room.
+        bytes.setSize(bytes.capacity() + 10);
+        EXPECT_EQ(bytes.size(), bytes.capacity());
+        EXPECT_EQ(bytes.view().substr(0, expected.size()), expected);
+    }
 }
 
 }  // namespace

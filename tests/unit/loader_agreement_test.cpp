@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "LoaderAgreement.h"
 #include "TestSupport.h"
@@ -32,7 +34,7 @@ std::string withStructure(const std::string& structure) {
 }
 
 struct Case {
-    const char* name;
+    std::string name;
     std::string text;
     bool quick;  // whether the quick loader must take it
 };
@@ -285,6 +287,69 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SecondRoot", kRootStart + kRootEnd + kRootStart + kRootEnd, false},
         Case{"CutOff", withEntries("<Vantrel:Parameter A=\"1\">x").substr(0, 200), false},
         Case{"OtherRoot", "<Vantrel:SystemStructure xmlns:Vantrel=\"http://vantrel.org/Vantrel\"/>", false}));
+
+// Every place where the quick loader lets bytes above ASCII through, each
+// with characters of one to four bytes (taken) and with bytes that are not
+// UTF-8 of XML characters (left to the general loader): a cut sequence, an
+// overlong form, a surrogate, a non-character, a code point past U+10FFFF.
+std::vector<Case> bytesAboveAsciiCases() {
+    struct Place {
+        const char* name;
+        std::string (*make)(const std::string& bytes);
+    };
+    static const Place places[] = {
+        {"StoredEntryValue",
+         [](const std::string& b) { return withEntries("<Vantrel:Parameter Name=\"a" + b + "\"/>"); }},
+        {"StoredEntryContent",
+         [](const std::string& b) { return withEntries("<Vantrel:Parameter>a" + b + "</Vantrel:Parameter>"); }},
+        {"RebuiltEntryValue",
+         [](const std::string& b) { return withEntries("<Vantrel:Parameter Name='a" + b + "'/>"); }},
+        {"RebuiltEntryContent",
+         [](const std::string& b) {
+             return withEntries("<Vantrel:Parameter Name='v'>a" + b + "</Vantrel:Parameter>");
+         }},
+        {"ContentWithReference",
+         [](const std::string& b) { return withEntries("<Vantrel:Parameter>&amp;" + b + "</Vantrel:Parameter>"); }},
+        {"StructureAttribute",
+         [](const std::string& b) { return withStructure("<Vantrel:SystemStructure Id=\"a" + b + "\"/>"); }},
+        {"OtherPrefixEntry",
+         [](const std::string& b) {
+             return "<p:SystemTool xmlns:p=\"http://vantrel.org/Vantrel\"><p:SystemStructure Id=\"1\">"
+                    "<p:Parameter N=\"a" +
+                    b + "\">a" + b + "</p:Parameter></p:SystemStructure></p:SystemTool>";
+         }},
+    };
+    const std::pair<const char*, std::string> good[] = {{"Latin", "\xC3\xA9"},
+                                                        {"Euro", "\xE2\x82\xAC"},
+                                                        {"Astral", "\xF0\x9F\x98\x80"},
+                                                        {"LastBeforeNonCharacters", "\xEF\xBF\xBD"}};
+    const std::pair<const char*, std::string> bad[] = {{"CutSequence", "\xC3"},
+                                                       {"LoneContinuation", "\x80"},
+                                                       {"Overlong", "\xC0\xAF"},
+                                                       {"OverlongThreeBytes", "\xE0\x80\xAF"},
+                                                       {"Surrogate", "\xED\xA0\x80"},
+                                                       {"NonCharacter", "\xEF\xBF\xBE"},
+                                                       {"PastLastCodePoint", "\xF4\x90\x80\x80"},
+                                                       {"Latin1Byte", "\xE9t"}};
+    std::vector<Case> cases;
+    for (const Place& place : places) {
+        for (const auto& [kind, bytes] : good) {
+            cases.push_back(Case{std::string(place.name) + kind, place.make(bytes), true});
+        }
+        for (const auto& [kind, bytes] : bad) {
+            cases.push_back(Case{std::string(place.name) + kind, place.make(bytes), false});
+        }
+    }
+    // The root's prefix is a name: only letters that names may hold.
+    cases.push_back(Case{"RootPrefixLatin",
+                         "<p\xC3\xA9:SystemTool xmlns:p\xC3\xA9=\"http://vantrel.org/Vantrel\"></p\xC3\xA9:SystemTool>",
+                         true});
+    cases.push_back(Case{"RootPrefixCutSequence",
+                         "<p\xC3:SystemTool xmlns:p\xC3=\"http://vantrel.org/Vantrel\"></p\xC3:SystemTool>", false});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(BytesAboveAscii, LoaderAgreementTable, testing::ValuesIn(bytesAboveAsciiCases()));
 
 // The library's own output is the plain form: whatever it saves, the quick
 // loader takes, so saved files always load the quick way.

@@ -423,7 +423,7 @@ TEST(WellFormedIn, SoundDocumentsStillLoad) {
 TEST(WellFormedIn, TheSavedExampleTakesTheQuickWay) {
     // Otherwise the tables above would not reach the quick loader at all.
     Vantrel::SystemTool tree;
-    EXPECT_TRUE(Vantrel::readPlainForm(std::make_shared<const std::string>(savedExample()), tree));
+    EXPECT_TRUE(Vantrel::readPlainForm(std::make_shared<const Vantrel::LoadedText>(savedExample()), tree));
 }
 
 bool haveXmllint() {

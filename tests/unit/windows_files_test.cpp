@@ -148,7 +148,8 @@ TEST(WindowsReading, OnlyFilesOnADiskAreReadAndNothingElseBlocks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string text = "untouched", error;
+        vx::FileBytes text;
+        std::string error;
         EXPECT_FALSE(vx::readRegularFile(c.path, text, error));
         EXPECT_EQ(error.rfind(c.errorStart + c.path, 0), 0u) << error;
         VantrelXML x;

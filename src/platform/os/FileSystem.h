@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "FileBytes.h"
+
 namespace vx {
 
 #if defined(_WIN32)
@@ -41,10 +43,11 @@ bool pathExists(const std::string& path);
 // everything, as a read-only file does on other systems.
 bool isReadOnlyFile(const std::string& path);
 
-// Reads a whole regular file. Returns false, with the reason in `error`,
-// when the path names no regular file (a directory, a FIFO, a device: none
-// of them is opened in a way that could block or never end) or reading fails.
-bool readRegularFile(const std::string& path, std::string& text, std::string& error);
+// Reads a whole regular file into a new buffer (its bytes are never filled
+// twice). Returns false, with the reason in `error`, when the path names no
+// regular file (a directory, a FIFO, a device: none of them is opened in a
+// way that could block or never end) or reading fails.
+bool readRegularFile(const std::string& path, FileBytes& bytes, std::string& error);
 
 // Receives the text of a file in chunks, in order.
 using ChunkSink = std::function<void(const char*, std::size_t)>;

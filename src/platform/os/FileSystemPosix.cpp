@@ -451,7 +451,7 @@ void adviseHugePages(char* data, std::size_t size) {
 
 }  // namespace
 
-bool readRegularFile(const std::string& path, std::string& text, std::string& error) {
+bool readRegularFile(const std::string& path, FileBytes& bytes, std::string& error) {
     // Opened without waiting (a FIFO would block an ordinary open) and
     // judged by what was opened, not by an earlier look at the path.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -469,16 +469,16 @@ bool readRegularFile(const std::string& path, std::string& text, std::string& er
 
     // Straight into the text, at the size seen, then on to the end, which
     // may lie further if the file grew.
-    text.clear();
-    text.reserve(static_cast<std::size_t>(st.st_size));
+    // The buffer is not filled first: each page is touched once, by the
+    // read.
+    FileBytes text(static_cast<std::size_t>(st.st_size));
     adviseHugePages(text.data(), text.capacity());
-    text.assign(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t got = 0;
     char chunk[65536];
     for (;;) {
-        const bool full = got == text.size();  // past the size seen: a chunk at a time
+        const bool full = got == text.capacity();  // past the size seen: a chunk at a time
         const ssize_t n = full ? ::read(fd.get(), chunk, sizeof chunk)
-                               : ::read(fd.get(), text.data() + got, text.size() - got);
+                               : ::read(fd.get(), text.data() + got, text.capacity() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             error = "cannot read " + path + ": " + std::strerror(errno);
@@ -487,8 +487,9 @@ bool readRegularFile(const std::string& path, std::string& text, std::string& er
         if (n == 0) break;
         if (full) text.append(chunk, static_cast<std::size_t>(n));
         got += static_cast<std::size_t>(n);
+        text.setSize(got);
     }
-    text.resize(got);
+    bytes = std::move(text);
     return true;
 }
 

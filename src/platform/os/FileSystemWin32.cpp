@@ -366,7 +366,7 @@ bool isReadOnlyFile(const std::string& path) {
            (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-bool readRegularFile(const std::string& path, std::string& text, std::string& error) {
+bool readRegularFile(const std::string& path, FileBytes& bytes, std::string& error) {
     const std::wstring wide = systemPath(path);
     // Without backup semantics a directory does not open; other programs
     // may go on reading, writing and renaming while this reads.
@@ -388,13 +388,13 @@ bool readRegularFile(const std::string& path, std::string& text, std::string& er
     }
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(h.get(), &size)) size.QuadPart = 0;
-    text.assign(static_cast<std::size_t>(size.QuadPart), '\0');
+    FileBytes text(static_cast<std::size_t>(size.QuadPart));  // not filled first
     std::size_t got = 0;
     char chunk[65536];
     for (;;) {
-        const bool full = got == text.size();  // past the size seen: a chunk at a time
+        const bool full = got == text.capacity();  // past the size seen: a chunk at a time
         char* into = full ? chunk : text.data() + got;
-        const std::size_t room = full ? sizeof chunk : text.size() - got;
+        const std::size_t room = full ? sizeof chunk : text.capacity() - got;
         const DWORD ask = room > (DWORD(1) << 30) ? (DWORD(1) << 30) : static_cast<DWORD>(room);
         DWORD n = 0;
         if (!::ReadFile(h.get(), into, ask, &n, nullptr)) {
@@ -404,8 +404,9 @@ bool readRegularFile(const std::string& path, std::string& text, std::string& er
         if (n == 0) break;
         if (full) text.append(chunk, n);
         got += n;
+        text.setSize(got);
     }
-    text.resize(got);
+    bytes = std::move(text);
     return true;
 }
 

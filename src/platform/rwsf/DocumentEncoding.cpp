@@ -99,7 +99,7 @@ void latin1ToUtf8(std::string_view t, std::string& out) {
 
 }  // namespace
 
-const std::string& textInUtf8(const std::string& original, std::string& converted) {
+std::string_view textInUtf8(std::string_view original, std::string& converted) {
     const Form form = formOf(original);
     if (form.units != Units::Eight) {
         decodeWide(original, form, converted);

@@ -8,6 +8,7 @@
 #define VANTRELXML_RWSF_DOCUMENTENCODING_H
 
 #include <string>
+#include <string_view>
 
 namespace rwsf {
 
@@ -16,7 +17,7 @@ namespace rwsf {
 // form (without a byte order mark). Throws XmlParseException, with the
 // position, for the faults above and for a text the declared encoding
 // cannot read.
-const std::string& textInUtf8(const std::string& original, std::string& converted);
+std::string_view textInUtf8(std::string_view original, std::string& converted);
 
 }  // namespace rwsf
 

@@ -6,8 +6,9 @@
 
 namespace rwsf {
 
-std::string rwsfReadFile(const std::string& path) {
-    std::string text, error;
+vx::FileBytes rwsfReadFile(const std::string& path) {
+    vx::FileBytes text;
+    std::string error;
     if (!vx::readRegularFile(path, text, error)) throw Exception(error);
     return text;
 }

@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "../os/FileBytes.h"
+
 namespace rwsf {
 
 // The file's bytes, unchanged. Throws rwsf::Exception when the path is not a
 // regular file or cannot be read.
-std::string rwsfReadFile(const std::string& path);
+vx::FileBytes rwsfReadFile(const std::string& path);
 
 }  // namespace rwsf
 

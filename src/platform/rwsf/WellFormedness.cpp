@@ -388,8 +388,8 @@ void checkWellFormed(std::string_view text, const Leniency& leniency) {
 
 namespace rwsf {
 
-const std::string& wellFormedUtf8(const std::string& original, std::string& converted, const Leniency& leniency) {
-    const std::string& text = textInUtf8(original, converted);
+std::string_view wellFormedUtf8(std::string_view original, std::string& converted, const Leniency& leniency) {
+    const std::string_view text = textInUtf8(original, converted);
     checkWellFormed(text, leniency);
     return text;
 }

@@ -33,7 +33,7 @@ void checkWellFormed(std::string_view text, const Leniency& leniency);
 // A document text as it arrives, in any encoding the library reads, brought
 // to UTF-8 (textInUtf8) and checked as above: the UTF-8 text, `original`
 // itself or `converted`.
-const std::string& wellFormedUtf8(const std::string& original, std::string& converted, const Leniency& leniency);
+std::string_view wellFormedUtf8(std::string_view original, std::string& converted, const Leniency& leniency);
 
 }  // namespace rwsf
 

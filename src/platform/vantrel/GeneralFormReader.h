@@ -12,7 +12,7 @@ namespace Vantrel {
 
 // The records of `text`. Throws rwsf::XmlParseException for text that is not
 // well-formed and rwsf::Exception for well-formed text the model cannot hold.
-SystemTool readGeneralForm(const std::string& text);
+SystemTool readGeneralForm(std::string_view text);
 
 }  // namespace Vantrel
 

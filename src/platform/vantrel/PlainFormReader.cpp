@@ -6,7 +6,6 @@
 
 #include <deque>
 #include <initializer_list>
-#include <limits>
 #include <string>
 
 #include "../rwsf/DocumentEncoding.h"
@@ -59,7 +58,8 @@ class PlainReader {
 public:
     // `converted`: the text was converted to UTF-8 from the encoding its
     // declaration names, which is then taken as it stands.
-    PlainReader(const SourceText& text, bool converted) : m_source(text), m_text(*text), m_converted(converted) {}
+    PlainReader(const SourceText& text, bool converted)
+        : m_source(text), m_text(text->view()), m_converted(converted) {}
 
     SystemTool read();
 
@@ -96,6 +96,13 @@ private:
             if (c == '&' || c == '<' || (static_cast<unsigned char>(c) < 0x20)) giveUp();
         }
         return m_text.substr(start, m_pos++ - start);
+    }
+
+    // Bytes at or above 0x80 are judged only where the walk lets them
+    // through (values, content, the root's prefix): there they must be
+    // UTF-8 of characters XML can hold, or the general loader decides.
+    static void requireUtf8(std::string_view text) {
+        if (rwsf::firstBadUtf8(text) != std::string_view::npos) giveUp();
     }
 
     void readDeclaration();
@@ -353,6 +360,7 @@ bool PlainReader::storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const {
             const std::size_t length = rwsf::escapedTextPrefix(m_text.substr(pos));
             // An empty element is written "/>", never with an end tag.
             if (length == 0) return false;
+            requireUtf8(m_text.substr(pos, length));
             pos += length;
             bodyEnd = pos;
             if (at(pos) != '<' || at(pos + 1) != '/' || m_text.compare(pos + 2, m_prefix.size(), m_prefix) != 0 ||
@@ -367,8 +375,10 @@ bool PlainReader::storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const {
         if (pos == nameStart || !isPlainEntryAttributeName(m_text.substr(nameStart, pos - nameStart))) return false;
         if (at(pos) != '=' || at(pos + 1) != '"') return false;
         pos += 2;
+        const std::size_t valueStart = pos;
         pos += rwsf::escapedAttributePrefix(m_text.substr(pos));
         if (at(pos) != '"') return false;
+        requireUtf8(m_text.substr(valueStart, pos - valueStart));
         ++pos;
     }
 }
@@ -377,15 +387,17 @@ std::string_view PlainReader::readValue(std::string& buffer) {
     const char quote = peek();
     if (quote != '"' && quote != '\'') giveUp();
     const std::size_t start = ++m_pos;
-    bool references = false, blanks = false;
+    bool references = false, blanks = false, high = false;
     for (;; ++m_pos) {
         const char c = peek();
         if (c == quote) break;
         if (c == '&') references = true;
         else if (c == '\t' || c == '\n') blanks = true;
-        else if (c == '<' || static_cast<unsigned char>(c) < 0x20) giveUp();  // also \r, and the end of the text
+        else if (c == '<' || (static_cast<unsigned char>(c) < 0x20)) giveUp();  // also \r, and the end of the text
+        else high = high || static_cast<unsigned char>(c) >= 0x80;
     }
     const std::string_view raw = m_text.substr(start, m_pos++ - start);
+    if (high) requireUtf8(raw);
     if (!references && !blanks) return raw;
     // Tabs and line feeds written as they are read as blanks; written as
     // references they stay what they are.
@@ -463,7 +475,7 @@ void PlainReader::readEntry(EntryList& entries) {
     std::string_view content;
     if (hasContent) {
         const std::size_t contentStart = m_pos;
-        bool references = false;
+        bool references = false, high = false;
         for (;; ++m_pos) {
             const char c = peek();
             if (c == '<') break;
@@ -471,8 +483,10 @@ void PlainReader::readEntry(EntryList& entries) {
             const bool control = static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n';  // \r, the end
             if (cdataEnd || control) giveUp();
             references = references || c == '&';
+            high = high || static_cast<unsigned char>(c) >= 0x80;
         }
         content = m_text.substr(contentStart, m_pos - contentStart);
+        if (high) requireUtf8(content);
         if (references) {
             decodeInto(content, m_content);
             content = m_content;
@@ -642,6 +656,7 @@ SystemTool PlainReader::read() {
     const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : rootName.substr(0, colon);
     if (rootName.substr(colon == std::string_view::npos ? 0 : colon + 1) != "SystemTool") giveUp();
     if (colon != std::string_view::npos && (prefix.empty() || prefix == "xml" || prefix == "xmlns")) giveUp();
+    requireUtf8(prefix);
     m_prefixText = prefix.empty() ? std::string() : std::string(prefix) + ":";
     m_prefix = m_prefixText;
     const std::string declarationName = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
@@ -688,13 +703,11 @@ SystemTool PlainReader::read() {
 }  // namespace
 
 bool readPlainForm(const SourceText& text, SystemTool& out) {
-    // Views hold 32-bit offsets; a larger text goes the general way.
-    if (text->size() > std::numeric_limits<std::uint32_t>::max()) return false;
     // Forms only the general loader reads are looked for before any work,
     // so that such a text costs no wasted pass: a CDATA section or a
     // document type declaration anywhere. Their second bytes ('[' and '!')
     // are rare, so the search runs at the speed of memory.
-    const std::string_view whole = *text;
+    const std::string_view whole = text->view();
     if (whole.find("[CDATA[") != std::string_view::npos || whole.find("!DOCTYPE") != std::string_view::npos)
         return false;
     try {
@@ -702,16 +715,17 @@ bool readPlainForm(const SourceText& text, SystemTool& out) {
         // general loader converts it, and read from there; one the
         // conversion refuses goes the general way, which says why.
         std::string converted;
-        const std::string& utf8 = rwsf::textInUtf8(*text, converted);
-        // The walk below judges only ASCII bytes; a text with bytes that
-        // are not UTF-8 of characters XML can hold goes the general way,
-        // which says where and lets the values that may hold them through.
-        if (rwsf::firstBadUtf8(utf8) != std::string::npos) return false;
-        if (&utf8 == text.get()) {
+        const std::string_view utf8 = rwsf::textInUtf8(text->view(), converted);
+        // A text with bytes that are not UTF-8 of characters XML can hold
+        // goes the general way, which says where and lets the values that
+        // may hold them through. The walk judges them where it lets them
+        // through; a converted text, which the converter made, is judged
+        // whole beforehand.
+        if (utf8.data() == text->data()) {
             out = PlainReader(text, false).read();
         } else {
-            if (converted.size() > std::numeric_limits<std::uint32_t>::max()) return false;
-            out = PlainReader(std::make_shared<const std::string>(std::move(converted)), true).read();
+            if (rwsf::firstBadUtf8(utf8) != std::string::npos) return false;
+            out = PlainReader(std::make_shared<const LoadedText>(std::move(converted)), true).read();
         }
         return true;
     } catch (const NotPlain&) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Records.h"
 
+#include <limits>
+
 namespace Vantrel {
 
 const char* const kNamespaceUri = "http://vantrel.org/Vantrel";
@@ -28,6 +30,7 @@ ParameterVector& EntryList::texts() {
         m_views = std::vector<View>();
         m_owned = std::string();
         m_source.reset();
+        m_base = nullptr;
     }
     return m_texts;
 }
@@ -49,9 +52,16 @@ void EntryList::appendView(const SourceText& source, std::string_view entry) {
         texts().emplace_back(entry);  // a list holds views of one text only
         return;
     }
-    m_source = source;
-    m_views.push_back(
-        View{static_cast<std::uint32_t>(entry.data() - source->data()), static_cast<std::uint32_t>(entry.size())});
+    // One hold of the source per list: taken with the first view, not
+    // copied again for each entry.
+    if (!m_source) m_source = source;
+    if (!m_base) m_base = entry.data();
+    const auto offset = static_cast<std::size_t>(entry.data() - m_base);
+    if (offset > std::numeric_limits<std::uint32_t>::max()) {
+        texts().emplace_back(entry);
+        return;
+    }
+    m_views.push_back(View{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(entry.size())});
 }
 
 }  // namespace Vantrel

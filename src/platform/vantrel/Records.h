@@ -24,6 +24,7 @@
 
 #include "../rwsf/XmlBindingHandle.h"
 #include "../rwsf/XmlName.h"
+#include "LoadedText.h"
 #include "SourcePosition.h"
 #include "Trivia.h"
 
@@ -33,7 +34,7 @@ using ParameterVector = std::vector<std::string>;
 
 // The text a document was loaded from, held by every entry list that views
 // it. It never changes, so any number of lists and copies may share it.
-using SourceText = std::shared_ptr<const std::string>;
+using SourceText = std::shared_ptr<const LoadedText>;
 
 // The entries of one record. A loaded list is a row of views into the
 // loaded text (whose bytes are already the entry texts); the texts are made
@@ -45,7 +46,7 @@ public:
     EntryList() = default;
     EntryList(const ParameterVector& texts) : m_texts(texts) {}  // NOLINT: lists of texts convert
     EntryList& operator=(const ParameterVector& texts) {
-        m_source.reset(), m_views.clear(), m_owned.clear(), m_texts = texts, m_trivia.clear();
+        m_source.reset(), m_base = nullptr, m_views.clear(), m_owned.clear(), m_texts = texts, m_trivia.clear();
         return *this;
     }
 
@@ -55,7 +56,7 @@ public:
         if (!m_source) return m_texts[i];
         const View& view = m_views[i];
         if (view.length & kOwned) return std::string_view(m_owned.data() + view.offset, view.length & ~kOwned);
-        return std::string_view(m_source->data() + view.offset, view.length);
+        return std::string_view(m_base + view.offset, view.length);
     }
 
     // The entries as texts of their own, for a change.
@@ -63,8 +64,10 @@ public:
     // Whether `list` is this list's own texts (handed out by texts()).
     bool isTextsOf(const ParameterVector& list) const { return &list == &m_texts; }
 
-    // Appends a view of `entry`, which lies inside `source`. The loaded text
-    // holds at most 4 GiB (the loader sees to it).
+    // Appends a view of `entry`, which lies inside `source` after the
+    // entries appended before it. The views count from the list's first
+    // one, so a text of any size is viewed; a list whose entries lie 4 GiB
+    // apart or more is made texts.
     void appendView(const SourceText& source, std::string_view entry);
     // Appends an entry whose text the loader made (the document held it in
     // another form), beside the views of `source`.
@@ -79,15 +82,17 @@ public:
     void eraseTriviaOf(std::size_t entry) { m_trivia.erase(entry); }
 
 private:
-    // A view of the source or, with kOwned in the length, of m_owned.
+    // A view of the source from m_base or, with kOwned in the length, of
+    // m_owned.
     struct View {
         std::uint32_t offset;
         std::uint32_t length;
     };
     static constexpr std::uint32_t kOwned = 0x80000000u;
     ParameterVector m_texts;
-    SourceText m_source;  // set while the list is views
-    std::string m_owned;  // while the list is views: the texts of its owned entries, one after another
+    SourceText m_source;           // set while the list is views
+    const char* m_base = nullptr;  // in m_source: the first view's text, which views count from
+    std::string m_owned;           // while the list is views: the texts of its owned entries, one after another
     std::vector<View> m_views;
     EntryTrivia m_trivia;
 };

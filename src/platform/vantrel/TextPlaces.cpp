@@ -27,9 +27,8 @@ std::string utf8Form(std::string_view text, SourceForm form) {
     // The conversion the loader made; it succeeded then, so it does now.
     std::string converted;
     try {
-        std::string original(text);
-        const std::string& utf8 = rwsf::textInUtf8(original, converted);
-        if (&utf8 == &original) return original;
+        const std::string_view utf8 = rwsf::textInUtf8(text, converted);
+        if (utf8.data() == text.data()) return std::string(text);
     } catch (const rwsf::Exception&) {
         converted.clear();
     }
@@ -39,9 +38,9 @@ std::string utf8Form(std::string_view text, SourceForm form) {
 TextPlaces::TextPlaces(SourceText loaded, SourceForm form) : m_loaded(std::move(loaded)) {
     if (!m_loaded) return;
     if (form == SourceForm::Utf8) {
-        m_text = *m_loaded;
+        m_text = m_loaded->view();
     } else {
-        m_converted = utf8Form(*m_loaded, form);
+        m_converted = utf8Form(m_loaded->view(), form);
         m_text = m_converted;
     }
     if (m_text.compare(0, 3, "\xEF\xBB\xBF") == 0) m_first = 3;

@@ -621,14 +621,14 @@ pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view t
 
 }  // namespace
 
-SystemTool readGeneralForm(const std::string& original) {
+SystemTool readGeneralForm(std::string_view original) {
     if (rwsf::firstZeroCharacter(original) != std::string::npos)
         throw rwsf::XmlParseException("the text holds a zero character");
 
     // Every text reaches the parser in UTF-8, checked for what the parser
     // lets through before anything is bound to it.
     std::string converted;
-    const std::string& text = rwsf::wellFormedUtf8(original, converted, kLeniency);
+    const std::string_view text = rwsf::wellFormedUtf8(original, converted, kLeniency);
 
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
@@ -646,12 +646,12 @@ SystemTool readGeneralForm(const std::string& original) {
     const pugi::xml_node root = documentElement(doc, text, before, after);
     Loader loader(text);
     SystemTool tool = loader.load(root, before, after);
-    tool.node().form = &text == &original ? SourceForm::Utf8 : SourceForm::Converted;
+    tool.node().form = text.data() == original.data() ? SourceForm::Utf8 : SourceForm::Converted;
     return tool;
 }
 
 void SystemTool::unmarshal(const std::string& text, const rwsf::XmlName&) {
-    unmarshal(std::make_shared<const std::string>(text));
+    unmarshal(std::make_shared<const LoadedText>(text));
 }
 
 void SystemTool::unmarshal(const SourceText& text) {
@@ -660,7 +660,7 @@ void SystemTool::unmarshal(const SourceText& text) {
     // on anything else, and the general loader then decides.
     if (readPlainForm(text, *this)) return;
 #endif
-    SystemTool loaded = readGeneralForm(*text);
+    SystemTool loaded = readGeneralForm(text->view());
     m_node = loaded.nodePointer();
 }
 

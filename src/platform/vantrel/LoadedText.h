@@ -1,0 +1,43 @@
+// The text a document was loaded from, as the loaded records hold it: the
+// bytes of a file read into a buffer of their own, a text moved in from a
+// caller, or a view of a caller's text that outlives the records.
+#ifndef VANTRELXML_VANTREL_LOADEDTEXT_H
+#define VANTRELXML_VANTREL_LOADEDTEXT_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "../os/FileBytes.h"
+
+namespace Vantrel {
+
+class LoadedText {
+public:
+    explicit LoadedText(std::string text) : m_string(std::move(text)), m_view(m_string) {}
+    explicit LoadedText(vx::FileBytes bytes) : m_bytes(std::move(bytes)), m_view(m_bytes.view()) {}
+    // Only a view: `outside` must outlive every record that views it.
+    struct Outside {};
+    LoadedText(Outside, std::string_view outside) : m_view(outside) {}
+
+    // The view may point into the object itself: it stays where it was made.
+    LoadedText(const LoadedText&) = delete;
+    LoadedText& operator=(const LoadedText&) = delete;
+    LoadedText(LoadedText&&) = delete;
+    LoadedText& operator=(LoadedText&&) = delete;
+    ~LoadedText() = default;
+
+    const char* data() const { return m_view.data(); }
+    std::size_t size() const { return m_view.size(); }
+    std::string_view view() const { return m_view; }
+
+private:
+    std::string m_string;
+    vx::FileBytes m_bytes;
+    std::string_view m_view;
+};
+
+}  // namespace Vantrel
+
+#endif
