@@ -27,6 +27,16 @@
 namespace cli {
 namespace {
 
+// Entries that stand one after the other somewhere else.
+struct EntrySpan {
+    const Entry* first = nullptr;
+    std::size_t count = 0;
+    const Entry* begin() const { return first; }
+    const Entry* end() const { return first + count; }
+    std::size_t size() const { return count; }
+    const Entry& operator[](std::size_t i) const { return first[i]; }
+};
+
 struct Record {
     std::string address;  // the key: the address, with " #N" for a repeat
     Kind kind = Kind::Group;
@@ -50,48 +60,67 @@ public:
     Snapshot(VantrelXML& doc, const LoadResult& source, const std::string& file, bool readLater) {
         Outline o = buildOutline(doc, source, file, !readLater);
         if (readLater && !o.byPosition) o = buildOutline(doc, source, file, true);
-        if (o.byPosition && readLater) m_view.emplace(doc);
+        if (o.byPosition && readLater) m_doc = &doc;
         toolType = o.toolType;
-        std::unordered_map<std::string, int> seen;
-        add(std::move(o.tool), seen);
+        std::unordered_map<std::string, int> repeats;
+        add(std::move(o.tool), repeats);
         for (auto* list : {&o.global, &o.progInfo, &o.sysInfo, &o.structures})
-            for (Node& n : *list) add(std::move(n), seen);
+            for (Node& n : *list) add(std::move(n), repeats);
     }
 
-    const Record* find(const std::string& key) const {
+    // The record under `key`; `near` is where it stands when the two
+    // documents hold the same records, which is tried first.
+    const Record* find(const std::string& key, std::size_t near = 0) const {
+        if (near < records.size() && records[near].address == key) return &records[near];
         const auto at = m_index.find(key);
         return at == m_index.end() ? nullptr : &records[at->second];
     }
 
-    // The entries of one of the records.
-    std::vector<Entry> entries(const Record& r) const {
-        if (!r.byPosition) return r.entries;
-        std::vector<Entry> out;
-        std::vector<vantrelxml::Entry> read = m_view->entries(r.position);
-        out.reserve(read.size());
-        for (vantrelxml::Entry& e : read) out.push_back({std::move(e.attributes), std::move(e.value)});
-        return out;
+    // The entries of one of the records, valid until the next call. Read by
+    // position, they go into one buffer whose texts keep their room from
+    // group to group, so a large document is read without an allocation
+    // per entry.
+    EntrySpan entries(const Record& r) const {
+        if (!r.byPosition) return {r.entries.data(), r.entries.size()};
+        const int count = vantrelxml::entryCount(*m_doc, r.position);
+        const std::size_t n = count < 0 ? 0 : static_cast<std::size_t>(count);
+        if (m_read.size() < n) m_read.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            m_scratch.attributeList.clear();
+            // None, as the view answers for a group it cannot read.
+            if (vantrelxml::readEntry(*m_doc, r.position, i, m_scratch) != 1) return {};
+            m_read[i].attributes.assign(m_scratch.attributes);
+            m_read[i].value.assign(m_scratch.value);
+        }
+        return {m_read.data(), n};
     }
 
     std::string toolType;
     std::vector<Record> records;
 
 private:
-    void add(Node&& n, std::unordered_map<std::string, int>& seen) {
-        const int count = ++seen[n.address];
+    // `repeats`: how often each address that came more than once came.
+    void add(Node&& n, std::unordered_map<std::string, int>& repeats) {
         Record r;
-        r.address = count == 1 ? n.address : n.address + " #" + std::to_string(count);
+        r.address = std::move(n.address);
+        if (m_index.count(r.address)) {
+            int& count = repeats[r.address];
+            count = count == 0 ? 2 : count + 1;
+            r.address += " #" + std::to_string(count);
+        }
         r.kind = n.kind;
-        r.byPosition = m_view.has_value() && n.isGroup && n.reachable && n.count > 0;
+        r.byPosition = m_doc != nullptr && n.isGroup && n.reachable && n.count > 0;
         r.position = n.position;
-        if (!m_view) r.entries = std::move(n.entries.entries);
+        if (m_doc == nullptr) r.entries = std::move(n.entries.entries);
         m_index.emplace(r.address, records.size());
         records.push_back(std::move(r));
-        for (Node& c : n.children) add(std::move(c), seen);
+        for (Node& c : n.children) add(std::move(c), repeats);
     }
 
-    std::optional<DocumentView> m_view;
+    const VantrelXML* m_doc = nullptr;  // entries are read from it by position, when set
     std::unordered_map<std::string, std::size_t> m_index;
+    mutable vantrelxml::Entry m_scratch;
+    mutable std::vector<Entry> m_read;
 };
 
 struct Difference {
@@ -114,8 +143,7 @@ std::string entryKey(const Entry& e) {
 
 // The entries of one group: the n-th entry with some attributes against
 // the n-th with the same attributes in the other.
-void compareEntries(const Record& r, const std::vector<Entry>& a, const std::vector<Entry>& b,
-                    std::vector<Difference>& out) {
+void compareEntries(const Record& r, const EntrySpan& a, const EntrySpan& b, std::vector<Difference>& out) {
     // The usual case, the same attribute texts in the same order, pairs the
     // entries one by one, as the matching below would.
     const bool alike = a.size() == b.size() &&
@@ -153,18 +181,20 @@ std::vector<Difference> compare(const Snapshot& a, const Snapshot& b) {
     std::vector<Difference> out;
     if (a.toolType != b.toolType) out.push_back({'~', "tool", Kind::Tool, false, "", a.toolType, b.toolType});
     // A record added or removed comes with the entries it held.
-    for (const Record& mine : a.records) {
-        if (const Record* there = b.find(mine.address)) {
+    for (std::size_t i = 0; i < a.records.size(); ++i) {
+        const Record& mine = a.records[i];
+        if (const Record* there = b.find(mine.address, i)) {
             compareEntries(mine, a.entries(mine), b.entries(*there), out);
             continue;
         }
         out.push_back({'-', mine.address, mine.kind, false, "", "", ""});
-        compareEntries(mine, a.entries(mine), {}, out);
+        compareEntries(mine, a.entries(mine), EntrySpan{}, out);
     }
-    for (const Record& added : b.records) {
-        if (a.find(added.address)) continue;
+    for (std::size_t i = 0; i < b.records.size(); ++i) {
+        const Record& added = b.records[i];
+        if (a.find(added.address, i)) continue;
         out.push_back({'+', added.address, added.kind, false, "", "", ""});
-        compareEntries(added, {}, b.entries(added), out);
+        compareEntries(added, EntrySpan{}, b.entries(added), out);
     }
     return out;
 }
@@ -289,7 +319,7 @@ public:
 
     // The entries of the group at `address` made those of `target`: values
     // set first, then the entries B lacks deleted, then B's new ones added.
-    void entries(const std::string& address, const std::vector<Entry>& target) {
+    void entries(const std::string& address, const EntrySpan& target) {
         std::vector<Entry> list = listEntries(resolve(m_doc, parseAddress(address)).group, nullptr).entries;
         std::map<std::string, std::vector<const Entry*>> inTarget;
         for (const Entry& e : target) inTarget[entryKey(e)].push_back(&e);
