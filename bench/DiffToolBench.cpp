@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What `vantrelxml diff A B` costs on two large documents that differ in a
 // few values, run as the user runs it (the tool in a process of its own,
 // its output thrown away), beside what it cannot do without: the two loads

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Every fenced example of the README and of docs/*.md is run by a test, or
 says why not.
 

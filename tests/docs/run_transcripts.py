@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the sample sessions of a guide and compares what the tool prints.
 
     run_transcripts.py TOOL EXAMPLE_DOCUMENT GUIDE
