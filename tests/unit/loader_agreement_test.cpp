@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
             withStructure("<Vantrel:SystemStructure Id=\"1\"><Vantrel:ControlBlock><Vantrel:Control Id=\"1\" "
                           "TypeOfControl=\"a>b\"><Vantrel:ControlGroup TypeOfGroup='\"'><Vantrel:Parameter/>"
                           "</Vantrel:ControlGroup></Vantrel:Control></Vantrel:ControlBlock></Vantrel:SystemStructure>"),
-            true}));
+            true}),
+    testing::PrintToStringParamName());
 
 // Comments and processing instructions in every place, and the ones the
 // quick loader leaves to the general one.
@@ -137,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ReservedInstructionTarget", withEntries("<?XML x?>"), false},
         Case{"ColonInInstructionTarget", withEntries("<?a:b x?>"), false},
         Case{"InstructionWithoutBlankAfterTarget", withEntries("<?a\"x\"?>"), false},
-        Case{"CommentInsideAnEntry", withEntries("<Vantrel:Parameter>a<!--c-->b</Vantrel:Parameter>"), false}));
+        Case{"CommentInsideAnEntry", withEntries("<Vantrel:Parameter>a<!--c-->b</Vantrel:Parameter>"), false}),
+    testing::PrintToStringParamName());
 
 // The forms people and other tools leave documents in: the quick loader
 // reads them too, and writes each entry in its stored form.
@@ -232,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ControlCharacterReferenceInAValue", withEntries("<Vantrel:Parameter A='&#1;'/>"), false},
         Case{"CarriageReturnInAValue", withEntries("<Vantrel:Parameter A='a\r\nb'/>"), false},
         Case{"LessThanInAValue", withEntries("<Vantrel:Parameter A='<'/>"), false},
-        Case{"QuotesNotMatched", withEntries("<Vantrel:Parameter A='a\"/>"), false}));
+        Case{"QuotesNotMatched", withEntries("<Vantrel:Parameter A='a\"/>"), false}),
+    testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     OtherForms, LoaderAgreementTable,
@@ -283,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TextAfterRoot", kRootStart + kRootEnd + "x", false},
         Case{"SecondRoot", kRootStart + kRootEnd + kRootStart + kRootEnd, false},
         Case{"CutOff", withEntries("<Vantrel:Parameter A=\"1\">x").substr(0, 200), false},
-        Case{"OtherRoot", "<Vantrel:SystemStructure xmlns:Vantrel=\"http://vantrel.org/Vantrel\"/>", false}));
+        Case{"OtherRoot", "<Vantrel:SystemStructure xmlns:Vantrel=\"http://vantrel.org/Vantrel\"/>", false}),
+    testing::PrintToStringParamName());
 
 // The library's own output is the plain form: whatever it saves, the quick
 // loader takes, so saved files always load the quick way.
