@@ -55,7 +55,7 @@ const std::string kTable =
     "</Vantrel:Result></Vantrel:ResultBlock></Vantrel:SystemStructure>";
 
 INSTANTIATE_TEST_SUITE_P(
-    PlainForms, LoaderAgreementTable,
+    Plain, LoaderAgreementTable,
     testing::Values(
         Case{"ExampleDocument", testing_support::exampleDocument(), true},
         Case{"NoDeclaration", kRootStart + "<Vantrel:SystemStructure Id=\"1\"/>" + kRootEnd, true},
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Comments and processing instructions in every place, and the ones the
 // quick loader leaves to the general one.
 INSTANTIATE_TEST_SUITE_P(
-    CommentsAndInstructions, LoaderAgreementTable,
+    Comments, LoaderAgreementTable,
     testing::Values(
         Case{"CommentBeforeAnEntry", withEntries("<!-- note --><Vantrel:Parameter/>"), true},
         Case{"InstructionWhereEntriesStand", withEntries("<?pi x?>"), true},
@@ -155,7 +155,7 @@ std::string inOtherPrefix(const std::string& text, const std::string& prefix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CommonForms, LoaderAgreementTable,
+    Common, LoaderAgreementTable,
     testing::Values(
         Case{"OtherPrefix", "<V:SystemTool xmlns:V=\"http://vantrel.org/Vantrel\"></V:SystemTool>", true},
         Case{"DefaultNamespace", "<SystemTool xmlns=\"http://vantrel.org/Vantrel\"></SystemTool>", true},
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
-    OtherForms, LoaderAgreementTable,
+    Other, LoaderAgreementTable,
     testing::Values(
         Case{"Cdata", withEntries("<Vantrel:Parameter><![CDATA[x]]></Vantrel:Parameter>"), false},
         Case{"Doctype", "<!DOCTYPE x>" + kRootStart + kRootEnd, false},
