@@ -186,7 +186,14 @@ using Families =
 // The families go by their index; ctest's name of each case carries the
 // family's type (ElementListContract.Test<...::SystemGroups>), which a
 // name of their own would push out of it.
-TYPED_TEST_SUITE(ElementListContract, Families);
+struct ByIndex {
+    template <class T>
+    static std::string GetName(int index) {
+        return std::to_string(index);
+    }
+};
+
+TYPED_TEST_SUITE(ElementListContract, Families, ByIndex);
 
 // An added element is counted, is read back last by index with its type
 // and Id, and a delete by the same type and Id takes it out again; the
