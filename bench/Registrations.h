@@ -19,6 +19,7 @@ std::vector<Comparison> registerAdds(Workload& workload);
 std::vector<Comparison> registerHostileTexts(Workload& workload);
 std::vector<Comparison> registerCopies(Workload& workload);
 std::vector<Comparison> registerValidate(Workload& workload);
+std::vector<Comparison> registerDiffTool(Workload& workload);
 
 }  // namespace bench
 

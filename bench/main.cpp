@@ -152,9 +152,9 @@ int main(int argc, char** argv) {
         bench::Workload workload(data.path(), options.quick ? bench::Sizes::quick() : bench::Sizes::full());
 
         std::vector<bench::Comparison> comparisons;
-        for (auto family :
-             {bench::registerLoadSave, bench::registerEntryLists, bench::registerWalks, bench::registerResultTables,
-              bench::registerAdds, bench::registerHostileTexts, bench::registerCopies, bench::registerValidate}) {
+        for (auto family : {bench::registerLoadSave, bench::registerEntryLists, bench::registerWalks,
+                            bench::registerResultTables, bench::registerAdds, bench::registerHostileTexts,
+                            bench::registerCopies, bench::registerValidate, bench::registerDiffTool}) {
             std::vector<bench::Comparison> more = family(workload);
             comparisons.insert(comparisons.end(), more.begin(), more.end());
         }

@@ -9,6 +9,11 @@ if(TARGET vantrelxml_cli)
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_shell_examples.py
       $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml
       ${CMAKE_SOURCE_DIR}/docs/cli.md "Common tasks")
+  # The README's tour of the tool, with the example where the README has it.
+  add_test(NAME docs.readme_tool_commands
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_shell_examples.py
+      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml
+      ${CMAKE_SOURCE_DIR}/README.md "The command-line tool" examples/pump-station.xml)
 endif()
 if(TARGET vantrelxml_man)
   add_test(NAME docs.man_page
@@ -33,4 +38,14 @@ if(TARGET vantrelxml_cli AND _docs_library_type STREQUAL "SHARED_LIBRARY")
     set_tests_properties(docs.c_ctypes_example PROPERTIES
       ENVIRONMENT "LD_PRELOAD=${_docs_asan}:${_docs_ubsan};ASAN_OPTIONS=detect_leaks=0")
   endif()
+endif()
+# Every fenced example of the README and docs/*.md names the test that runs
+# it, or why none does; the sample sessions of docs/cli.md are run and their
+# output compared.
+add_test(NAME docs.examples_accounted_for
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/examples_accounted.py ${CMAKE_SOURCE_DIR})
+if(TARGET vantrelxml_cli)
+  add_test(NAME docs.cli_sessions
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_transcripts.py
+      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml ${CMAKE_SOURCE_DIR}/docs/cli.md)
 endif()

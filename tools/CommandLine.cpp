@@ -88,8 +88,9 @@ CommandLine::CommandLine(Options& o) : m_o(o), m_app("Reads, checks and changes 
 
     CLI::App* validate = subcommand("validate", "check documents; report and locate every fault", kStatusFooter);
     validate->add_option("FILE", o.files, "the documents ('-': standard input)")->required()->type_name("");
-    validate->add_flag("-q,--quiet", o.quiet, "print nothing; answer by the exit status");
-    validate->add_flag("--json", o.json, "write one JSON document");
+    CLI::Option* quiet = validate->add_flag("-q,--quiet", o.quiet, "print nothing; answer by the exit status");
+    // --quiet prints nothing, --json a document: asking for both is a mistake.
+    validate->add_flag("--json", o.json, "write one JSON document")->excludes(quiet);
     validate->add_option("--max-faults", o.maxFaults, "print the first N located faults of each file, then the count")
         ->type_name("N")
         ->check(CLI::NonNegativeNumber);

@@ -11,11 +11,13 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "Commands.h"
 #include "Document.h"
 #include "Entries.h"
 #include "Failure.h"
+#include "Groups.h"
 #include "Input.h"
 #include "Json.h"
 #include "Outline.h"
@@ -26,35 +28,100 @@
 namespace cli {
 namespace {
 
+// Entries that stand one after the other somewhere else.
+struct EntrySpan {
+    const Entry* first = nullptr;
+    std::size_t count = 0;
+    const Entry* begin() const { return first; }
+    const Entry* end() const { return first + count; }
+    std::size_t size() const { return count; }
+    const Entry& operator[](std::size_t i) const { return first[i]; }
+};
+
 struct Record {
-    std::string address;
+    std::string address;  // the key: the address, with " #N" for a repeat
     Kind kind = Kind::Group;
-    std::vector<Entry> entries;
+    bool byPosition = false;             // entries read through the view at `position`
+    vantrelxml::GroupPosition position;  // see byPosition
+    std::vector<Entry> entries;          // the entries, unless byPosition
 };
 
 // Every record of a document in document order, each under a key that is
 // its address, with " #N" after it for the N-th record of a repeated
 // address (the library reaches only the first, so only that one's content
-// is compared).
-struct Snapshot {
+// is compared). Where the library's view by position reads the groups as
+// they are listed, the entries are not held: each group's are read when it
+// is compared and let go after, so two large documents are compared
+// without a copy of their texts.
+class Snapshot {
+public:
+    // With `readLater` the entries are read from `doc` (which must outlive
+    // the snapshot and stay unchanged) when they are asked for, where its
+    // view allows; otherwise every entry is listed now and held.
+    Snapshot(VantrelXML& doc, const LoadResult& source, const std::string& file, bool readLater) {
+        Outline o = buildOutline(doc, source, file, !readLater);
+        if (readLater && !o.byPosition) o = buildOutline(doc, source, file, true);
+        if (o.byPosition && readLater) m_doc = &doc;
+        toolType = o.toolType;
+        std::unordered_map<std::string, int> repeats;
+        add(std::move(o.tool), repeats);
+        for (auto* list : {&o.global, &o.progInfo, &o.sysInfo, &o.structures})
+            for (Node& n : *list) add(std::move(n), repeats);
+    }
+
+    // The record under `key`; `near` is where it stands when the two
+    // documents hold the same records, which is tried first.
+    const Record* find(const std::string& key, std::size_t near = 0) const {
+        if (near < records.size() && records[near].address == key) return &records[near];
+        const auto at = m_index.find(key);
+        return at == m_index.end() ? nullptr : &records[at->second];
+    }
+
+    // The entries of one of the records, valid until the next call. Read by
+    // position, they go into one buffer whose texts keep their room from
+    // group to group, so a large document is read without an allocation
+    // per entry.
+    EntrySpan entries(const Record& r) const {
+        if (!r.byPosition) return {r.entries.data(), r.entries.size()};
+        const int count = vantrelxml::entryCount(*m_doc, r.position);
+        const std::size_t n = count < 0 ? 0 : static_cast<std::size_t>(count);
+        if (m_read.size() < n) m_read.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            m_scratch.attributeList.clear();
+            // None, as the view answers for a group it cannot read.
+            if (vantrelxml::readEntry(*m_doc, r.position, i, m_scratch) != 1) return {};
+            m_read[i].attributes.assign(m_scratch.attributes);
+            m_read[i].value.assign(m_scratch.value);
+        }
+        return {m_read.data(), n};
+    }
+
     std::string toolType;
-    std::vector<std::string> order;
-    std::map<std::string, Record> records;
-    std::map<std::string, int> seen;
+    std::vector<Record> records;
 
-    void add(const Node& n) {
-        const int count = ++seen[n.address];
-        const std::string key = count == 1 ? n.address : n.address + " #" + std::to_string(count);
-        order.push_back(key);
-        records[key] = Record{key, n.kind, n.entries.entries};
-        for (const Node& c : n.children) add(c);
+private:
+    // `repeats`: how often each address that came more than once came.
+    void add(Node&& n, std::unordered_map<std::string, int>& repeats) {
+        Record r;
+        r.address = std::move(n.address);
+        if (m_index.count(r.address)) {
+            int& count = repeats[r.address];
+            count = count == 0 ? 2 : count + 1;
+            r.address += " #" + std::to_string(count);
+        }
+        r.kind = n.kind;
+        r.byPosition = m_doc != nullptr && n.isGroup && n.reachable && n.count > 0;
+        r.position = n.position;
+        if (m_doc == nullptr) r.entries = std::move(n.entries.entries);
+        m_index.emplace(r.address, records.size());
+        records.push_back(std::move(r));
+        for (Node& c : n.children) add(std::move(c), repeats);
     }
 
-    explicit Snapshot(const Outline& o) : toolType(o.toolType) {
-        add(o.tool);
-        for (const auto* list : {&o.global, &o.progInfo, &o.sysInfo, &o.structures})
-            for (const Node& n : *list) add(n);
-    }
+    const VantrelXML* m_doc = nullptr;  // entries are read from it by position, when set
+    std::unordered_map<std::string, std::size_t> m_index;
+    mutable vantrelxml::Entry m_scratch;
+    mutable std::vector<Entry> m_read;
 };
 
 struct Difference {
@@ -77,26 +144,37 @@ std::string entryKey(const Entry& e) {
 
 // The entries of one group: the n-th entry with some attributes against
 // the n-th with the same attributes in the other.
-void compareEntries(const Record& a, const Record& b, std::vector<Difference>& out) {
+void compareEntries(const Record& r, const EntrySpan& a, const EntrySpan& b, std::vector<Difference>& out) {
+    // The usual case, the same attribute texts in the same order, pairs the
+    // entries one by one, as the matching below would.
+    const bool alike = a.size() == b.size() &&
+                       std::equal(a.begin(), a.end(), b.begin(),
+                                  [](const Entry& x, const Entry& y) { return x.attributes == y.attributes; });
+    if (alike) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].value != b[i].value)
+                out.push_back({'~', r.address, r.kind, true, a[i].attributes, a[i].value, b[i].value});
+        return;
+    }
     std::map<std::string, std::vector<const Entry*>> inB;
-    for (const Entry& e : b.entries) inB[entryKey(e)].push_back(&e);
+    for (const Entry& e : b) inB[entryKey(e)].push_back(&e);
     std::map<std::string, std::size_t> used;
-    for (const Entry& e : a.entries) {
+    for (const Entry& e : a) {
         const std::string key = entryKey(e);
         std::vector<const Entry*>& same = inB[key];
         std::size_t& n = used[key];
         if (n < same.size()) {
             if (same[n]->value != e.value)
-                out.push_back({'~', a.address, a.kind, true, e.attributes, e.value, same[n]->value});
+                out.push_back({'~', r.address, r.kind, true, e.attributes, e.value, same[n]->value});
             ++n;
         } else {
-            out.push_back({'-', a.address, a.kind, true, e.attributes, e.value, ""});
+            out.push_back({'-', r.address, r.kind, true, e.attributes, e.value, ""});
         }
     }
     std::map<std::string, std::size_t> seen;
-    for (const Entry& e : b.entries) {
+    for (const Entry& e : b) {
         const std::string key = entryKey(e);
-        if (++seen[key] > used[key]) out.push_back({'+', a.address, a.kind, true, e.attributes, "", e.value});
+        if (++seen[key] > used[key]) out.push_back({'+', r.address, r.kind, true, e.attributes, "", e.value});
     }
 }
 
@@ -104,21 +182,20 @@ std::vector<Difference> compare(const Snapshot& a, const Snapshot& b) {
     std::vector<Difference> out;
     if (a.toolType != b.toolType) out.push_back({'~', "tool", Kind::Tool, false, "", a.toolType, b.toolType});
     // A record added or removed comes with the entries it held.
-    const Record none{"", Kind::Group, {}};
-    for (const std::string& key : a.order) {
-        const auto there = b.records.find(key);
-        if (there != b.records.end()) {
-            compareEntries(a.records.at(key), there->second, out);
+    for (std::size_t i = 0; i < a.records.size(); ++i) {
+        const Record& mine = a.records[i];
+        if (const Record* there = b.find(mine.address, i)) {
+            compareEntries(mine, a.entries(mine), b.entries(*there), out);
             continue;
         }
-        out.push_back({'-', key, a.records.at(key).kind, false, "", "", ""});
-        compareEntries(a.records.at(key), none, out);
+        out.push_back({'-', mine.address, mine.kind, false, "", "", ""});
+        compareEntries(mine, a.entries(mine), EntrySpan{}, out);
     }
-    for (const std::string& key : b.order) {
-        if (a.records.count(key)) continue;
-        const Record& added = b.records.at(key);
-        out.push_back({'+', key, added.kind, false, "", "", ""});
-        compareEntries(Record{key, added.kind, {}}, added, out);
+    for (std::size_t i = 0; i < b.records.size(); ++i) {
+        const Record& added = b.records[i];
+        if (a.find(added.address, i)) continue;
+        out.push_back({'+', added.address, added.kind, false, "", "", ""});
+        compareEntries(added, EntrySpan{}, b.entries(added), out);
     }
     return out;
 }
@@ -243,7 +320,7 @@ public:
 
     // The entries of the group at `address` made those of `target`: values
     // set first, then the entries B lacks deleted, then B's new ones added.
-    void entries(const std::string& address, const std::vector<Entry>& target) {
+    void entries(const std::string& address, const EntrySpan& target) {
         std::vector<Entry> list = listEntries(resolve(m_doc, parseAddress(address)).group, nullptr).entries;
         std::map<std::string, std::vector<const Entry*>> inTarget;
         for (const Entry& e : target) inTarget[entryKey(e)].push_back(&e);
@@ -302,8 +379,9 @@ std::vector<std::string> changeFile(VantrelXML& docA, const Snapshot& a, const S
                                       "written as a change file");
     ChangeWriter writer(docA);
     std::vector<std::string> removed;
-    for (const std::string& key : a.order) {
-        if (b.records.count(key)) continue;
+    for (const Record& mine : a.records) {
+        const std::string& key = mine.address;
+        if (b.find(key)) continue;
         const bool inside = std::any_of(removed.begin(), removed.end(), [&](const std::string& r) {
             return key.compare(0, r.size() + 1, r + "/") == 0;
         });
@@ -311,11 +389,9 @@ std::vector<std::string> changeFile(VantrelXML& docA, const Snapshot& a, const S
         writer.change({"remove", key});
         removed.push_back(key);
     }
-    for (const std::string& key : b.order) {
-        const Record& wanted = b.records.at(key);
-        const auto there = a.records.find(key);
-        if (there == a.records.end()) writer.change({"create", key});
-        if (holdsEntries(wanted.kind)) writer.entries(key, wanted.entries);
+    for (const Record& wanted : b.records) {
+        if (!a.find(wanted.address)) writer.change({"create", wanted.address});
+        if (holdsEntries(wanted.kind)) writer.entries(wanted.address, b.entries(wanted));
     }
     return writer.lines();
 }
@@ -327,7 +403,7 @@ Snapshot reread(VantrelXML& doc) {
     VantrelXML again;
     r.code = again.iLoad_XML_String(r.text);
     r.loaded = r.code == 1 || r.code == -10000;
-    return Snapshot(buildOutline(again, r, "", true));
+    return Snapshot(again, r, "", false);
 }
 
 }  // namespace
@@ -339,10 +415,15 @@ int runDiff(const Options& o) {
     VantrelXML docA, docB;
     // diff reads pipes, FIFOs with a writer and process substitutions too:
     // vantrelxml diff a.xml <(vantrelxml format a.xml -o -).
-    const LoadResult a = load(docA, o.files[0], Streams::Read);
-    const LoadResult b = load(docB, o.files[1], Streams::Read);
-    const Snapshot snapshotA(buildOutline(docA, a, o.files[0], true));
-    const Snapshot snapshotB(buildOutline(docB, b, o.files[1], true));
+    // The texts are not kept: the library reads a file itself, and a
+    // stream's text goes once the document holds it.
+    LoadResult a = load(docA, o.files[0], Streams::Read, false);
+    std::string().swap(a.text);
+    LoadResult b = load(docB, o.files[1], Streams::Read, false);
+    std::string().swap(b.text);
+    // --batch changes A as it goes, so its entries are read before that.
+    const Snapshot snapshotA(docA, a, o.files[0], !o.changeFile);
+    const Snapshot snapshotB(docB, b, o.files[1], true);
     const std::vector<Difference> diffs = compare(snapshotA, snapshotB);
     if (o.changeFile) {
         if (diffs.empty()) return kOk;

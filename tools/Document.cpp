@@ -74,8 +74,8 @@ LoadResult tryLoad(VantrelXML& doc, const std::string& file, Streams streams, bo
 
 std::string LoadResult::errorLine() const { return cli::errorLine(problem, line > 0); }
 
-LoadResult load(VantrelXML& doc, const std::string& file, Streams streams) {
-    LoadResult r = tryLoad(doc, file, streams);
+LoadResult load(VantrelXML& doc, const std::string& file, Streams streams, bool keepText) {
+    LoadResult r = tryLoad(doc, file, streams, keepText);
     if (!r.loaded) throw Failure(kFileError, r.problem, r.line > 0 ? Failure::Place::InFile : Failure::Place::None);
     return r;
 }

@@ -37,7 +37,8 @@ struct LoadResult {
 LoadResult tryLoad(VantrelXML& doc, const std::string& file, Streams streams = Streams::Refused, bool keepText = true);
 
 // Loads `file`; throws Failure(kFileError) when it does not load.
-LoadResult load(VantrelXML& doc, const std::string& file, Streams streams = Streams::Refused);
+// Without `keepText` the text of a file is not kept (as for tryLoad).
+LoadResult load(VantrelXML& doc, const std::string& file, Streams streams = Streams::Refused, bool keepText = true);
 
 // Saves `doc` to `target`, replacing a file in one step, or writes it to
 // standard output for "-"; throws Failure when it cannot be written.

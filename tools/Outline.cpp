@@ -68,6 +68,8 @@ public:
                    sameItems(asItems(view.records(vantrelxml::ListKind::SystemInformation)), sysInfoGroups(doc));
     }
 
+    bool byPosition() const { return m_useMap; }
+
     // The list of that kind, from the map or from the library.
     template <class FromLibrary>
     std::vector<Item> list(vantrelxml::ListKind kind, std::size_t structure, std::size_t element,
@@ -95,6 +97,7 @@ public:
         if (!reachable) return n;
         g.position = at;
         g.path = n.address;
+        n.position = at;
         n.count = m_useMap ? static_cast<int>(m_view.entryCount(at)) : g.count();
         if (m_withEntries && n.count > 0) n.entries = entriesOf(g);
         return n;
@@ -203,6 +206,7 @@ Outline buildOutline(VantrelXML& doc, const LoadResult& source, const std::strin
     o.file = file;
     o.valid = source.code == 1;
     o.toolType = toolGroupType(doc);
+    o.byPosition = b.byPosition();
     o.tool =
         b.group(0, {Kind::Tool, "", std::nullopt}, "", toolGroup(doc), {vantrelxml::GroupKind::Tool, 0, 0, 0}, true);
     o.tool.type = o.toolType;

@@ -29,6 +29,9 @@ struct Node {
     bool reachable = true;  // false: repeats an earlier Id
     bool isGroup = true;
     int count = 0;  // entries of a group, groups of an element
+    // Where a reachable group stands, for reading its entries by position
+    // (Outline::byPosition).
+    vantrelxml::GroupPosition position;
     EntryList entries;
     std::vector<Node> children;
 };
@@ -37,6 +40,9 @@ struct Outline {
     std::string file;
     bool valid = false;
     std::string toolType;
+    // True when the entries of the groups read the same through the view by
+    // position (DocumentView::entries of Node::position) as they do listed.
+    bool byPosition = false;
     Node tool;
     std::vector<Node> global, progInfo, sysInfo, structures;
 };

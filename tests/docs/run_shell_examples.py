@@ -3,11 +3,13 @@
 tool first on PATH, in a scratch directory holding a copy of the example
 document.
 
-    run_shell_examples.py TOOL EXAMPLE_DOCUMENT GUIDE HEADING
+    run_shell_examples.py TOOL EXAMPLE_DOCUMENT GUIDE HEADING [COPY]
 
 Runs the first ```sh block under the heading "## HEADING" of GUIDE. Each
 command must exit 0, or N where the comment above it ends in "(status N)",
 and must write nothing to standard error; a block that runs no command fails.
+COPY is where the copy of the example lies in the scratch directory (by
+default its own name at the top), for commands that name it by a path.
 """
 
 import os
@@ -30,7 +32,7 @@ def block_under(guide, heading):
     return found.group(1).splitlines()
 
 
-def main(tool, example, guide, heading):
+def main(tool, example, guide, heading, copy=None):
     steps, status = [], 0
     for line in block_under(guide, heading):
         if line.startswith("#"):
@@ -47,7 +49,9 @@ def main(tool, example, guide, heading):
         (bin_dir / "vantrelxml").symlink_to(pathlib.Path(tool).resolve())
         work = pathlib.Path(scratch) / "work"
         work.mkdir()
-        shutil.copy(example, work / pathlib.Path(example).name)
+        target = work / (copy or pathlib.Path(example).name)
+        target.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy(example, target)
         env = {**os.environ, "PATH": f"{bin_dir}{os.pathsep}{os.environ.get('PATH', '')}"}
         for command, wanted in steps:
             run = subprocess.run(["bash", "-o", "pipefail", "-c", command], cwd=work, env=env,
@@ -60,4 +64,4 @@ def main(tool, example, guide, heading):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:5])
+    main(*sys.argv[1:6])

@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                               Step::DeleteBadGroup, Step::AddStructure}},
                     Sequence{"ABadComponentBetweenGroupAdds",
                              {Step::AddGroup, Step::AddBadComponent, Step::AddGroup, Step::AddStructure,
-                              Step::DeleteBadComponent, Step::AddGroup, Step::AddStructure}}));
+                              Step::DeleteBadComponent, Step::AddGroup, Step::AddStructure}}),
+    testing::PrintToStringParamName());
 
 // The empty root of a new object is never valid, however many structures
 // go into it.

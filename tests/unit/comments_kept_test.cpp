@@ -228,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                    "      <Vantrel:Parameter Name=\"Default\">0</Vantrel:Parameter>\n"
                                                    "    </Vantrel:GlobalParameterGroup>\n"
                                                    "    <!-- the global list is empty -->");
-                           }}));
+                           }}),
+    testing::PrintToStringParamName());
 
 TEST(CommentsKept, ACommentInsideAnEntryStandsBeforeItAndLeavesTheValueWhole) {
     const std::string text = replacedOnce(kCommented, "\"B\">2<", "\"B\">2<!--inside-->3<");

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <type_traits>
 
 #include "TestSupport.h"
 #include "VantrelXML.h"
@@ -185,25 +184,17 @@ using Families =
     ::testing::Types<SystemStructures, SystemGroups, Components, ComponentGroups, Controls, ControlGroups, Results,
                      ResultGroups, SystemInformationGroups, ProgramInformationGroups, GlobalParameterGroups>;
 
-class FamilyNames {
-public:
+// The families go by their index; ctest's name of each case carries the
+// family's type (ElementListContract.Test<...::SystemGroups>), which a
+// name of their own would push out of it.
+struct ByIndex {
     template <class T>
-    static std::string GetName(int) {
-        if (std::is_same<T, SystemStructures>()) return "SystemStructures";
-        if (std::is_same<T, SystemGroups>()) return "SystemGroups";
-        if (std::is_same<T, Components>()) return "Components";
-        if (std::is_same<T, ComponentGroups>()) return "ComponentGroups";
-        if (std::is_same<T, Controls>()) return "Controls";
-        if (std::is_same<T, ControlGroups>()) return "ControlGroups";
-        if (std::is_same<T, Results>()) return "Results";
-        if (std::is_same<T, ResultGroups>()) return "ResultGroups";
-        if (std::is_same<T, SystemInformationGroups>()) return "SystemInformationGroups";
-        if (std::is_same<T, ProgramInformationGroups>()) return "ProgramInformationGroups";
-        return "GlobalParameterGroups";
+    static std::string GetName(int index) {
+        return std::to_string(index);
     }
 };
 
-TYPED_TEST_SUITE(ElementListContract, Families, FamilyNames);
+TYPED_TEST_SUITE(ElementListContract, Families, ByIndex);
 
 // An added element is counted, is read back last by index with its type
 // and Id, and a delete by the same type and Id takes it out again; the

@@ -58,7 +58,7 @@ const std::string kTable =
     "</Vantrel:Result></Vantrel:ResultBlock></Vantrel:SystemStructure>";
 
 INSTANTIATE_TEST_SUITE_P(
-    PlainForms, LoaderAgreementTable,
+    Plain, LoaderAgreementTable,
     testing::Values(
         Case{"ExampleDocument", testing_support::exampleDocument(), true},
         Case{"NoDeclaration", kRootStart + "<Vantrel:SystemStructure Id=\"1\"/>" + kRootEnd, true},
@@ -94,12 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
             withStructure("<Vantrel:SystemStructure Id=\"1\"><Vantrel:ControlBlock><Vantrel:Control Id=\"1\" "
                           "TypeOfControl=\"a>b\"><Vantrel:ControlGroup TypeOfGroup='\"'><Vantrel:Parameter/>"
                           "</Vantrel:ControlGroup></Vantrel:Control></Vantrel:ControlBlock></Vantrel:SystemStructure>"),
-            true}));
+            true}),
+    testing::PrintToStringParamName());
 
 // Comments and processing instructions in every place, and the ones the
 // quick loader leaves to the general one.
 INSTANTIATE_TEST_SUITE_P(
-    CommentsAndInstructions, LoaderAgreementTable,
+    Comments, LoaderAgreementTable,
     testing::Values(
         Case{"CommentBeforeAnEntry", withEntries("<!-- note --><Vantrel:Parameter/>"), true},
         Case{"InstructionWhereEntriesStand", withEntries("<?pi x?>"), true},
@@ -140,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ReservedInstructionTarget", withEntries("<?XML x?>"), false},
         Case{"ColonInInstructionTarget", withEntries("<?a:b x?>"), false},
         Case{"InstructionWithoutBlankAfterTarget", withEntries("<?a\"x\"?>"), false},
-        Case{"CommentInsideAnEntry", withEntries("<Vantrel:Parameter>a<!--c-->b</Vantrel:Parameter>"), false}));
+        Case{"CommentInsideAnEntry", withEntries("<Vantrel:Parameter>a<!--c-->b</Vantrel:Parameter>"), false}),
+    testing::PrintToStringParamName());
 
 // The forms people and other tools leave documents in: the quick loader
 // reads them too, and writes each entry in its stored form.
@@ -156,7 +158,7 @@ std::string inOtherPrefix(const std::string& text, const std::string& prefix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CommonForms, LoaderAgreementTable,
+    Common, LoaderAgreementTable,
     testing::Values(
         Case{"OtherPrefix", "<V:SystemTool xmlns:V=\"http://vantrel.org/Vantrel\"></V:SystemTool>", true},
         Case{"DefaultNamespace", "<SystemTool xmlns=\"http://vantrel.org/Vantrel\"></SystemTool>", true},
@@ -235,10 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ControlCharacterReferenceInAValue", withEntries("<Vantrel:Parameter A='&#1;'/>"), false},
         Case{"CarriageReturnInAValue", withEntries("<Vantrel:Parameter A='a\r\nb'/>"), false},
         Case{"LessThanInAValue", withEntries("<Vantrel:Parameter A='<'/>"), false},
-        Case{"QuotesNotMatched", withEntries("<Vantrel:Parameter A='a\"/>"), false}));
+        Case{"QuotesNotMatched", withEntries("<Vantrel:Parameter A='a\"/>"), false}),
+    testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
-    OtherForms, LoaderAgreementTable,
+    Other, LoaderAgreementTable,
     testing::Values(
         Case{"Cdata", withEntries("<Vantrel:Parameter><![CDATA[x]]></Vantrel:Parameter>"), false},
         Case{"Doctype", "<!DOCTYPE x>" + kRootStart + kRootEnd, false},
@@ -286,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TextAfterRoot", kRootStart + kRootEnd + "x", false},
         Case{"SecondRoot", kRootStart + kRootEnd + kRootStart + kRootEnd, false},
         Case{"CutOff", withEntries("<Vantrel:Parameter A=\"1\">x").substr(0, 200), false},
-        Case{"OtherRoot", "<Vantrel:SystemStructure xmlns:Vantrel=\"http://vantrel.org/Vantrel\"/>", false}));
+        Case{"OtherRoot", "<Vantrel:SystemStructure xmlns:Vantrel=\"http://vantrel.org/Vantrel\"/>", false}),
+    testing::PrintToStringParamName());
 
 // Every place where the quick loader lets bytes above ASCII through, each
 // with characters of one to four bytes (taken) and with bytes that are not

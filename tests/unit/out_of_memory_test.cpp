@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Loads, OutOfMemory,
                          testing::Values(Case{"SavedFormFromAString", testing_support::exampleDocument, false},
                                          Case{"SavedFormFromAFile", testing_support::exampleDocument, true},
                                          Case{"GeneralFormFromAString", inDefaultNamespace, false},
-                                         Case{"GeneralFormFromAFile", inDefaultNamespace, true}));
+                                         Case{"GeneralFormFromAFile", inDefaultNamespace, true}),
+                         testing::PrintToStringParamName());
 
 }  // namespace

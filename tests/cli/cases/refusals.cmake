@@ -7,6 +7,8 @@ foreach(case
     "get;--attributes;--json;small.xml;tool;Project|--attributes and --json exclude each other.*help get"
     "format;--check;-o;out.xml;small.xml|--check and --output exclude each other.*help format"
     "format;-o;-;--check;small.xml|--check and --output exclude each other.*help format"
+    "validate;--quiet;--json;small.xml|--quiet and --json exclude each other.*help validate"
+    "validate;--json;-q;small.xml|--quiet and --json exclude each other.*help validate"
     "copy-structure;small.xml;2;x|TO 'x' is not an integer"
     "copy-structure;small.xml;one;3|FROM 'one' is not an integer")
   string(REPLACE "|" ";" parts "${case}")
