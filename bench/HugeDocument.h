@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The opt-in run of a document above 4 GiB (--huge): written into the data
 // directory, loaded once in a fresh process, and removed again.
 #ifndef VANTRELXML_BENCH_HUGEDOCUMENT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bytes of a file as read into memory: a buffer of its own, left
 // uninitialised where nothing has been read yet, so that reading a large
 // file costs no pass that fills it with zeros first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text a document was loaded from, as the loaded records hold it: the
 // bytes of a file read into a buffer of their own, a text moved in from a
 // caller, or a view of a caller's text that outlives the records.
