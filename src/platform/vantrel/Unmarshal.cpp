@@ -12,11 +12,11 @@
 #include <deque>
 #include <new>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "../rwsf/Exception.h"
+#include "../rwsf/NamespaceBindings.h"
 #include "../rwsf/RepeatedNames.h"
 #include "../rwsf/TextEncoding.h"
 #include "../rwsf/WellFormedness.h"
@@ -77,61 +77,6 @@ bool isTrivia(pugi::xml_node n) { return n.type() == pugi::node_comment || n.typ
 struct AttributeSlot {
     const char* name;
     OptionalText* target;
-};
-
-// Namespace declarations in force, innermost last. A lookup scans them while
-// they are few (the usual case: one) and uses an index of the innermost
-// declaration of each prefix beyond that, so any number of declarations
-// costs linear time.
-class Bindings {
-public:
-    std::size_t mark() const { return m_items.size(); }
-
-    void push(std::string_view prefix, std::string_view uri) {
-        Item item{prefix, uri, kNone};
-        const auto [it, inserted] = m_index.try_emplace(prefix, m_items.size());
-        if (!inserted) {
-            item.shadowed = it->second;
-            it->second = m_items.size();
-        }
-        m_items.push_back(item);
-    }
-
-    void popTo(std::size_t mark) {
-        while (m_items.size() > mark) {
-            const Item& item = m_items.back();
-            if (item.shadowed == kNone) m_index.erase(item.prefix);
-            else m_index[item.prefix] = item.shadowed;
-            m_items.pop_back();
-        }
-    }
-
-    bool find(std::string_view prefix, std::string_view& uri) const {
-        if (m_items.size() <= kScanned) {
-            for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-                if (it->prefix == prefix) {
-                    uri = it->uri;
-                    return true;
-                }
-            }
-            return false;
-        }
-        const auto found = m_index.find(prefix);
-        if (found == m_index.end()) return false;
-        uri = m_items[found->second].uri;
-        return true;
-    }
-
-private:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    static constexpr std::size_t kScanned = 8;
-    struct Item {
-        std::string_view prefix;
-        std::string_view uri;
-        std::size_t shadowed;  // the declaration of the prefix this one hides
-    };
-    std::vector<Item> m_items;
-    std::unordered_map<std::string_view, std::size_t> m_index;
 };
 
 class Loader {
@@ -313,7 +258,7 @@ private:
     void readResultBlock(pugi::xml_node n, ResultBlock& b);
 
     std::string_view m_text;
-    Bindings m_bindings;
+    rwsf::NamespaceBindings m_bindings;      // the declarations in force, innermost last
     std::deque<std::string> m_decodedUris;   // the declared URIs that held references
     std::string m_content;                   // work buffer for entry text content
     std::string m_decodeBuffer;              // work buffer for one decoded text
