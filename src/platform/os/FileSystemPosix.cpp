@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The file system on POSIX systems; Linux-only calls are used where the
 // system has them and skipped otherwise.
+#include "BlockWriter.h"
 #include "FileSystem.h"
 #include "PosixWriteCalls.h"
 
@@ -79,51 +80,6 @@ bool writeAll(const PosixWriteCalls& os, int fd, const char* p, std::size_t left
     }
     return true;
 }
-
-// Writes the chunks of a producer in blocks of about a megabyte and starts
-// the write-back of each block at once, so the final flush has little left
-// to do and a large save does not fill the page cache first. A write error
-// is remembered and the rest of the text ignored.
-class BlockWriter {
-public:
-    BlockWriter(const PosixWriteCalls& os, int fd) : m_os(os), m_fd(fd) { m_buffer.reserve(kBlock); }
-
-    void add(const char* p, std::size_t n) {
-        if (!m_ok) return;
-        if (m_buffer.empty() && n >= kBlock) {
-            put(p, n);
-            return;
-        }
-        m_buffer.append(p, n);
-        if (m_buffer.size() >= kBlock) flush();
-    }
-    bool finish() {
-        flush();
-        return m_ok;
-    }
-
-private:
-    static constexpr std::size_t kBlock = std::size_t(1) << 20;
-
-    void flush() {
-        if (m_ok && !m_buffer.empty()) put(m_buffer.data(), m_buffer.size());
-        m_buffer.clear();
-    }
-    void put(const char* p, std::size_t n) {
-        m_ok = writeAll(m_os, m_fd, p, n);
-#if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
-        // only a hint to start the write-back: its result changes nothing
-        if (m_ok) ::sync_file_range(m_fd, m_offset, static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
-#endif
-        m_offset += static_cast<off_t>(n);
-    }
-
-    const PosixWriteCalls& m_os;
-    int m_fd;
-    bool m_ok = true;
-    off_t m_offset = 0;
-    std::string m_buffer;
-};
 
 std::string directoryOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -367,7 +323,19 @@ Replaced replaceThroughTemporary(const PosixWriteCalls& os, const std::string& t
         }
     } guard{os, t};
 
-    BlockWriter writer(os, t.fd.get());
+    // Each block's write-back starts at once, so the final flush has little
+    // left to do and a large save does not fill the page cache first.
+    const int fd = t.fd.get();
+    off_t offset = 0;
+    BlockWriter writer([&os, fd, &offset](const char* p, std::size_t n) {
+        const bool written = writeAll(os, fd, p, n);
+#if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
+        // only a hint to start the write-back: its result changes nothing
+        if (written) ::sync_file_range(fd, offset, static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
+#endif
+        offset += static_cast<off_t>(n);
+        return written;
+    });
     produce([&](const char* p, std::size_t n) { writer.add(p, n); });
     bool ok = writer.finish();
     if (ok) ok = takeOverOwnership(os, t.fd.get(), old);

@@ -5,6 +5,7 @@
 // the process's ANSI code page, which is what older Windows programs pass.
 // A path too long for the classic limit is handed to the system in its
 // \\?\ form, so long paths work without the caller's help.
+#include "BlockWriter.h"
 #include "FileSystem.h"
 
 #include <windows.h>
@@ -119,39 +120,6 @@ bool writeAll(HANDLE h, const char* p, std::size_t left) {
     }
     return true;
 }
-
-// Collects the producer's chunks into blocks of about a megabyte for the
-// system; a write error is remembered and the rest of the text ignored.
-class BlockWriter {
-public:
-    explicit BlockWriter(HANDLE h) : m_h(h) { m_buffer.reserve(kBlock); }
-
-    void add(const char* p, std::size_t n) {
-        if (!m_ok) return;
-        if (m_buffer.empty() && n >= kBlock) {
-            m_ok = writeAll(m_h, p, n);
-            return;
-        }
-        m_buffer.append(p, n);
-        if (m_buffer.size() >= kBlock) flush();
-    }
-    bool finish() {
-        flush();
-        return m_ok;
-    }
-
-private:
-    static constexpr std::size_t kBlock = std::size_t(1) << 20;
-
-    void flush() {
-        if (m_ok && !m_buffer.empty()) m_ok = writeAll(m_h, m_buffer.data(), m_buffer.size());
-        m_buffer.clear();
-    }
-
-    HANDLE m_h;
-    bool m_ok = true;
-    std::string m_buffer;
-};
 
 // What stands at a path, looked at through a handle that asks for nothing
 // but its attributes, so a file that another program holds open is seen too.
@@ -311,7 +279,8 @@ Replaced replaceThroughTemporary(const std::wstring& target, const Target& old, 
         }
     } guard{name, h};
 
-    BlockWriter writer(h.get());
+    const HANDLE file = h.get();
+    BlockWriter writer([file](const char* p, std::size_t n) { return writeAll(file, p, n); });
     produce([&](const char* p, std::size_t n) { writer.add(p, n); });
     bool ok = writer.finish();
     if (ok) ok = ::FlushFileBuffers(h.get()) != 0;
