@@ -47,5 +47,6 @@ add_test(NAME docs.examples_accounted_for
 if(TARGET vantrelxml_cli)
   add_test(NAME docs.cli_sessions
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_transcripts.py
-      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml ${CMAKE_SOURCE_DIR}/docs/cli.md)
+      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml ${CMAKE_SOURCE_DIR}/docs/cli.md
+      ${CMAKE_SOURCE_DIR}/tests/fixtures/docs)
 endif()
