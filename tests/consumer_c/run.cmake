@@ -46,6 +46,24 @@ if(NOT last_output STREQUAL expected)
   message(FATAL_ERROR "the C consumer built by docs/c.md's CMakeLists.txt printed: ${last_output}")
 endif()
 
+# Through the pkg-config command of docs/c.md, as the guide has it (the
+# test build's library needs the sanitizers' runtime first in the process).
+guide_block(${GUIDE} "# The C interface" sh guide_command)
+file(MAKE_DIRECTORY ${WORK_DIR}/guide-pkg-config)
+file(COPY_FILE ${SOURCE_DIR}/main.c ${WORK_DIR}/guide-pkg-config/main.c)
+set(preload "")
+if(C_FLAGS MATCHES "sanitize")
+  execute_process(COMMAND ${C_COMPILER} -print-file-name=libasan.so OUTPUT_VARIABLE asan OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${C_COMPILER} -print-file-name=libubsan.so OUTPUT_VARIABLE ubsan OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(preload "LD_PRELOAD=${asan}:${ubsan}")
+endif()
+run(${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/lib/pkgconfig bash -e -c "${guide_command}"
+    WORKING_DIRECTORY ${WORK_DIR}/guide-pkg-config)
+run(${CMAKE_COMMAND} -E env ${preload} LD_LIBRARY_PATH=${prefix}/lib ${WORK_DIR}/guide-pkg-config/a.out ${DOCUMENT})
+if(NOT last_output STREQUAL expected)
+  message(FATAL_ERROR "the C consumer built by docs/c.md's pkg-config command printed: ${last_output}")
+endif()
+
 # Through pkg-config, with nothing but its flags.
 find_program(PKG_CONFIG pkg-config REQUIRED)
 set(ENV{PKG_CONFIG_PATH} ${prefix}/lib/pkgconfig)
