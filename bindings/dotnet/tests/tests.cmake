@@ -39,6 +39,7 @@ add_test(NAME dotnet_installed
     -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/installed-work
     -DLIBDIR=${CMAKE_INSTALL_LIBDIR} -DMONO=${VANTRELXML_MONO} -DTESTS=${VANTRELXML_DOTNET_TESTS_EXE}
     -DHEADER=${PROJECT_SOURCE_DIR}/include/vantrelxml_c.h "-DPRELOAD=${VANTRELXML_DOTNET_TEST_ENV}"
+    -DGUIDE=${PROJECT_SOURCE_DIR}/docs/dotnet.md
     -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/installed.cmake)
 set_tests_properties(dotnet_installed PROPERTIES TIMEOUT 300)
 
