@@ -54,6 +54,9 @@ endif()
 add_test(NAME docs.examples_accounted_for
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/examples_accounted.py ${CMAKE_SOURCE_DIR})
 if(TARGET vantrelxml_cli)
+  add_test(NAME docs.cli_synopsis
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/check_synopsis.py
+      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/docs/cli.md)
   add_test(NAME docs.cli_sessions
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_transcripts.py
       $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml ${CMAKE_SOURCE_DIR}/docs/cli.md
