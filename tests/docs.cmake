@@ -54,6 +54,13 @@ endif()
 add_test(NAME docs.examples_accounted_for
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/examples_accounted.py ${CMAKE_SOURCE_DIR})
 if(TARGET vantrelxml_cli)
+  set(_docs_xmllint "")
+  if(VANTRELXML_XMLLINT)
+    set(_docs_xmllint ${VANTRELXML_XMLLINT} ${CMAKE_SOURCE_DIR}/schema/Vantrel.xsd)
+  endif()
+  add_test(NAME docs.xml_examples
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/check_xml_examples.py
+      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/docs/format.md ${_docs_xmllint})
   add_test(NAME docs.cli_synopsis
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/check_synopsis.py
       $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/docs/cli.md)
