@@ -12,5 +12,6 @@ add_test(NAME installed_consumer
     -DCXX_FLAGS=${_consumer_flags}
     -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
     -DEXAMPLES_DIR=${CMAKE_SOURCE_DIR}/examples
+    -DREADME=${CMAKE_SOURCE_DIR}/README.md
     -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run.cmake)
 set_tests_properties(installed_consumer PROPERTIES TIMEOUT 600)

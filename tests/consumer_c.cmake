@@ -14,5 +14,6 @@ add_test(NAME installed_consumer_c
     -DC_COMPILER=${CMAKE_C_COMPILER}
     -DC_FLAGS=${_consumer_c_flags}
     -DDOCUMENT=${CMAKE_CURRENT_SOURCE_DIR}/c/fixtures/station.xml
+    -DGUIDE=${CMAKE_SOURCE_DIR}/docs/c.md
     -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer_c/run.cmake)
 set_tests_properties(installed_consumer_c PROPERTIES TIMEOUT 600)

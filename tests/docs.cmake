@@ -39,13 +39,33 @@ if(TARGET vantrelxml_cli AND _docs_library_type STREQUAL "SHARED_LIBRARY")
       ENVIRONMENT "LD_PRELOAD=${_docs_asan}:${_docs_ubsan};ASAN_OPTIONS=detect_leaks=0")
   endif()
 endif()
+# The schema commands of docs/format.md (the generator, xmllint on the example
+# and on the fixtures), on a scratch copy of what they read.
+find_program(VANTRELXML_XMLLINT xmllint)
+if(VANTRELXML_XMLLINT)
+  add_test(NAME docs.format_commands
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_shell_blocks.py docs.format_commands
+      ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/docs/format.md
+      scripts/gen-schema.py schema examples/pump-station.xml tests/fixtures/schema)
+endif()
 # Every fenced example of the README and docs/*.md names the test that runs
 # it, or why none does; the sample sessions of docs/cli.md are run and their
 # output compared.
 add_test(NAME docs.examples_accounted_for
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/examples_accounted.py ${CMAKE_SOURCE_DIR})
 if(TARGET vantrelxml_cli)
+  set(_docs_xmllint "")
+  if(VANTRELXML_XMLLINT)
+    set(_docs_xmllint ${VANTRELXML_XMLLINT} ${CMAKE_SOURCE_DIR}/schema/Vantrel.xsd)
+  endif()
+  add_test(NAME docs.xml_examples
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/check_xml_examples.py
+      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/docs/format.md ${_docs_xmllint})
+  add_test(NAME docs.cli_synopsis
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/check_synopsis.py
+      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/docs/cli.md)
   add_test(NAME docs.cli_sessions
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_transcripts.py
-      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml ${CMAKE_SOURCE_DIR}/docs/cli.md)
+      $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml ${CMAKE_SOURCE_DIR}/docs/cli.md
+      ${CMAKE_SOURCE_DIR}/tests/fixtures/docs)
 endif()

@@ -75,6 +75,12 @@ add_test(NAME python_module
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(python_module PROPERTIES ENVIRONMENT "${VANTRELXML_PY_TEST_ENV}" TIMEOUT 300)
 
+# The README's summary of the document layer, run as it stands.
+add_test(NAME docs.readme_python
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/docs/run_python_block.py ${VANTRELXML_PYTEST_PYTHON}
+          ${PROJECT_SOURCE_DIR}/README.md "## Python" ${PROJECT_SOURCE_DIR}/examples/pump-station.xml)
+set_tests_properties(docs.readme_python PROPERTIES ENVIRONMENT "${VANTRELXML_PY_TEST_ENV}" TIMEOUT 300)
+
 # pip install . and pip wheel . of the source tree (no index, so no network),
 # then a round trip with the installed copy alone.
 add_test(NAME python_package

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Installs the build tree into a fresh prefix, then builds and runs the
 # consumer project against that prefix alone, and checks the pkg-config file.
-foreach(var BUILD_DIR SOURCE_DIR WORK_DIR CXX_FLAGS EXAMPLES_DIR CXX_COMPILER)
+foreach(var BUILD_DIR SOURCE_DIR WORK_DIR CXX_FLAGS EXAMPLES_DIR CXX_COMPILER README)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} not set")
   endif()
@@ -36,6 +36,42 @@ execute_process(COMMAND ${WORK_DIR}/build/edit_entry WORKING_DIRECTORY ${WORK_DI
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "Name=Max,Unit=bar = 12.5\n" OR NOT EXISTS ${WORK_DIR}/run/pump-station-changed.xml)
   message(FATAL_ERROR "edit-entry example (${rc}): ${out}${err}")
+endif()
+
+# The same program built by the README's CMakeLists.txt, as the README has it.
+include(${CMAKE_CURRENT_LIST_DIR}/../docs/guide_block.cmake)
+guide_block(${README} "## Using the library" cmake readme_lists)
+file(WRITE ${WORK_DIR}/readme-caller/CMakeLists.txt "${readme_lists}")
+file(COPY_FILE ${EXAMPLES_DIR}/edit-entry.cpp ${WORK_DIR}/readme-caller/main.cpp)
+run(${CMAKE_COMMAND} -S ${WORK_DIR}/readme-caller -B ${WORK_DIR}/readme-caller/build -DCMAKE_PREFIX_PATH=${prefix}
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" -DCMAKE_BUILD_TYPE=Debug)
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/readme-caller/build)
+file(REMOVE ${WORK_DIR}/run/pump-station-changed.xml)
+execute_process(COMMAND ${WORK_DIR}/readme-caller/build/setup WORKING_DIRECTORY ${WORK_DIR}/run
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "Name=Max,Unit=bar = 12.5\n" OR NOT EXISTS ${WORK_DIR}/run/pump-station-changed.xml)
+  message(FATAL_ERROR "the README's CMakeLists.txt built a program that gave (${rc}): ${out}${err}")
+endif()
+
+# And by the README's pkg-config commands, with this prefix for theirs. The
+# test build's library needs the sanitizers' runtime first in the process;
+# it is preloaded into the compiler too, so leaks are not looked for here
+# (the builds above look for them in the same program).
+guide_block(${README} "## Using the library" sh readme_commands)
+string(REPLACE "/opt/vantrelxml" "${prefix}" readme_commands "${readme_commands}")
+file(MAKE_DIRECTORY ${WORK_DIR}/readme-pkg-config)
+file(COPY_FILE ${EXAMPLES_DIR}/edit-entry.cpp ${WORK_DIR}/readme-pkg-config/main.cpp)
+file(COPY ${EXAMPLES_DIR}/pump-station.xml DESTINATION ${WORK_DIR}/readme-pkg-config/examples)
+set(preload "")
+if(CXX_FLAGS MATCHES "sanitize")
+  execute_process(COMMAND ${CXX_COMPILER} -print-file-name=libasan.so OUTPUT_VARIABLE asan OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${CXX_COMPILER} -print-file-name=libubsan.so OUTPUT_VARIABLE ubsan OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(preload "LD_PRELOAD=${asan}:${ubsan}" "ASAN_OPTIONS=detect_leaks=0")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${preload} bash -e -c "${readme_commands}"
+  WORKING_DIRECTORY ${WORK_DIR}/readme-pkg-config RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "Name=Max,Unit=bar = 12.5\nName=Max,Unit=bar = 12.5\n")
+  message(FATAL_ERROR "the README's pkg-config commands (${rc}):\n${readme_commands}\n${out}${err}")
 endif()
 
 # The header alone: copied by itself into an empty include directory, it must

@@ -2,7 +2,7 @@
 # Installs the build tree into a fresh prefix, then builds the C consumer
 # against that prefix twice, through the CMake package and through
 # pkg-config, and runs both on one document.
-foreach(var BUILD_DIR SOURCE_DIR WORK_DIR C_COMPILER C_FLAGS DOCUMENT)
+foreach(var BUILD_DIR SOURCE_DIR WORK_DIR C_COMPILER C_FLAGS DOCUMENT GUIDE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} not set")
   endif()
@@ -31,6 +31,37 @@ run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/consumer_c ${DOCUMENT})
 if(NOT last_output STREQUAL expected)
   message(FATAL_ERROR "CMake-built C consumer printed: ${last_output}")
+endif()
+
+# Through the CMakeLists.txt of docs/c.md, as the guide has it.
+include(${CMAKE_CURRENT_LIST_DIR}/../docs/guide_block.cmake)
+guide_block(${GUIDE} "# The C interface" cmake guide_lists)
+file(WRITE ${WORK_DIR}/guide-caller/CMakeLists.txt "${guide_lists}")
+file(COPY_FILE ${SOURCE_DIR}/main.c ${WORK_DIR}/guide-caller/main.c)
+run(${CMAKE_COMMAND} -S ${WORK_DIR}/guide-caller -B ${WORK_DIR}/guide-caller/build -DCMAKE_PREFIX_PATH=${prefix}
+    -DCMAKE_C_COMPILER=${C_COMPILER} "-DCMAKE_C_FLAGS=${C_FLAGS}" -DCMAKE_BUILD_TYPE=Debug)
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/guide-caller/build)
+run(${WORK_DIR}/guide-caller/build/setup ${DOCUMENT})
+if(NOT last_output STREQUAL expected)
+  message(FATAL_ERROR "the C consumer built by docs/c.md's CMakeLists.txt printed: ${last_output}")
+endif()
+
+# Through the pkg-config command of docs/c.md, as the guide has it (the
+# test build's library needs the sanitizers' runtime first in the process).
+guide_block(${GUIDE} "# The C interface" sh guide_command)
+file(MAKE_DIRECTORY ${WORK_DIR}/guide-pkg-config)
+file(COPY_FILE ${SOURCE_DIR}/main.c ${WORK_DIR}/guide-pkg-config/main.c)
+set(preload "")
+if(C_FLAGS MATCHES "sanitize")
+  execute_process(COMMAND ${C_COMPILER} -print-file-name=libasan.so OUTPUT_VARIABLE asan OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${C_COMPILER} -print-file-name=libubsan.so OUTPUT_VARIABLE ubsan OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(preload "LD_PRELOAD=${asan}:${ubsan}")
+endif()
+run(${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/lib/pkgconfig bash -e -c "${guide_command}"
+    WORKING_DIRECTORY ${WORK_DIR}/guide-pkg-config)
+run(${CMAKE_COMMAND} -E env ${preload} LD_LIBRARY_PATH=${prefix}/lib ${WORK_DIR}/guide-pkg-config/a.out ${DOCUMENT})
+if(NOT last_output STREQUAL expected)
+  message(FATAL_ERROR "the C consumer built by docs/c.md's pkg-config command printed: ${last_output}")
 endif()
 
 # Through pkg-config, with nothing but its flags.

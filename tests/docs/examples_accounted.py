@@ -6,6 +6,7 @@ says why not.
 
 The line right before each opening fence must be one of
   <!-- example: run by TEST -->        TEST: a test some CMake file adds
+  <!-- example: run by TEST: NOTE -->  NOTE: how the test runs it
   <!-- example: not run: REASON -->
 A ```text block right after a block that a test runs (only blank lines
 between) is that block's output, which the same test compares. So a new
@@ -16,7 +17,7 @@ import pathlib
 import re
 import sys
 
-RUN = re.compile(r"<!-- example: run by ([\w.]+) -->")
+RUN = re.compile(r"<!-- example: run by ([\w.]+)(?:: \S.*)? -->")
 NOT_RUN = re.compile(r"<!-- example: not run: \S.* -->")
 
 

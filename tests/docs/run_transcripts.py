@@ -1,15 +1,16 @@
 # SPDX-License-Identifier: MIT
 """Runs the sample sessions of a guide and compares what the tool prints.
 
-    run_transcripts.py TOOL EXAMPLE_DOCUMENT GUIDE
+    run_transcripts.py TOOL EXAMPLE_DOCUMENT GUIDE [FILES_DIR]
 
 A session is a fenced block marked, on the line before it, with
 <!-- example: run by docs.cli_sessions -->: lines starting with "$ " are
 commands, the lines after one up to the next command what it must print
 (standard output, then standard error). A line "..." stands for any number
 of lines, "..." inside a line for any text. The commands of one block run in
-order, in one scratch directory holding a copy of the example document, with
-the built tool first on PATH; a block that runs no command fails.
+order, in one scratch directory holding a copy of the example document (and
+of every file in FILES_DIR: the other documents the guide names), with the
+built tool first on PATH; a block that runs no command fails.
 """
 
 import os
@@ -48,7 +49,7 @@ def matches(got, wanted):
     return re.fullmatch(pattern, got[0]) is not None and matches(got[1:], wanted[1:])
 
 
-def main(tool, example, guide):
+def main(tool, example, guide, files_dir=None):
     blocks = sessions(guide)
     if not blocks:
         sys.exit(f"{guide}: no block is marked {MARK}")
@@ -71,6 +72,8 @@ def main(tool, example, guide):
             work = pathlib.Path(scratch) / "work"
             work.mkdir()
             shutil.copy(example, work / pathlib.Path(example).name)
+            for given in sorted(pathlib.Path(files_dir).iterdir()) if files_dir else []:
+                shutil.copy(given, work / given.name)
             env = {**os.environ, "PATH": f"{bin_dir}{os.pathsep}{os.environ.get('PATH', '')}"}
             for command, wanted in steps:
                 run = subprocess.run(["bash", "-c", command], cwd=work, env=env, capture_output=True, text=True)
@@ -86,6 +89,6 @@ def main(tool, example, guide):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -53,7 +53,7 @@ std::ostream& operator<<(std::ostream& out, const Sequence& s) { return out << s
 
 class AddValidity : public testing::TestWithParam<Sequence> {};
 
-TEST_P(AddValidity, EveryAddAnswersAsAFullTestOfTheDocument) {
+TEST_P(AddValidity, AddAnswersAsFullTest) {
     VantrelXML x;
     ASSERT_EQ(x.iLoad_XML_String(kDocument), 1);
     int nextStructure = 2;
@@ -83,18 +83,18 @@ TEST_P(AddValidity, EveryAddAnswersAsAFullTestOfTheDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sequences, AddValidity,
+    Runs, AddValidity,
     testing::Values(Sequence{"StructuresOnly", {Step::AddStructure, Step::AddStructure, Step::AddStructure}},
                     Sequence{"GroupsOnly", {Step::AddGroup, Step::AddGroup, Step::AddGroup}},
                     Sequence{"ABadGroupSpoilsLaterAdds",
                              {Step::AddGroup, Step::AddBadGroup, Step::AddGroup, Step::AddStructure}},
-                    Sequence{"DeletingTheBadGroupMendsTheBlock",
+                    Sequence{"BadGroupDeleteMendsBlock",
                              {Step::AddGroup, Step::AddBadGroup, Step::AddGroup, Step::DeleteBadGroup, Step::AddGroup,
                               Step::AddStructure}},
-                    Sequence{"AStructureSpoiledBetweenStructureAdds",
+                    Sequence{"StructureSpoiledBetweenAdds",
                              {Step::AddStructure, Step::AddStructure, Step::AddBadGroup, Step::AddStructure,
                               Step::DeleteBadGroup, Step::AddStructure}},
-                    Sequence{"ABadComponentBetweenGroupAdds",
+                    Sequence{"BadComponentBetweenAdds",
                              {Step::AddGroup, Step::AddBadComponent, Step::AddGroup, Step::AddStructure,
                               Step::DeleteBadComponent, Step::AddGroup, Step::AddStructure}}),
     testing::PrintToStringParamName());
@@ -112,7 +112,7 @@ namespace {
 
 // Controls and results change validity when groups are added to or deleted
 // from them; the next add of a control or result must see that.
-TEST(AddValidityOfChangingRecords, AControlSpoiledOrMendedBetweenControlAdds) {
+TEST(AddValidityOfChangingRecords, ControlSpoiledOrMendedBetweenAdds) {
     VantrelXML x;
     ASSERT_EQ(x.iLoad_XML_String(kDocument), 1);
     EXPECT_EQ(x.iAdd_Control(1, "C", 1), vx::kSuccess);
@@ -123,7 +123,7 @@ TEST(AddValidityOfChangingRecords, AControlSpoiledOrMendedBetweenControlAdds) {
     EXPECT_EQ(x.iAdd_Control(1, "C", 4), vx::kSuccess);
 }
 
-TEST(AddValidityOfChangingRecords, AResultSpoiledOrMendedBetweenResultAdds) {
+TEST(AddValidityOfChangingRecords, ResultSpoiledOrMendedBetweenAdds) {
     VantrelXML x;
     ASSERT_EQ(x.iLoad_XML_String(kDocument), 1);
     EXPECT_EQ(x.iAdd_Result(1, "R", 1), vx::kSuccess);
@@ -134,7 +134,7 @@ TEST(AddValidityOfChangingRecords, AResultSpoiledOrMendedBetweenResultAdds) {
     EXPECT_EQ(x.iAdd_Result(1, "R", 4), vx::kSuccess);
 }
 
-TEST(AddValidityOfChangingRecords, GroupAddsOfControlsComponentsAndHoldersSeeEveryEarlierGroup) {
+TEST(AddValidityOfChangingRecords, GroupAddsSeeEveryEarlierGroup) {
     VantrelXML x;
     ASSERT_EQ(x.iLoad_XML_String(kDocument), 1);
     ASSERT_EQ(x.iAdd_Control(1, "C", 1), vx::kSuccess);

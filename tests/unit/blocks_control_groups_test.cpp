@@ -64,7 +64,7 @@ class ControlGroupAddress : public ControlGroups, public ::testing::WithParamInt
 
 // Every operation fails alike where the structure, the control or the group
 // is missing, and none of them changes the document.
-TEST_P(ControlGroupAddress, EveryOperationFailsAndChangesNothing) {
+TEST_P(ControlGroupAddress, EveryCallFails) {
     const Address& a = GetParam();
     const std::string before = xmlOf(x);
     std::string first = "untouched", second = "untouched";
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ControlGroupAddress,
                                            Address{"GroupTypeTrailingBlank", 1, "PID", 1, "Gains "},
                                            // The control and its group exist only in the later
                                            // structure 5; only the first one is searched.
-                                           Address{"OnlyInTheLaterDuplicateStructure", 5, "B", 3, "Flow"}),
+                                           Address{"OnlyInLaterDuplicate", 5, "B", 3, "Flow"}),
                          [](const ::testing::TestParamInfo<Address>& info) { return std::string(info.param.name); });
 
 TEST_F(ControlGroups, GroupLevelOperationsFailForAMissingControl) {
@@ -152,7 +152,7 @@ TEST_F(ControlGroups, EntryChangesReachTheEarlierGroupAndSurviveReload) {
     EXPECT_EQ(gains("Name=Kp").value, "9.9");
 }
 
-TEST_F(ControlGroups, AFailedEntryOperationReturnsItsCodeWithTheElementText) {
+TEST_F(ControlGroups, FailedEntryCallGivesCodeAndText) {
     const std::string before = xmlOf(x);
     Entry e{0, "untouched", "untouched"};
     EXPECT_NO_ELEMENT(x, x.iRead_ControlGroup_Parameter(1, "PID", 1, "Gains", "Name=Kx", e.attributes, e.value));
@@ -263,7 +263,7 @@ TEST_F(ControlGroups, DispatcherCodesRouteTheirTexts) {
 
 // --- No document --------------------------------------------------------
 
-TEST(ControlGroupsWithoutDocument, EveryPublicOperationReturnsNotLoadedAndSetsNoText) {
+TEST(ControlGroupsWithoutDocument, EveryCallNotLoadedNoText) {
     TestableVantrelXML x;
     std::string a = "untouched", b = "untouched";
     const std::vector<std::function<int()>> calls = {

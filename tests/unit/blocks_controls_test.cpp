@@ -33,7 +33,7 @@ void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 class ControlCount : public Controls, public ::testing::WithParamInterface<CountCase> {};
 
-TEST_P(ControlCount, CountsTheControlsOfTheFirstStructureWithTheId) {
+TEST_P(ControlCount, CountsFirstStructure) {
     const CountCase& c = GetParam();
     const std::string before = leaveForeignErrorText(x);
     const int result = c.byType ? x.iNumberOf_Control(c.structureId, c.type) : x.iNumberOf_Control(c.structureId);
@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ControlCount,
                                            CountCase{"TrailingBlankIsAnother", 1, true, "PID ", 1},
                                            CountCase{"EmptyTypeCountsAll", 1, true, "", 4},
                                            CountCase{"NoControlOfTheTypeIsZero", 1, true, "PI", 0},
-                                           CountCase{"OnlyTheFirstDuplicateStructure", 5, false, "", 2},
-                                           CountCase{"TypeOnlyInTheLaterDuplicate", 5, true, "B", 0},
+                                           CountCase{"OnlyFirstDuplicate", 5, false, "", 2},
+                                           CountCase{"TypeOnlyInLater", 5, true, "B", 0},
                                            CountCase{"EmptyControlBlock", 6, false, "", 0},
                                            CountCase{"EmptyControlBlockByType", 6, true, "PID", 0},
                                            CountCase{"MissingStructure", 9, false, "", kNoElement},
@@ -72,7 +72,7 @@ void PrintTo(const IndexCase& c, std::ostream* os) { *os << c.name; }
 
 class ControlByIndex : public Controls, public ::testing::WithParamInterface<IndexCase> {};
 
-TEST_P(ControlByIndex, ReturnsTheIndexAndTriesLaterStructuresWithTheSameId) {
+TEST_P(ControlByIndex, TriesLaterDuplicates) {
     const IndexCase& c = GetParam();
     const std::string before = leaveForeignErrorText(x);
     std::string type = "untouched";
@@ -93,10 +93,10 @@ TEST_P(ControlByIndex, ReturnsTheIndexAndTriesLaterStructuresWithTheSameId) {
 INSTANTIATE_TEST_SUITE_P(Cases, ControlByIndex,
                          ::testing::Values(IndexCase{"FirstControlGivesZero", 1, 0, 0, "PID", 1},
                                            IndexCase{"TypeTextUnchanged", 1, 3, 3, "PID ", 4},
-                                           IndexCase{"PastTheLastOfTheOnlyStructure", 1, 4, kNoElement, "", 0},
+                                           IndexCase{"PastLastOfOnlyStructure", 1, 4, kNoElement, "", 0},
                                            IndexCase{"NegativeIndex", 1, -1, kNoElement, "", 0},
                                            IndexCase{"FirstDuplicateStructure", 5, 1, 1, "A", 2},
-                                           IndexCase{"IndexNotReducedInTheLaterDuplicate", 5, 3, 3, "B", 4},
+                                           IndexCase{"IndexKeptInLater", 5, 3, 3, "B", 4},
                                            IndexCase{"LastOfTheLaterDuplicate", 5, 4, 4, "B", 5},
                                            IndexCase{"PastEveryDuplicate", 5, 5, kNoElement, "", 0},
                                            IndexCase{"EmptyControlBlock", 6, 0, kNoElement, "", 0},
@@ -199,7 +199,7 @@ TEST(ControlAdd, AControlBlockThatWasNotValidFailsTheAdd) {
 
 // --- No document --------------------------------------------------------
 
-TEST(ControlsWithoutDocument, EveryOperationReturnsNotLoadedAndSetsNoText) {
+TEST(ControlsWithoutDocument, EveryCallNotLoadedNoText) {
     TestableVantrelXML x;
     std::string type = "untouched";
     int id = -99;

@@ -78,7 +78,7 @@ void PrintTo(const Address& a, std::ostream* os) { *os << a.name; }
 
 class ResultGroupAddress : public ResultGroups, public ::testing::WithParamInterface<Address> {};
 
-TEST_P(ResultGroupAddress, TypeAndIdNameTheFirstMatchingGroup) {
+TEST_P(ResultGroupAddress, FirstMatch) {
     const Address& a = GetParam();
     const std::string before = leaveForeignErrorText(x);
     EXPECT_EQ(x.iNumberOf_ResultGroup_Parameter(1, "Pressure", 1, a.groupType, a.groupId), a.count);
@@ -133,7 +133,7 @@ TEST_F(ResultGroups, EntryChangesReachTheEarlierGroupAndSurviveReload) {
     EXPECT_EQ(pressure("Limits", 1, "Name=Max").value, "13");
 }
 
-TEST_F(ResultGroups, AFailedEntryOperationReturnsItsCodeWithTheElementText) {
+TEST_F(ResultGroups, FailedEntryCallGivesCodeAndText) {
     const std::string before = xmlOf(x);
     Entry e{0, "untouched", "untouched"};
     EXPECT_NO_ELEMENT(x,
@@ -200,7 +200,7 @@ TEST_F(ResultGroups, AnEntryThatASavedDocumentCouldNotHoldIsRefused) {
 
 // --- Adding and deleting groups -----------------------------------------
 
-TEST_F(ResultGroups, TheFirstAddMakesTheGroupListAndTheLastDeleteEmptiesIt) {
+TEST_F(ResultGroups, FirstAddMakesListLastEmptiesIt) {
     EXPECT_NO_ELEMENT(x, x.iNumberOf_ResultGroup(1, "Pressure", 2));
     const std::string before = leaveForeignErrorText(x);
     EXPECT_EQ(x.iAdd_ResultGroup(1, "Pressure", 2, "Header", -3), 1);
@@ -299,7 +299,7 @@ TEST_F(ResultGroups, DispatcherCodesRouteTheirTexts) {
 
 // --- No document --------------------------------------------------------
 
-TEST(ResultGroupsWithoutDocument, EveryPublicOperationReturnsNotLoadedAndSetsNoText) {
+TEST(ResultGroupsWithoutDocument, EveryCallNotLoadedNoText) {
     TestableVantrelXML x;
     std::string a = "untouched", b = "untouched";
     int id = -99;

@@ -66,7 +66,7 @@ void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberTableShape : public ResultTables, public ::testing::WithParamInterface<ShapeCase> {};
 
-TEST_P(NumberTableShape, FillsATableOfHeaderColumnsAndWholeRows) {
+TEST_P(NumberTableShape, HeaderColumns) {
     const ShapeCase& c = GetParam();
     const std::string before = leaveForeignErrorText(x);
     NumberTable table;
@@ -79,16 +79,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberTableShape,
                          ::testing::Values(
                              // Values read as atof reads them: " 12abc" is 12, "none" is 0.
                              ShapeCase{"WholeTableInAnyEntryOrder", "Data", 1, {{0.5, 1.25}, {12, 2500}, {-7, 0}}},
-                             ShapeCase{"RowsDroppedByIntegerDivision", "Data", 2, {{11, 12}, {21, 22}}},
-                             ShapeCase{"FewerEntriesThanColumnsGiveNoRow", "Data", 3, {}},
+                             ShapeCase{"RowsCutByDivision", "Data", 2, {{11, 12}, {21, 22}}},
+                             ShapeCase{"FewerEntriesThanColumns", "Data", 3, {}},
                              // Row 0, -1 and 5, Column 3 and missing positions fill nothing; the
                              // second entry for cell 1,1 overwrites the first; "3,2" reads as 3.
-                             ShapeCase{"CellsOutsideTheTableAreSkipped", "Data", 5, {{0, 0}, {0, 0}, {0, 3}, {0, 0}}},
+                             ShapeCase{"CellsOutsideSkipped", "Data", 5, {{0, 0}, {0, 0}, {0, 3}, {0, 0}}},
                              // Data/6 is there three times: without entries (passed over), with
                              // a 2 x 2 table, then with one row; the last one counts.
-                             ShapeCase{"TheLastGroupWithTheSamePairCounts", "Data", 6, {{0, 0}}},
+                             ShapeCase{"LastGroupOfPairCounts", "Data", 6, {{0, 0}}},
                              // Any group may be addressed; its one entry is no whole row.
-                             ShapeCase{"AHeaderGroupMayBeAddressed", "Header", 2, {}}),
+                             ShapeCase{"HeaderGroupAddressed", "Header", 2, {}}),
                          [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ResultTables, ACallersTableKeepsTheCellsThatNoEntryNames) {
@@ -136,7 +136,7 @@ void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class TableFailure : public ResultTables, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(TableFailure, BothFormsFailAlikeAndTouchNothing) {
+TEST_P(TableFailure, BothFormsFailAlike) {
     const FailureCase& c = GetParam();
     leaveForeignErrorText(x);
     NumberTable table = {{7}};
@@ -209,7 +209,7 @@ void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
 class TableFile : public ResultTables, public ::testing::WithParamInterface<FileCase> {};
 
-TEST_P(TableFile, WritesEveryCellFollowedByBlanksAndRowsByLineEnds) {
+TEST_P(TableFile, CellsBlanksAndLineEnds) {
     const FileCase& c = GetParam();
     const std::string before = leaveForeignErrorText(x);
     const std::string path = dir.file("table.txt");
@@ -220,18 +220,18 @@ TEST_P(TableFile, WritesEveryCellFollowedByBlanksAndRowsByLineEnds) {
     EXPECT_EQ(filesInDir(), std::vector<std::string>{"table.txt"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TableFile,
-    ::testing::Values(FileCase{"TwoByTwo", "Text", "Data", 1, "a  b \nc  d "},
-                      FileCase{"OneColumn", "Column", "Data", 1, "x \ny "},
-                      // Values go out as stored (UTF-8), blanks and empty cells included;
-                      // the third entry is no whole row.
-                      FileCase{"ValuesAsStored", "Text", "Data", 2, "caf\xC3\xA9 & more   "},
-                      FileCase{"RowsDroppedByIntegerDivision", "Table", "Data", 2, "11  12 \n21  22 "},
-                      FileCase{"CellsOutsideTheTableAreSkipped", "Table", "Data", 5, "second   \n   \n  3,2 \n   "},
-                      FileCase{"TheLastGroupWithTheSamePairCounts", "Table", "Data", 6, "late  later "},
-                      FileCase{"FewerEntriesThanColumnsGiveAnEmptyFile", "Table", "Data", 3, ""}),
-    [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TableFile,
+                         ::testing::Values(FileCase{"TwoByTwo", "Text", "Data", 1, "a  b \nc  d "},
+                                           FileCase{"OneColumn", "Column", "Data", 1, "x \ny "},
+                                           // Values go out as stored (UTF-8), blanks and empty cells included;
+                                           // the third entry is no whole row.
+                                           FileCase{"ValuesAsStored", "Text", "Data", 2, "caf\xC3\xA9 & more   "},
+                                           FileCase{"RowsCutByDivision", "Table", "Data", 2, "11  12 \n21  22 "},
+                                           FileCase{"CellsOutsideSkipped", "Table", "Data", 5,
+                                                    "second   \n   \n  3,2 \n   "},
+                                           FileCase{"LastGroupOfPairCounts", "Table", "Data", 6, "late  later "},
+                                           FileCase{"FewerEntriesThanColumns", "Table", "Data", 3, ""}),
+                         [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ResultTables, AGroupWithoutEntriesHasNoDataForAFile) {
     ASSERT_EQ(x.iAdd_ResultGroup(1, "Table", 1, "Data", 9), 1);
@@ -357,7 +357,7 @@ TEST(TableFilling, ARaggedTableTakesItsColumnsFromTheFirstRow) {
     EXPECT_EQ(noColumns, TextTable(2));
 }
 
-TEST(TableFilling, AnEntryThatDoesNotParseThrowsAndKeepsTheCellsBeforeIt) {
+TEST(TableFilling, UnparsedEntryThrowsKeepsEarlier) {
     TestableVantrelXML x;
     std::vector<std::string> entries = {cell("1", "1", "1"), "<Vantrel:Parameter Row=\"1\" Column=\"2\">2",
                                         cell("1", "2", "3")};
@@ -385,7 +385,7 @@ void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
 class CellNumber : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(CellNumber, ReadsTheLongestLeadingNumber) {
+TEST_P(CellNumber, LongestLeadingNumber) {
     TestableVantrelXML x;
     EXPECT_EQ(readCell(x, GetParam().text), GetParam().expected);
 }

@@ -52,7 +52,7 @@ void PrintTo(const IndexCase& c, std::ostream* os) { *os << c.name; }
 
 class ResultByIndex : public Results, public ::testing::WithParamInterface<IndexCase> {};
 
-TEST_P(ResultByIndex, ReturnsTheIndexAndWalksOnOverStructuresWithTheSameId) {
+TEST_P(ResultByIndex, WalksOverDuplicates) {
     const IndexCase& c = GetParam();
     const std::string before = leaveForeignErrorText(x);
     std::string type = "untouched";
@@ -69,20 +69,20 @@ TEST_P(ResultByIndex, ReturnsTheIndexAndWalksOnOverStructuresWithTheSameId) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ResultByIndex,
-    ::testing::Values(IndexCase{"FirstResultGivesZero", 1, 0, 0, "Pressure", 1},
-                      IndexCase{"LastResult", 1, 2, 2, "Flow", 1}, IndexCase{"PastTheLast", 1, 3, kNoElement, "", 0},
-                      IndexCase{"NegativeIndex", 1, -1, kNoElement, "", 0},
-                      IndexCase{"FirstDuplicateStructure", 3, 0, 0, "A", 1},
-                      IndexCase{"IndexNotReducedInTheLaterDuplicate", 3, 2, 2, "B", 3},
-                      IndexCase{"PastEveryDuplicate", 3, 3, kNoElement, "", 0},
-                      // The first structure 4 has no result list, which ends
-                      // the walk before the later one with three results.
-                      IndexCase{"FirstDuplicateWithoutResultListEndsTheWalk", 4, 0, kNoElement, "", 0},
-                      IndexCase{"NoResultList", 2, 0, kNoElement, "", 0},
-                      IndexCase{"MissingStructure", 9, 0, kNoElement, "", 0}),
-    [](const ::testing::TestParamInfo<IndexCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ResultByIndex,
+                         ::testing::Values(IndexCase{"FirstResultGivesZero", 1, 0, 0, "Pressure", 1},
+                                           IndexCase{"LastResult", 1, 2, 2, "Flow", 1},
+                                           IndexCase{"PastTheLast", 1, 3, kNoElement, "", 0},
+                                           IndexCase{"NegativeIndex", 1, -1, kNoElement, "", 0},
+                                           IndexCase{"FirstDuplicateStructure", 3, 0, 0, "A", 1},
+                                           IndexCase{"IndexKeptInLaterDuplicate", 3, 2, 2, "B", 3},
+                                           IndexCase{"PastEveryDuplicate", 3, 3, kNoElement, "", 0},
+                                           // The first structure 4 has no result list, which ends
+                                           // the walk before the later one with three results.
+                                           IndexCase{"FirstWithoutListEnds", 4, 0, kNoElement, "", 0},
+                                           IndexCase{"NoResultList", 2, 0, kNoElement, "", 0},
+                                           IndexCase{"MissingStructure", 9, 0, kNoElement, "", 0}),
+                         [](const ::testing::TestParamInfo<IndexCase>& info) { return std::string(info.param.name); });
 
 TEST(ResultIds, IdTextsReadAsAtoiReadsThem) {
     TestableVantrelXML x;
@@ -128,7 +128,7 @@ TEST_F(Results, ANewResultHasTheIdTextAndNoGroupList) {
     EXPECT_EQ(back->iNumberOf_ResultGroup(1, "Temperature", -5), kNoElement);
 }
 
-TEST_F(Results, AnInvalidAddFailsWithTheElementTextAndKeepsResultAndRecord) {
+TEST_F(Results, InvalidAddFailsButKeepsResult) {
     leaveForeignErrorText(x);
     EXPECT_EQ(x.iAdd_Result(2, "", 1), kNotValid);  // a result needs a type text
     EXPECT_EQ(x.sGetLastErrormsg(), kNoElementText);
@@ -168,7 +168,7 @@ TEST_F(Results, DeleteWithoutAMatchChangesNothing) {
 
 // --- No document --------------------------------------------------------
 
-TEST(ResultsWithoutDocument, EveryOperationReturnsNotLoadedAndSetsNoText) {
+TEST(ResultsWithoutDocument, EveryCallNotLoadedNoText) {
     TestableVantrelXML x;
     std::string type = "untouched";
     int id = -99;

@@ -134,7 +134,7 @@ TEST(EntryAttributeTexts, RepeatedNameIsRefusedThroughEveryAdd) {
     }
 }
 
-TEST(EntryAttributeTexts, EntryLoadedWithARepeatedNameReadsEditsAndSavesAsBefore) {
+TEST(EntryAttributeTexts, RepeatedNameWorksAsBefore) {
     std::string doc = exampleDocument();
     const std::string original = "<Vantrel:Parameter Name=\"Project\">Pump station retrofit</Vantrel:Parameter>";
     const std::string twice = "<Vantrel:Parameter Name=\"Project\" Unit=\"kg\" Name=\"Other\">old</Vantrel:Parameter>";

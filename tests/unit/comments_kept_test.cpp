@@ -155,7 +155,7 @@ std::ostream& operator<<(std::ostream& out, const Change& c) { return out << c.n
 
 class CommentsThroughChanges : public testing::TestWithParam<Change> {};
 
-TEST_P(CommentsThroughChanges, StayWithWhatTheyStandBefore) {
+TEST_P(CommentsThroughChanges, StayPut) {
     const Change& c = GetParam();
     VantrelXML x;
     ASSERT_EQ(x.iLoad_XML_String(kCommented), 1);
@@ -174,32 +174,31 @@ std::string structureOf(const std::string& text) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, CommentsThroughChanges,
-    testing::Values(Change{"EditOfAnEntryKeepsTheCommentsBeforeIt",
+    testing::Values(Change{"EditKeepsCommentsBefore",
                            [](VantrelXML& x) { return x.iEdit_SystemToolGroup_Parameter("ToolSetup", "Name=B", "22"); },
                            [](const std::string& t) { return replacedOnce(t, "\"B\">2<", "\"B\">22<"); }},
-                    Change{"DeleteOfAnEntryDeletesItsComments",
+                    Change{"EntryDeleteTakesThem",
                            [](VantrelXML& x) { return x.iDelete_SystemToolGroup_Parameter("ToolSetup", "Name=B"); },
                            [](const std::string& t) {
                                return withoutLinesHolding(t, {"before B", "note about B", "\"B\""});
                            }},
-                    Change{"DeleteOfTheFirstEntryLeavesTheOthersTheirs",
+                    Change{"FirstDeleteKeepsOthers",
                            [](VantrelXML& x) { return x.iDelete_SystemToolGroup_Parameter("ToolSetup", "Name=A"); },
                            [](const std::string& t) {
                                return withoutLinesHolding(t, {"before A", "\"A\""});
                            }},
-                    Change{"AnAddedEntryGoesAfterTheLastOneAndBeforeTheEndComments",
+                    Change{"EntryAddedBeforeEnd",
                            [](VantrelXML& x) { return x.iAdd_SystemToolGroup_Parameter("ToolSetup", "Name=D", "4"); },
                            [](const std::string& t) {
                                return replacedOnce(t, "    <!-- end of the tool group -->",
                                                    "    <Vantrel:Parameter Name=\"D\">4</Vantrel:Parameter>\n"
                                                    "    <!-- end of the tool group -->");
                            }},
-                    Change{"DeleteOfARecordDeletesTheCommentsInsideAndBeforeIt",
-                           [](VantrelXML& x) { return x.iDelete_Component(1, "Valve", 3); },
+                    Change{"RecordDeleteTakesThem", [](VantrelXML& x) { return x.iDelete_Component(1, "Valve", 3); },
                            [](const std::string& t) {
                                return withoutLinesHolding(t, {"before the valve", "Component", "before the curve"});
                            }},
-                    Change{"DeleteOfAStructureLeavesTheCommentsAtTheEndOfTheRoot",
+                    Change{"StructureDeleteKeepsEnd",
                            [](VantrelXML& x) {
                                x.iAdd_SystemStructure(2);
                                return x.iDelete_SystemStructure(1);
@@ -211,8 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    kStructureEnd;
                                return replacedOnce(t, structureOf(t), two);
                            }},
-                    Change{"ACopiedStructureTakesItsCommentsAlong",
-                           [](VantrelXML& x) { return x.iCopy_SystemStructure(1, 2); },
+                    Change{"CopiedStructureTakesThem", [](VantrelXML& x) { return x.iCopy_SystemStructure(1, 2); },
                            [](const std::string& t) {
                                const std::string one = structureOf(t);
                                return replacedOnce(
@@ -220,8 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    one + replacedOnce(one, "Id=\"1\">\n    <Vantrel:Parameter Name=\"Label\"",
                                                       "Id=\"2\">\n    <Vantrel:Parameter Name=\"Label\""));
                            }},
-                    Change{"AnAddedGroupGoesBeforeTheCommentsAtTheEnd",
-                           [](VantrelXML& x) { return x.iAdd_GlobalParameterGroup("Units", 1); },
+                    Change{"GroupAddedBeforeEnd", [](VantrelXML& x) { return x.iAdd_GlobalParameterGroup("Units", 1); },
                            [](const std::string& t) {
                                return replacedOnce(t, "    <!-- the global list is empty -->",
                                                    "    <Vantrel:GlobalParameterGroup Id=\"1\" TypeOfGroup=\"Units\">\n"
@@ -231,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                            }}),
     testing::PrintToStringParamName());
 
-TEST(CommentsKept, ACommentInsideAnEntryStandsBeforeItAndLeavesTheValueWhole) {
+TEST(CommentsKept, CommentInEntryGoesBeforeIt) {
     const std::string text = replacedOnce(kCommented, "\"B\">2<", "\"B\">2<!--inside-->3<");
     VantrelXML x;
     ASSERT_EQ(x.iLoad_XML_String(text), 1);
@@ -244,7 +241,7 @@ TEST(CommentsKept, ACommentInsideAnEntryStandsBeforeItAndLeavesTheValueWhole) {
 
 // Markup a reader would refuse or read back otherwise: the document is not
 // well-formed, and the object keeps the document it had.
-TEST(CommentsKept, CommentsAndInstructionsThatAreNotWellFormedAreRefused) {
+TEST(CommentsKept, IllFormedCommentsRefused) {
     for (const std::string bad : {"<!-- a -- b -->", "<!-- ends in a dash --->", "<?a:b colon in the target?>",
                                   "<!-- a\x01 control character -->"}) {
         VantrelXML x;

@@ -184,9 +184,8 @@ using Families =
     ::testing::Types<SystemStructures, SystemGroups, Components, ComponentGroups, Controls, ControlGroups, Results,
                      ResultGroups, SystemInformationGroups, ProgramInformationGroups, GlobalParameterGroups>;
 
-// The families go by their index; ctest's name of each case carries the
-// family's type (ElementListContract.Test<...::SystemGroups>), which a
-// name of their own would push out of it.
+// The families go by their index in Families (ElementListContract/1.Test
+// is SystemGroups'), which keeps ctest's names short.
 struct ByIndex {
     template <class T>
     static std::string GetName(int index) {

@@ -21,6 +21,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestSupport.h"
@@ -955,13 +956,27 @@ const MethodRow kMethods[] = {
      kNotValidText},
 };
 
+// A row's case is named after its method, with the longest words of the
+// method names cut short (ComponentGroup_Parameter/with_id is
+// CompGroup_Param_id), so that ctest's names stay short.
 std::string rowTestName(const ::testing::TestParamInfo<MethodRow>& param) {
+    static const std::pair<std::regex, const char*> kShorter[] = {
+        {std::regex("GlobalParameterGroup"), "GlobalGroup"},
+        {std::regex("ProgramInformationGroup"), "ProgInfoGroup"},
+        {std::regex("SystemInformationGroup"), "SysInfoGroup"},
+        {std::regex("ComponentGroup"), "CompGroup"},
+        {std::regex("Parameter"), "Param"},
+        {std::regex("/first_of_type$"), "/first"},
+        {std::regex("/with_id$"), "/id"},
+        {std::regex("/type_only$"), "/type"},
+    };
     std::string name = param.param.name;
+    for (const auto& [longer, shorter] : kShorter) name = std::regex_replace(name, longer, shorter);
     std::replace(name.begin(), name.end(), '/', '_');
     return name;
 }
 
-class PublicMethodContract : public ::testing::TestWithParam<MethodRow> {
+class Methods : public ::testing::TestWithParam<MethodRow> {
 protected:
     void load() { ASSERT_EQ(x.iLoad_XML_String(contractDocument()), 1) << x.sGetLastErrormsg(); }
 
@@ -970,7 +985,7 @@ protected:
     VantrelXML x;
 };
 
-TEST_P(PublicMethodContract, WithoutADocumentTheLoadedFlagDecides) {
+TEST_P(Methods, WithoutDocument) {
     const MethodRow& row = GetParam();
     const std::string previous = setPreviousText(x);
     const int result = row.succeed(x, s);
@@ -987,7 +1002,7 @@ TEST_P(PublicMethodContract, WithoutADocumentTheLoadedFlagDecides) {
     EXPECT_EQ(x.iGetAttribute_SystemStructure(0, s.id), -10004);
 }
 
-TEST_P(PublicMethodContract, ASuccessKeepsTheErrorText) {
+TEST_P(Methods, SuccessKeepsText) {
     const MethodRow& row = GetParam();
     load();
     const std::string previous = setPreviousText(x);
@@ -1002,7 +1017,7 @@ TEST_P(PublicMethodContract, ASuccessKeepsTheErrorText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMethod, PublicMethodContract, ::testing::ValuesIn(kMethods), rowTestName);
+INSTANTIATE_TEST_SUITE_P(All, Methods, ::testing::ValuesIn(kMethods), rowTestName);
 
 std::vector<MethodRow> rowsThatCanFail() {
     std::vector<MethodRow> rows;
@@ -1011,9 +1026,9 @@ std::vector<MethodRow> rowsThatCanFail() {
     return rows;
 }
 
-class PublicMethodFailure : public PublicMethodContract {};
+class MethodFails : public Methods {};
 
-TEST_P(PublicMethodFailure, SetsTheMethodsCodeAndText) {
+TEST_P(MethodFails, SetsCodeAndText) {
     const MethodRow& row = GetParam();
     load();
     const std::string previous = setPreviousText(x);
@@ -1021,8 +1036,7 @@ TEST_P(PublicMethodFailure, SetsTheMethodsCodeAndText) {
     EXPECT_EQ(x.sGetLastErrormsg(), row.failureText ? std::string(row.failureText) : previous);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMethodThatCanFail, PublicMethodFailure, ::testing::ValuesIn(rowsThatCanFail()),
-                         rowTestName);
+INSTANTIATE_TEST_SUITE_P(All, MethodFails, ::testing::ValuesIn(rowsThatCanFail()), rowTestName);
 
 // The table covers every public method of the header, each overload once.
 TEST(PublicMethodContractTable, HasARowForEveryPublicMethod) {

@@ -218,7 +218,7 @@ TEST(LocatedFaults, ColumnsCountCharactersInEveryEncoding) {
 // The places of a long line: a table of characters per block, so that a
 // text of one line of 50 MB with characters beyond ASCII is placed right
 // everywhere in it, without counting from the start of the line each time.
-TEST(TextPlaces, PlaceOffsetsOnALineOf50MegabytesWithCharactersBeyondAscii) {
+TEST(TextPlaces, OffsetsOn50MegabyteLineBeyondAscii) {
     std::string text = "\xEF\xBB\xBF";  // a byte order mark is no column
     const std::size_t size = std::size_t{50} * 1000 * 1000;
     text.reserve(size + 4);

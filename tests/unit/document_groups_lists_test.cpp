@@ -188,7 +188,7 @@ const Listing kFixtureListing = {"Units/1", "Units/2", "Scale/5", "Scale/0", "Em
 // ---------------------------------------------------------------------------
 // What the three kinds share.
 
-class DocumentGroupsAllKinds : public ::testing::TestWithParam<GroupKind> {
+class DocGroups : public ::testing::TestWithParam<GroupKind> {
 protected:
     void SetUp() override { x = load("groups.xml"); }
     Groups groups() { return Groups{*x, GetParam()}; }
@@ -196,13 +196,13 @@ protected:
     std::unique_ptr<VantrelXML> x;
 };
 
-TEST_P(DocumentGroupsAllKinds, ListsTheGroupsInDocumentOrderWithTheirIdsReadAsIntegers) {
+TEST_P(DocGroups, ListsInDocumentOrder) {
     EXPECT_EQ(groups().count(), 5);
     // the Empty group's Id text has leading blanks and reads as 12
     EXPECT_EQ(groups().listing(), kFixtureListing);
 }
 
-TEST_P(DocumentGroupsAllKinds, GetAttributeOutsideTheListFailsAndLeavesTheOutArguments) {
+TEST_P(DocGroups, GetOutsideListFails) {
     for (int index : {-1, 5, 6, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(index);
         std::string type = "keep";
@@ -214,7 +214,7 @@ TEST_P(DocumentGroupsAllKinds, GetAttributeOutsideTheListFailsAndLeavesTheOutArg
     }
 }
 
-TEST_P(DocumentGroupsAllKinds, EmptyListHasNoGroups) {
+TEST_P(DocGroups, EmptyListHasNoGroups) {
     auto empty = load("empty-lists.xml");
     std::string type = "keep";
     int id = 99;
@@ -226,7 +226,7 @@ TEST_P(DocumentGroupsAllKinds, EmptyListHasNoGroups) {
 
 // Entry reads and counts on groups found by (type, Id), with Ids that mean
 // the same for every kind.
-TEST_P(DocumentGroupsAllKinds, ReadsAndCountsEntriesOfTheGroupFoundByTypeAndId) {
+TEST_P(DocGroups, ReadsEntriesByTypeAndId) {
     struct Case {
         const char* type;
         int id;
@@ -268,7 +268,7 @@ TEST_P(DocumentGroupsAllKinds, ReadsAndCountsEntriesOfTheGroupFoundByTypeAndId) 
     }
 }
 
-TEST_P(DocumentGroupsAllKinds, CountsTheEntriesOfTheGroupFoundByTypeAndId) {
+TEST_P(DocGroups, CountsEntriesByTypeAndId) {
     struct Case {
         const char* type;
         int id;
@@ -286,7 +286,7 @@ TEST_P(DocumentGroupsAllKinds, CountsTheEntriesOfTheGroupFoundByTypeAndId) {
     }
 }
 
-TEST_P(DocumentGroupsAllKinds, EditChangesOneEntryOfTheFoundGroupAndSurvivesReload) {
+TEST_P(DocGroups, EditSurvivesReload) {
     EXPECT_EQ(groups().edit("Units", 2, "Name=Length", "999"), 0);
     EXPECT_EQ(groups().edit("Units", 1, "Name=Mass", "3.75"), 1);
     auto back = reloaded(*x);
@@ -298,7 +298,7 @@ TEST_P(DocumentGroupsAllKinds, EditChangesOneEntryOfTheFoundGroupAndSurvivesRelo
     EXPECT_EQ(g.attributeText("Units", 1, "Name=Mass"), "Name=Mass,Unit=kg");
 }
 
-TEST_P(DocumentGroupsAllKinds, FailedEntryChangesReturnTheEntryCodeAndChangeNothing) {
+TEST_P(DocGroups, FailuresChangeNothing) {
     const std::string before = text(*x);
     struct Case {
         const char* what;
@@ -326,7 +326,7 @@ TEST_P(DocumentGroupsAllKinds, FailedEntryChangesReturnTheEntryCodeAndChangeNoth
 // An entry that a saved document could not carry (a control character in
 // the value, an attribute name that is no XML name) is refused by the entry
 // operation with its own "NOT_VALID:", and the group is left as it was.
-TEST_P(DocumentGroupsAllKinds, EntryThatCouldNotBeSavedIsRefusedAndChangesNothing) {
+TEST_P(DocGroups, UnsavableEntryRefused) {
     const std::string before = text(*x);
     struct Case {
         const char* what;
@@ -347,7 +347,7 @@ TEST_P(DocumentGroupsAllKinds, EntryThatCouldNotBeSavedIsRefusedAndChangesNothin
     EXPECT_EQ(groupsOf(*reloaded(*x)).value("Units", 1, "Name=Length"), "1");
 }
 
-TEST_P(DocumentGroupsAllKinds, DeleteEntryRemovesTheSelectedEntryAndReturnsTheNumberLeft) {
+TEST_P(DocGroups, DeleteReturnsNumberLeft) {
     EXPECT_EQ(groups().deleteEntry("Units", 1, "Name=Length"), 1);
     EXPECT_EQ(groups().deleteEntry("Units", 2, "Name=Length"), 0);  // the last one: 0 is success
     EXPECT_EQ(x->sGetLastErrormsg(), "");
@@ -360,7 +360,7 @@ TEST_P(DocumentGroupsAllKinds, DeleteEntryRemovesTheSelectedEntryAndReturnsTheNu
     EXPECT_EQ(g.listing(), kFixtureListing);
 }
 
-TEST_P(DocumentGroupsAllKinds, AddEntryAppendsToTheFoundGroupAndReturnsItsNewCount) {
+TEST_P(DocGroups, AddEntryReturnsNewCount) {
     EXPECT_EQ(groups().addEntry("Units", 2, "Name=Width,Unit=m", "3.5"), 2);
     EXPECT_EQ(groups().addEntry("Empty", 12, "Name=Note", "caf\xE9"), 1);
     auto back = reloaded(*x);
@@ -375,7 +375,7 @@ TEST_P(DocumentGroupsAllKinds, AddEntryAppendsToTheFoundGroupAndReturnsItsNewCou
     EXPECT_EQ(g.value("Empty", 12, "Name=Note"), "caf\xE9");
 }
 
-TEST_P(DocumentGroupsAllKinds, AddGroupAppendsAGroupWithTheDefaultEntry) {
+TEST_P(DocGroups, AddGroupHasDefaultEntry) {
     EXPECT_EQ(groups().add("Flow", -12), 1);
     EXPECT_EQ(groups().add("Flow", 40), 1);
     EXPECT_EQ(x->sGetLastErrormsg(), "");
@@ -396,7 +396,7 @@ TEST_P(DocumentGroupsAllKinds, AddGroupAppendsAGroupWithTheDefaultEntry) {
     EXPECT_EQ(value, "0");
 }
 
-TEST_P(DocumentGroupsAllKinds, TheEntryMethodsReachOnlyTheFirstOfTwoGroupsWithTheSamePair) {
+TEST_P(DocGroups, FirstOfEqualPairReached) {
     ASSERT_EQ(groups().add("Flow", 4), 1);
     ASSERT_EQ(groups().add("Flow", 4), 1);
     EXPECT_EQ(groups().count(), 7);
@@ -407,7 +407,7 @@ TEST_P(DocumentGroupsAllKinds, TheEntryMethodsReachOnlyTheFirstOfTwoGroupsWithTh
     EXPECT_EQ(groupsOf(*back).value("Flow", 4, "Name=Default"), "first");
 }
 
-TEST_P(DocumentGroupsAllKinds, AddGroupWithoutTypeKeepsTheGroupAndReportsTheHolderNotValid) {
+TEST_P(DocGroups, UntypedAddSpoilsHolder) {
     EXPECT_EQ(groups().add("", 3), -10000);
     EXPECT_EQ(groups().count(), 6);
     std::string type = "keep";
@@ -418,7 +418,7 @@ TEST_P(DocumentGroupsAllKinds, AddGroupWithoutTypeKeepsTheGroupAndReportsTheHold
     EXPECT_EQ(x->isValid(), -10000);
 }
 
-TEST_P(DocumentGroupsAllKinds, DeletingTheOnlyMatchRemovesItAndReturnsTheNumberLeft) {
+TEST_P(DocGroups, DeleteOnlyMatch) {
     EXPECT_EQ(groups().remove("Scale", 5), 4);
     EXPECT_EQ(groups().remove("Empty", 12), 3);
     EXPECT_EQ(x->sGetLastErrormsg(), "");
@@ -427,7 +427,7 @@ TEST_P(DocumentGroupsAllKinds, DeletingTheOnlyMatchRemovesItAndReturnsTheNumberL
     EXPECT_EQ(groupsOf(*back).countEntries("Units", 1), 2);
 }
 
-TEST_P(DocumentGroupsAllKinds, IdTextsAreReadTheWayAtoiReadsThem) {
+TEST_P(DocGroups, IdTextsReadAsAtoi) {
     auto odd = load("odd-ids.xml", -10000);  // 7a and x are not integers
     Groups g = groupsOf(*odd);
     std::string type;
@@ -444,7 +444,7 @@ TEST_P(DocumentGroupsAllKinds, IdTextsAreReadTheWayAtoiReadsThem) {
 
 // A holder missing from the loaded document stays missing through a delete
 // that finds nothing, and appears with the first group added to it.
-TEST_P(DocumentGroupsAllKinds, MissingHolderAppearsOnlyWhenAGroupIsAdded) {
+TEST_P(DocGroups, HolderMadeByFirstAdd) {
     auto bare = load("missing-holders.xml", -10000);
     Groups g = groupsOf(*bare);
     const std::string holderTag = std::string("<Vantrel:") + GetParam().holder;
@@ -459,7 +459,7 @@ TEST_P(DocumentGroupsAllKinds, MissingHolderAppearsOnlyWhenAGroupIsAdded) {
     EXPECT_EQ(groupsOf(*back).value("Units", 1, "Name=Default"), "0");
 }
 
-TEST_P(DocumentGroupsAllKinds, WithoutADocumentEveryMethodReturnsNotLoadedAndTouchesNothing) {
+TEST_P(DocGroups, WithoutDocument) {
     VantrelXML none;
     std::string ignored;
     none.iGet_XML_String(ignored);  // sets a text to watch
@@ -490,8 +490,7 @@ TEST_P(DocumentGroupsAllKinds, WithoutADocumentEveryMethodReturnsNotLoadedAndTou
     EXPECT_EQ(saved.find("Units"), std::string::npos) << saved;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DocumentGroupsAllKinds,
-                         ::testing::Values(kSystemInformation, kProgramInformation, kGlobalParameter),
+INSTANTIATE_TEST_SUITE_P(Kinds, DocGroups, ::testing::Values(kSystemInformation, kProgramInformation, kGlobalParameter),
                          [](const ::testing::TestParamInfo<GroupKind>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
@@ -519,7 +518,7 @@ TEST(DocumentGroupsIdZero, InformationGroupsMatchIdZeroExactly) {
     }
 }
 
-TEST(DocumentGroupsIdZero, GlobalParameterGroupsTakeIdZeroAsTheFirstOfTheType) {
+TEST(DocumentGroupsIdZero, GlobalGroupsTakeIdZeroAsFirst) {
     auto x = load("groups.xml");
     Groups g{*x, kGlobalParameter};
     EXPECT_EQ(g.value("Scale", 0, "Name=Factor"), "2");  // the group with Id 5
@@ -537,7 +536,7 @@ TEST(DocumentGroupsIdZero, GlobalParameterGroupsTakeIdZeroAsTheFirstOfTheType) {
 }
 
 // The five overloads without an Id are the Id 0 forms.
-TEST(DocumentGroupsGlobalOverloads, WithoutAnIdActOnTheFirstGroupOfTheType) {
+TEST(DocumentGroupsGlobalOverloads, WithoutIdActOnFirstOfType) {
     auto x = load("groups.xml");
     std::string attributes, value;
     EXPECT_EQ(x->iNumberOf_GlobalParameterGroup_Parameter("Units"), 2);
@@ -615,7 +614,7 @@ TEST(DocumentGroupsFailedAdd, GlobalParameterGroupsSetNotValid) {
 
 // The holder's verdict covers the groups already there: a valid group added
 // next to an invalid one still reports -10000.
-TEST(DocumentGroupsFailedAdd, AnInvalidGroupAlreadyInTheListFailsEveryAdd) {
+TEST(DocumentGroupsFailedAdd, InvalidGroupInListFailsEveryAdd) {
     for (const GroupKind& kind : {kSystemInformation, kProgramInformation, kGlobalParameter}) {
         SCOPED_TRACE(kind.name);
         auto odd = load("odd-ids.xml", -10000);
@@ -643,7 +642,7 @@ TEST(DocumentGroupsDelete, InformationGroupsRemoveEveryMatch) {
 
 // Id 0 is an Id like any other for the information groups: it removes the
 // Scale group whose Id reads as 0 and leaves the one with Id 5 before it.
-TEST(DocumentGroupsDelete, InformationGroupsRemoveOnlyGroupsWhoseIdReadsAsZero) {
+TEST(DocumentGroupsDelete, InfoGroupsRemoveOnlyIdZero) {
     for (const GroupKind& kind : kInformationKinds) {
         SCOPED_TRACE(kind.name);
         auto x = load("groups.xml");
@@ -656,7 +655,7 @@ TEST(DocumentGroupsDelete, InformationGroupsRemoveOnlyGroupsWhoseIdReadsAsZero) 
     }
 }
 
-TEST(DocumentGroupsDelete, InformationGroupsReturnTheUnchangedCountWhenNothingMatches) {
+TEST(DocumentGroupsDelete, InfoGroupsNoMatchKeepsCount) {
     for (const GroupKind& kind : kInformationKinds) {
         SCOPED_TRACE(kind.name);
         auto x = load("groups.xml");

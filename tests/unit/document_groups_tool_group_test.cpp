@@ -86,7 +86,7 @@ TEST(DocumentGroupsToolGroup, CountAndReadRefuseAnyOtherType) {
     }
 }
 
-TEST(DocumentGroupsToolGroup, ReadOfAnEntryThatIsNotThereFailsWithThePlainText) {
+TEST(DocumentGroupsToolGroup, MissingEntryReadFailsPlainly) {
     auto x = load("groups.xml");
     std::string attributes, value = "keep";
     EXPECT_EQ(x->iRead_SystemToolGroup_Parameter("ToolSetup", "Name=Missing", attributes, value), -10004);
@@ -184,7 +184,7 @@ TEST(DocumentGroupsToolGroup, RefusedEntryKeepsTheEntryOperationsText) {
     }
 }
 
-TEST(DocumentGroupsToolGroup, WithoutADocumentEveryMethodReturnsNotLoaded) {
+TEST(DocumentGroupsToolGroup, WithoutDocumentNotLoaded) {
     VantrelXML none;
     std::string ignored;
     none.iGet_XML_String(ignored);

@@ -44,7 +44,7 @@ struct EncodingCase {
     std::string value;       // of the entry, as read (UTF-8)
 };
 
-TEST(LoadingEncodings, DeclaredEightBitEncodingsAreReadAsTheirCharacters) {
+TEST(LoadingEncodings, EightBitEncodingsReadAsDeclared) {
     const EncodingCase cases[] = {
         {"windows-1252", declared("windows-1252", document("Name=\"caf\xe9\"", "\x80 5")), "Name=caf\xc3\xa9",
          "\xe2\x82\xac 5"},
@@ -150,7 +150,7 @@ TEST(LoadingNamespaces, HundredThousandDeclarationsLoad) {
     EXPECT_EQ(x.iRead_SystemToolGroup_Parameter("T", "Name=a", attributes, value), 0);
 }
 
-TEST(LoadingNamespaces, InnerDeclarationHidesTheOuterOneAndEndsWithItsElement) {
+TEST(LoadingNamespaces, InnerDeclarationHidesOuter) {
     // The prefix V is bound elsewhere on the root and to the model's
     // namespace only inside the tool group; the document then uses Vantrel.
     std::string declarations;

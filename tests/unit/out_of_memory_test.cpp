@@ -44,7 +44,7 @@ std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.nam
 
 class OutOfMemory : public testing::TestWithParam<Case> {};
 
-TEST_P(OutOfMemory, AnyFailedAllocationGivesUnexpectedErrorAndKeepsThePreviousDocument) {
+TEST_P(OutOfMemory, KeepsTheDocument) {
     const Case& c = GetParam();
     const std::string text = c.text();
     testing_support::TempDir dir;

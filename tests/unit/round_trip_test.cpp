@@ -81,7 +81,7 @@ protected:
     TempDir m_dir;
 };
 
-TEST_P(RoundTrip, EveryReadAnswersAlikeAfterSavingAndLoading) {
+TEST_P(RoundTrip, ReadsAlikeAfterReload) {
     const RoundTripCase& c = GetParam();
     VantrelXML x;
     const int loaded = x.iLoad_XML_String(c.start);
@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     RandomChanges, RoundTrip,
     ::testing::Values(RoundTripCase{"FromTheExample", exampleDocument(), 1, 3000, 6},
                       RoundTripCase{"FromABareDocument", bareDocument(), 2, 3000, 6},
-                      RoundTripCase{"FromADocumentWithoutHolders",
-                                    readFile(fixturePath("document_groups/missing-holders.xml")), 5, 2000, 4},
+                      RoundTripCase{"WithoutHolders", readFile(fixturePath("document_groups/missing-holders.xml")), 5,
+                                    2000, 4},
                       RoundTripCase{"LongRun", exampleDocument(), 4, 6000, 3}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 

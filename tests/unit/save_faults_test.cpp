@@ -132,7 +132,7 @@ std::string prepare(const SaveFaultCase& c, FaultyPlace& place) {
 
 class SaveFaults : public ::testing::TestWithParam<SaveFaultCase> {};
 
-TEST_P(SaveFaults, FailedSaveKeepsTheOldFileAndLeavesNothingBehind) {
+TEST_P(SaveFaults, KeepsOldFile) {
     const SaveFaultCase& c = GetParam();
     TempDir dir;
     FaultyPlace place(dir.file("place"));

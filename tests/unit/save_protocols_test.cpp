@@ -120,7 +120,7 @@ std::vector<TargetCase> targetCases() {
              EXPECT_TRUE(fs::is_symlink(dir + "/link.xml"));
              EXPECT_EQ(readFile(dir + "/real.xml"), exampleDocument());
          }},
-        {"DanglingLinkCreatesTheFileItNames",
+        {"DanglingLinkCreatesItsFile",
          [](const std::string& dir) {
              fs::create_directory(dir + "/sub");
              fs::create_symlink("sub/new.xml", dir + "/link.xml");
@@ -168,7 +168,7 @@ std::vector<TargetCase> targetCases() {
 
 class SaveTargets : public ::testing::TestWithParam<TargetCase> {};
 
-TEST_P(SaveTargets, WritesTheFileTheNameReachesAndLeavesNothingElse) {
+TEST_P(SaveTargets, FollowsTheName) {
     const TargetCase& c = GetParam();
     TempDir dir;
     const std::string name = c.prepare(dir.path());
@@ -251,7 +251,7 @@ void PrintTo(const PrivacyCase& c, std::ostream* os) { *os << c.name; }
 
 class SavePrivacy : public ::testing::TestWithParam<PrivacyCase> {};
 
-TEST_P(SavePrivacy, TemporaryFileIsNoWiderThanOwnerOnlyAndTheTargetWhileWritten) {
+TEST_P(SavePrivacy, TemporaryNoWiderThanTarget) {
     const PrivacyCase& c = GetParam();
     TempDir dir;
     const std::string target = dir.file("doc.xml");
@@ -344,7 +344,7 @@ void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class SaveInPlace : public ::testing::TestWithParam<InPlaceCase> {};
 
-TEST_P(SaveInPlace, WritableFileIsWrittenAndKeepsWhatItWas) {
+TEST_P(SaveInPlace, WritableFileWritten) {
     const InPlaceCase& c = GetParam();
     if (::geteuid() != 0) GTEST_SKIP() << "saving as a second user needs root";
     TempDir dir;
@@ -373,7 +373,7 @@ TEST_P(SaveInPlace, WritableFileIsWrittenAndKeepsWhatItWas) {
     EXPECT_EQ(namesIn(place), std::vector<std::string>{"doc.xml"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Directories, SaveInPlace,
+INSTANTIATE_TEST_SUITE_P(Dirs, SaveInPlace,
                          ::testing::Values(InPlaceCase{"ReadOnlyDirectory", 0555, 0},
                                            InPlaceCase{"StickyDirectoryOfAnotherUser", 01777, 0},
                                            InPlaceCase{"ReadOnlyDirectoryOwnFile", 0555, kNobody}),
@@ -408,7 +408,7 @@ void prepareOld(const InterruptCase& c, const TempDir& dir) {
 
 class SaveInterrupted : public ::testing::TestWithParam<InterruptCase> {};
 
-TEST_P(SaveInterrupted, ExceptionOfTheTextPropagatesAndChangesNothing) {
+TEST_P(SaveInterrupted, TextExceptionPropagates) {
     const InterruptCase& c = GetParam();
     TempDir dir;
     prepareOld(c, dir);
@@ -422,7 +422,7 @@ TEST_P(SaveInterrupted, ExceptionOfTheTextPropagatesAndChangesNothing) {
     EXPECT_EQ(namesIn(dir.path()), oldNames(c));
 }
 
-TEST_P(SaveInterrupted, KilledSaveKeepsTheOldFileAndTheNextSaveLeavesOnlyTheFile) {
+TEST_P(SaveInterrupted, KilledSaveKeepsOldFile) {
     const InterruptCase& c = GetParam();
     TempDir dir;
     prepareOld(c, dir);
@@ -464,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, SaveInterrupted, ::testing::ValuesIn(kInterruptCa
                          });
 
 // A temporary file that a running save holds is not taken for a stale one.
-TEST(SaveInterruptedConcurrent, RunningSaveOfTheSameFileKeepsItsTemporaryFile) {
+TEST(SaveInterruptedConcurrent, RunningSaveKeepsItsTemporary) {
     TempDir dir;
     writeFile(dir.file("doc.xml"), "old");
     bool innerOk = false;

@@ -221,9 +221,9 @@ bool save(const std::string& path, Temporaries temporaries, FaultPlan& plan) {
     return vx::writeFileSafely(path, produceNewText, temporaries, plan.calls);
 }
 
-class SaveSystemCallFaults : public ::testing::TestWithParam<FaultCase> {};
+class SaveCallFaults : public ::testing::TestWithParam<FaultCase> {};
 
-TEST_P(SaveSystemCallFaults, ReportsAndLeavesWhatTheFailureAllows) {
+TEST_P(SaveCallFaults, Reported) {
     const FaultCase& c = GetParam();
     TempDir dir;
     const std::string path = prepare(dir, c.before);
@@ -249,7 +249,7 @@ TEST_P(SaveSystemCallFaults, ReportsAndLeavesWhatTheFailureAllows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, SaveSystemCallFaults, ::testing::ValuesIn(kFaultCases),
+INSTANTIATE_TEST_SUITE_P(Calls, SaveCallFaults, ::testing::ValuesIn(kFaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Without a fault the table of the system's calls saves as the plain call
@@ -281,12 +281,12 @@ std::ostream& operator<<(std::ostream& out, const OwnerCase& c) { return out << 
 const OwnerCase kOwnerCases[] = {
     {"OwnerAndGroupKept", 0, 1, 0664},
     {"GroupKeptAlone", 1, 2, 0664},
-    {"GroupLostGetsWhatOthersHad", 2, 2, 0644},
+    {"GroupLostGetsOthers", 2, 2, 0644},
 };
 
 class SaveOwnerFaults : public ::testing::TestWithParam<OwnerCase> {};
 
-TEST_P(SaveOwnerFaults, GroupBitsFollowWhatCouldBeKept) {
+TEST_P(SaveOwnerFaults, GroupBitsFollowKept) {
     const OwnerCase& c = GetParam();
     TempDir dir;
     const std::string path = prepare(dir, Before::OldFile);

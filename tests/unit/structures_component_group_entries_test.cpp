@@ -67,7 +67,7 @@ TEST_F(ComponentGroupEntries, ChangesThroughTheLongFormSurviveReload) {
     EXPECT_EQ(entriesOf(*back, "Data", 1), "Name=Note,Lang=fr | d\xE9j\xE0");
 }
 
-TEST_F(ComponentGroupEntries, ChangesThroughTheShortFormReachTheFirstGroupOfTheType) {
+TEST_F(ComponentGroupEntries, ShortFormChangesReachFirstOfType) {
     EXPECT_EQ(x.iEdit_ComponentGroup_Parameter(1, "Valve", 3, "Curve", "Name=Kv,Number=2", "6"), 1);
     EXPECT_EQ(x.iAdd_ComponentGroup_Parameter(1, "Valve", 3, "Curve", "Name=Kv,Number=3", "7"), 3);
     EXPECT_EQ(x.iDelete_ComponentGroup_Parameter(1, "Valve", 3, "Curve", "Name=Kv"), 2);
@@ -78,7 +78,7 @@ TEST_F(ComponentGroupEntries, ChangesThroughTheShortFormReachTheFirstGroupOfTheT
     EXPECT_EQ(entriesOf(*back, "Data", 1), "Name=Only | 1");
 }
 
-TEST(ComponentGroupEntriesFirstOfType, ShortFormsReachTheFirstGroupOfTheTypeEvenWithoutAnId) {
+TEST(ComponentGroupEntriesFirstOfType, ShortFormsReachFirstWithoutId) {
     TestableVantrelXML x;
     ASSERT_EQ(loadFixture(x, "duplicates.xml"), 1);
     // The first Curve of (Valve, 3) has no Id; (Curve, 3) follows it.
@@ -153,7 +153,7 @@ TEST_F(ComponentGroupEntries, AnEntryThatCannotBeWrittenKeepsItsReason) {
 
 class ComponentGroupEntriesNotLoaded : public ::testing::TestWithParam<NamedCall> {};
 
-TEST_P(ComponentGroupEntriesNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
+TEST_P(ComponentGroupEntriesNotLoaded, NotLoaded) {
     TestableVantrelXML x;
     x.iAdd_SystemStructure(1);
     const std::string before = leaveForeignErrorText(x);
@@ -162,7 +162,7 @@ TEST_P(ComponentGroupEntriesNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PublicMethods, ComponentGroupEntriesNotLoaded,
+    Each, ComponentGroupEntriesNotLoaded,
     ::testing::Values(
         NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_ComponentGroup_Parameter(1, "V", 3, "C", 3); }},
         NamedCall{"NumberOfFirstOfType", [](X& x) { return x.iNumberOf_ComponentGroup_Parameter(1, "V", 3, "C"); }},
@@ -216,7 +216,7 @@ const DispatchCase kDispatchCases[] = {
     {"PlainReadWildcard", false, 2, 0, "*", "", "", "", 2, "Name=Kv,Number=1;Name=Kv,Number=2", "4.2;5.1", kCurveThree},
     {"PlainEdit", false, 3, 3, "Name=Kv,Number=2", "", "", "9", 1, "", "9",
      "Name=Kv,Number=1;Name=Kv,Number=2 | 4.2;9"},
-    {"PlainDeleteTakesTheFirstMatch", false, 4, 3, "Name=Kv", "", "", "", 1, "", "", "Name=Kv,Number=2 | 5.1"},
+    {"PlainDeleteTakesFirst", false, 4, 3, "Name=Kv", "", "", "", 1, "", "", "Name=Kv,Number=2 | 5.1"},
     {"PlainAdd", false, 5, 3, "ignored", "", "Name=Cv", "1", 3, "Name=Cv", "1",
      "Name=Kv,Number=1;Name=Kv,Number=2;Name=Cv | 4.2;5.1;1"},
     {"PlainCodeZero", false, 0, 3, "Name=Kv", "", "Name=Cv", "1", kNoElement, "Name=Cv", "1", kCurveThree},
@@ -226,7 +226,7 @@ const DispatchCase kDispatchCases[] = {
     {"KeyedReadByNameAlone", true, 2, 3, "Kv", "", "", "", 0, "Name=Kv,Number=1", "4.2", kCurveThree},
     {"KeyedReadByNameAndNumber", true, 2, 3, "Kv", "2", "", "", 1, "Name=Kv,Number=2", "5.1", kCurveThree},
     {"KeyedReadByAMissingNumber", true, 2, 3, "Kv", "3", "", "", kNoElement, "", "", kCurveThree},
-    {"KeyedReadTakesTheTextAsAValue", true, 2, 3, "Name=Kv", "", "", "", kNoElement, "", "", kCurveThree},
+    {"KeyedReadTextIsValue", true, 2, 3, "Name=Kv", "", "", "", kNoElement, "", "", kCurveThree},
     {"KeyedEditKeysOnNameAlone", true, 3, 3, "Kv", "2", "", "9", 0, "", "9",
      "Name=Kv,Number=1;Name=Kv,Number=2 | 9;5.1"},
     {"KeyedEditOfAMissingName", true, 3, 3, "Cv", "", "", "9", kNoElement, "", "9", kCurveThree},
@@ -243,7 +243,7 @@ protected:
     TestableVantrelXML x;
 };
 
-TEST_P(ComponentGroupDispatcher, RunsTheCodeOnTheGroupsEntries) {
+TEST_P(ComponentGroupDispatcher, RunCode) {
     const DispatchCase& c = GetParam();
     const std::string before = leaveForeignErrorText(x);
     std::string ref1 = c.ref1, ref2 = c.ref2;

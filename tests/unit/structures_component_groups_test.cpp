@@ -66,7 +66,7 @@ TEST_F(ComponentGroups, ReadsTypeAndIdByPosition) {
     EXPECT_EQ(valveGroups(x), (std::vector<std::string>{"Curve/3", "Curve/5", "Data/1"}));
 }
 
-TEST_F(ComponentGroups, PositionOutOfRangeFailsAndLeavesTheOutArgumentsAlone) {
+TEST_F(ComponentGroups, OutOfRangeLeavesOutArguments) {
     for (int index : {-1, 3}) {
         SCOPED_TRACE(index);
         leaveForeignErrorText(x);
@@ -174,7 +174,7 @@ void PrintTo(const DeleteCase& c, std::ostream* out) { *out << c.name; }
 
 class ComponentGroupDelete : public ::testing::TestWithParam<DeleteCase> {};
 
-TEST_P(ComponentGroupDelete, RemovesTheFirstMatchOnly) {
+TEST_P(ComponentGroupDelete, RemovesFirstMatch) {
     const DeleteCase& c = GetParam();
     TestableVantrelXML x;
     ASSERT_EQ(loadFixture(x, "tool.xml"), 1);
@@ -192,8 +192,8 @@ const std::vector<std::string> kAllValveGroups{"Curve/3", "Curve/5", "Data/1"};
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComponentGroupDelete,
     ::testing::Values(DeleteCase{"ById", "Curve", 5, true, 2, {"Curve/3", "Data/1"}},
-                      DeleteCase{"IdZeroTakesTheFirstOfTheType", "Curve", 0, true, 2, {"Curve/5", "Data/1"}},
-                      DeleteCase{"ShortFormTakesTheFirstOfTheType", "Curve", 0, false, 2, {"Curve/5", "Data/1"}},
+                      DeleteCase{"IdZeroTakesFirst", "Curve", 0, true, 2, {"Curve/5", "Data/1"}},
+                      DeleteCase{"ShortFormTakesFirst", "Curve", 0, false, 2, {"Curve/5", "Data/1"}},
                       DeleteCase{"LastGroupOfAType", "Data", 0, false, 2, {"Curve/3", "Curve/5"}},
                       DeleteCase{"MissingId", "Data", 2, true, kNoElement, kAllValveGroups},
                       DeleteCase{"MissingType", "Pipe", 0, false, kNoElement, kAllValveGroups},
@@ -258,7 +258,7 @@ TEST_F(ComponentGroups, AGroupAddedWithoutAnIdHasNoIdAttribute) {
     EXPECT_EQ(back->iNumberOf_ComponentGroup_Parameter(1, "Pump", 4, "Seal"), 1);  // the first Seal
 }
 
-TEST_F(ComponentGroups, AGroupWithoutAnIdBehindOneOfItsTypeIsReachedOnlyByPosition) {
+TEST_F(ComponentGroups, IdlessGroupAfterSameTypeOnlyByPosition) {
     ASSERT_EQ(x.iAdd_ComponentGroup(1, "Valve", 3, "Curve"), 1);
     EXPECT_EQ(x.iNumberOf_ComponentGroup_Parameter(1, "Valve", 3, "Curve"), 2);  // (Curve, 3) comes first
     EXPECT_EQ(x.iDelete_ComponentGroup(1, "Valve", 3, "Curve"), 3);              // and is the one removed
@@ -279,7 +279,7 @@ TEST_F(ComponentGroups, AddToAMissingComponentSetsTheText) {
     EXPECT_EQ(xmlOf(x), xml);
 }
 
-TEST_F(ComponentGroups, AnInvalidComponentAfterTheAddFailsWithTheElementText) {
+TEST_F(ComponentGroups, InvalidComponentFailsTheAdd) {
     EXPECT_EQ(x.iAdd_ComponentGroup(1, "Valve", 3, "", 8), kNotValid);  // an empty type text
     EXPECT_EQ(x.sGetLastErrormsg(), kNoElementText);                    // not "NOT_VALID:"
     EXPECT_EQ(x.iNumberOf_ComponentGroup(1, "Valve", 3), 4);            // the group stays
@@ -303,7 +303,7 @@ TEST(ComponentGroupAdd, TheWholeComponentIsTested) {
 
 class ComponentGroupsNotLoaded : public ::testing::TestWithParam<NamedCall> {};
 
-TEST_P(ComponentGroupsNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
+TEST_P(ComponentGroupsNotLoaded, NotLoaded) {
     TestableVantrelXML x;
     x.iAdd_SystemStructure(1);
     const std::string before = leaveForeignErrorText(x);
@@ -312,7 +312,7 @@ TEST_P(ComponentGroupsNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PublicMethods, ComponentGroupsNotLoaded,
+    Each, ComponentGroupsNotLoaded,
     ::testing::Values(NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_ComponentGroup(1, "Valve", 3); }},
                       NamedCall{"GetAttribute",
                                 [](X& x) {

@@ -102,7 +102,7 @@ TEST(ComponentTypes, TypeTextsMatchWholeAndCaseSensitive) {
     EXPECT_EQ(x.iNumberOf_Component(1), 2);
 }
 
-TEST(ComponentDuplicates, OnlyTheFirstOfTwoEqualComponentsIsReachedUntilItGoes) {
+TEST(ComponentDuplicates, OnlyFirstOfEqualPairUntilItGoes) {
     TestableVantrelXML x;
     ASSERT_EQ(loadFixture(x, "duplicates.xml"), 1);
     EXPECT_EQ(components(x, 1), (std::vector<std::string>{"Valve/3", "Valve/3"}));
@@ -171,7 +171,7 @@ TEST_F(Components, AddsIntoAStructureWithoutComponents) {
     EXPECT_EQ(components(*back, 2), (std::vector<std::string>{"Pump/-1"}));
 }
 
-TEST_F(Components, AddingTheSamePairTwiceThenDeletingOnceRemovesTheEarlier) {
+TEST_F(Components, SamePairTwiceDeleteTakesEarlier) {
     ASSERT_EQ(x.iAdd_Component(1, "Valve", 3), 1);
     EXPECT_EQ(x.iNumberOf_ComponentGroup(1, "Valve", 3), 3);  // still the loaded one
     EXPECT_EQ(x.iDelete_Component(1, "Valve", 3), 2);
@@ -208,7 +208,7 @@ TEST(ComponentAdd, OnlyTheNewComponentIsTestedNotTheBlock) {
 
 class ComponentsNotLoaded : public ::testing::TestWithParam<NamedCall> {};
 
-TEST_P(ComponentsNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
+TEST_P(ComponentsNotLoaded, NotLoaded) {
     TestableVantrelXML x;
     x.iAdd_SystemStructure(1);  // a structure that the flag test hides
     const std::string before = leaveForeignErrorText(x);
@@ -216,7 +216,7 @@ TEST_P(ComponentsNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
     EXPECT_EQ(x.sGetLastErrormsg(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(PublicMethods, ComponentsNotLoaded,
+INSTANTIATE_TEST_SUITE_P(Each, ComponentsNotLoaded,
                          ::testing::Values(NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_Component(1); }},
                                            NamedCall{"GetAttribute",
                                                      [](X& x) {

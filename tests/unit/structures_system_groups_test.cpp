@@ -45,7 +45,7 @@ TEST_F(SystemGroups, ReadsTypeAndIdByPosition) {
     EXPECT_EQ(systemGroups(x, 1), (std::vector<std::string>{"Pressure/1", "Pressure/2", "Flow/1"}));
 }
 
-TEST_F(SystemGroups, PositionOutOfRangeFailsAndLeavesBothOutArgumentsAlone) {
+TEST_F(SystemGroups, OutOfRangeLeavesOutArguments) {
     const struct {
         int structureId;
         int index;
@@ -87,7 +87,7 @@ TEST(SystemGroupIds, IdTextsReadAsAtoiAndTheFirstMatchWins) {
     }
 }
 
-TEST(SystemGroupDuplicates, OnlyTheFirstOfTwoEqualGroupsIsReachedUntilItGoes) {
+TEST(SystemGroupDuplicates, OnlyFirstOfEqualPairUntilItGoes) {
     TestableVantrelXML x;
     ASSERT_EQ(loadFixture(x, "duplicates.xml"), 1);
     EXPECT_EQ(systemGroups(x, 1), (std::vector<std::string>{"Flow/2", "Flow/2"}));
@@ -186,7 +186,7 @@ TEST_F(SystemGroups, AddedGroupComesLastWithTheDefaultEntry) {
     EXPECT_EQ(entriesOf(*back, 1, "Temperature", -12), "Name=Default | 0");
 }
 
-TEST_F(SystemGroups, AddingTheSamePairTwiceThenDeletingOnceRemovesTheEarlier) {
+TEST_F(SystemGroups, SamePairTwiceDeleteTakesEarlier) {
     ASSERT_EQ(x.iAdd_SystemGroup(1, "Flow", 1), 1);
     EXPECT_EQ(x.iNumberOf_SystemGroup_Parameter(1, "Flow", 1), 0);  // still the loaded one
     EXPECT_EQ(x.iDelete_SystemGroup(1, "Flow", 1), 3);
@@ -233,7 +233,7 @@ TEST_F(SystemGroups, NewIdsAreTheirDecimalText) {
     }
 }
 
-TEST(SystemGroupsWithoutBlock, AnAddMakesTheBlockAndAFailedDeleteDoesNot) {
+TEST(SystemGroupsWithoutBlock, AddMakesBlockFailedDeleteDoesNot) {
     TestableVantrelXML x;
     ASSERT_EQ(loadFixture(x, "missing-block.xml"), kNotValid);
     EXPECT_EQ(x.iNumberOf_SystemGroup(1), 0);
@@ -317,7 +317,7 @@ TEST_F(SystemGroups, AnEntryThatCannotBeWrittenKeepsItsReason) {
 
 class SystemGroupsNotLoaded : public ::testing::TestWithParam<NamedCall> {};
 
-TEST_P(SystemGroupsNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
+TEST_P(SystemGroupsNotLoaded, NotLoaded) {
     TestableVantrelXML x;
     x.iAdd_SystemStructure(1);  // a structure that the flag test hides
     const std::string before = leaveForeignErrorText(x);
@@ -326,7 +326,7 @@ TEST_P(SystemGroupsNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PublicMethods, SystemGroupsNotLoaded,
+    Each, SystemGroupsNotLoaded,
     ::testing::Values(
         NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_SystemGroup(1); }},
         NamedCall{"GetAttribute",
@@ -378,7 +378,7 @@ const DispatchCase kDispatchCases[] = {
     {"PlainReadAppendsToRef1", false, 2, "Name=Min", "abc", "old", 1, "abcName=Min,Unit=bar", "1", kUnchanged},
     {"PlainReadWildcard", false, 2, "*", "", "", 2, "Name=Max,Unit=bar;Name=Min,Unit=bar", "12.5;1", kUnchanged},
     {"KeyedReadByName", true, 2, "Min", "", "", 1, "Name=Min,Unit=bar", "1", kUnchanged},
-    {"KeyedReadTakesTheTextAsAValue", true, 2, "Name=Min", "", "", kNoElement, "", "", kUnchanged},
+    {"KeyedReadTextIsValue", true, 2, "Name=Min", "", "", kNoElement, "", "", kUnchanged},
     {"KeyedReadHasNoWildcard", true, 2, "*", "", "", kNoElement, "", "", kUnchanged},
     {"PlainEdit", false, 3, "Name=Min", "", "2", 1, "", "2", "Name=Max,Unit=bar;Name=Min,Unit=bar | 12.5;2"},
     {"KeyedEdit", true, 3, "Min", "", "2", 1, "", "2", "Name=Max,Unit=bar;Name=Min,Unit=bar | 12.5;2"},
@@ -386,9 +386,9 @@ const DispatchCase kDispatchCases[] = {
     {"PlainDelete", false, 4, "Name=Max", "", "", 1, "", "", "Name=Min,Unit=bar | 1"},
     {"KeyedDelete", true, 4, "Max", "", "", 1, "", "", "Name=Min,Unit=bar | 1"},
     {"KeyedDeleteOfAMissingEntry", true, 4, "Name=Max", "", "", kNoElement, "", "", kUnchanged},
-    {"PlainAddFromTheAttributeText", false, 5, "ignored", "Name=Avg,Unit=bar", "5", 3, "Name=Avg,Unit=bar", "5",
+    {"PlainAddFromText", false, 5, "ignored", "Name=Avg,Unit=bar", "5", 3, "Name=Avg,Unit=bar", "5",
      "Name=Max,Unit=bar;Name=Min,Unit=bar;Name=Avg,Unit=bar | 12.5;1;5"},
-    {"KeyedAddWritesOneNameAttribute", true, 5, "a,b=c", "ignored=1", "5", 3, "ignored=1", "5",
+    {"KeyedAddWritesOneName", true, 5, "a,b=c", "ignored=1", "5", 3, "ignored=1", "5",
      "Name=Max,Unit=bar;Name=Min,Unit=bar;Name=a,b=c | 12.5;1;5"},
     {"PlainCodeZero", false, 0, "Name=Max", "Name=New", "1", kNoElement, "Name=New", "1", kUnchanged},
     {"PlainCodeSix", false, 6, "Name=Max", "Name=New", "1", kNoElement, "Name=New", "1", kUnchanged},
@@ -403,7 +403,7 @@ protected:
     TestableVantrelXML x;
 };
 
-TEST_P(SystemGroupDispatchers, RunTheCodeOnTheGroupsEntries) {
+TEST_P(SystemGroupDispatchers, RunCode) {
     const DispatchCase& c = GetParam();
     const Dispatcher dispatch = c.keyed ? &TestableVantrelXML::_iSystemGroup_Parameter
                                         : &TestableVantrelXML::iSystemGroup_Parameter;

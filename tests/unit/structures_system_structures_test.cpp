@@ -119,7 +119,7 @@ TEST_F(SystemStructures, DuplicateIdsAreAddedAndTheEarlierIsDeleted) {
     EXPECT_EQ(back->iNumberOf_SystemGroup(5), 0);
 }
 
-TEST(SystemStructureAdd, AnInvalidDocumentFailsTheAddButKeepsTheStructure) {
+TEST(SystemStructureAdd, InvalidDocumentFailsButKeepsIt) {
     TestableVantrelXML x;
     ASSERT_EQ(loadFixture(x, "id-texts.xml"), kNotValid);
     EXPECT_EQ(x.iAdd_SystemStructure(8), kNotValid);
@@ -265,7 +265,7 @@ TEST_F(SystemStructures, AnEditedValueThatCannotBeWrittenKeepsItsReason) {
 // keep the error text, even for a structure added to the empty root.
 class SystemStructuresNotLoaded : public ::testing::TestWithParam<NamedCall> {};
 
-TEST_P(SystemStructuresNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
+TEST_P(SystemStructuresNotLoaded, NotLoaded) {
     TestableVantrelXML x;
     x.iAdd_SystemStructure(1);
     const std::string before = leaveForeignErrorText(x);
@@ -274,7 +274,7 @@ TEST_P(SystemStructuresNotLoaded, AnswersNotLoadedAndKeepsTheErrorText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PublicMethods, SystemStructuresNotLoaded,
+    Each, SystemStructuresNotLoaded,
     ::testing::Values(NamedCall{"NumberOf", [](X& x) { return x.iNumberOf_SystemStructure(); }},
                       NamedCall{"Copy", [](X& x) { return x.iCopy_SystemStructure(1, 2); }},
                       NamedCall{"NumberOfParameter", [](X& x) { return x.iNumberOf_SystemStructure_Parameter(1); }},
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](X& x) { return x.iEdit_SystemStructure_Parameter(1, "Name=A", "1"); }}),
     callName);
 
-TEST(SystemStructuresWithoutDocument, PositionAddAndDeleteWorkOnTheEmptyRoot) {
+TEST(SystemStructuresWithoutDocument, PositionCallsWorkOnEmptyRoot) {
     TestableVantrelXML x;
     int id = 99;
     EXPECT_EQ(x.iGetAttribute_SystemStructure(0, id), kNoElement);  // sets the text, unlike -10003

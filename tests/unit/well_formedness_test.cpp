@@ -461,7 +461,7 @@ TEST(WellFormedOut, EverySoundDocumentSavesToTextXmllintReads) {
     }
 }
 
-TEST(WellFormedOut, ValuesXmlCannotHoldAreRefusedBeforeTheyReachTheDocument) {
+TEST(WellFormedOut, ValuesXmlCannotHoldRefused) {
     VantrelXML x;
     ASSERT_EQ(x.iLoad_XML_String(savedExample()), 1);
     const std::string before = savedText(x);

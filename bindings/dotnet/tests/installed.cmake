@@ -36,3 +36,20 @@ execute_process(COMMAND env -i ${PRELOAD} "${MONO}" "${dotnet}/${program}" "${HE
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the binding's tests from the moved prefix: status ${status}\n${out}${err}")
 endif()
+
+# The commands of docs/dotnet.md that compile and run a program against an
+# install, as the guide has them but with this prefix for theirs, on the
+# guide's first program.
+include(${CMAKE_CURRENT_LIST_DIR}/../../../tests/docs/guide_block.cmake)
+guide_block("${GUIDE}" "## Building and installing" sh commands)
+guide_block("${GUIDE}" "## Documents, groups and entries" csharp program_text)
+string(REPLACE "/opt/vantrelxml/lib" "${prefix}/${LIBDIR}" commands "${commands}")
+set(guide_run "${WORK_DIR}/guide")
+file(MAKE_DIRECTORY "${guide_run}")
+file(WRITE "${guide_run}/Program.cs" "${program_text}")
+file(COPY "${prefix}/share/vantrelxml/examples/pump-station.xml" DESTINATION "${guide_run}")
+execute_process(COMMAND env -i "PATH=$ENV{PATH}" ${PRELOAD} bash -e -c "${commands}"
+  WORKING_DIRECTORY "${guide_run}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out MATCHES "^Peak = 180\n")
+  message(FATAL_ERROR "docs/dotnet.md's commands from the moved prefix: status ${status}\n${commands}\n${out}${err}")
+endif()

@@ -39,6 +39,7 @@ add_test(NAME dotnet_installed
     -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/installed-work
     -DLIBDIR=${CMAKE_INSTALL_LIBDIR} -DMONO=${VANTRELXML_MONO} -DTESTS=${VANTRELXML_DOTNET_TESTS_EXE}
     -DHEADER=${PROJECT_SOURCE_DIR}/include/vantrelxml_c.h "-DPRELOAD=${VANTRELXML_DOTNET_TEST_ENV}"
+    -DGUIDE=${PROJECT_SOURCE_DIR}/docs/dotnet.md
     -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/installed.cmake)
 set_tests_properties(dotnet_installed PROPERTIES TIMEOUT 300)
 
@@ -55,3 +56,12 @@ add_test(NAME dotnet_generator
           ${PROJECT_SOURCE_DIR}/scripts/gen-dotnet-raw.py ${VANTRELXML_DOTNET_GENERATOR_INPUTS}
           ${CMAKE_CURRENT_BINARY_DIR}/generator-work)
 set_tests_properties(dotnet_generator PROPERTIES TIMEOUT 300)
+
+# The C# examples of the README, docs/c.md and docs/windows.md (P/Invoke by
+# hand, a fragment of the document layer), compiled and run with Mono.
+add_test(NAME docs.csharp_examples
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/docs/run_csharp_examples.py
+          ${VANTRELXML_MCS} ${VANTRELXML_MONO} ${VANTRELXML_DOTNET_OUT} $<TARGET_FILE_DIR:vantrelxml>
+          ${PROJECT_SOURCE_DIR}/examples/pump-station.xml ${CMAKE_CURRENT_BINARY_DIR}/csharp-examples-work
+          ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/c.md ${PROJECT_SOURCE_DIR}/docs/windows.md)
+set_tests_properties(docs.csharp_examples PROPERTIES ENVIRONMENT "${VANTRELXML_DOTNET_TEST_ENV}" TIMEOUT 300)
