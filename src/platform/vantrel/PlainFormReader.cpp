@@ -4,10 +4,12 @@
 // throws NotPlain, which the entry point turns into "give up".
 #include "PlainFormReader.h"
 
+#include <array>
 #include <deque>
 #include <initializer_list>
 #include <string>
 
+#include "../rwsf/ByteScan.h"
 #include "../rwsf/DocumentEncoding.h"
 #include "../rwsf/Exception.h"
 #include "../rwsf/XmlChars.h"
@@ -24,17 +26,38 @@ constexpr std::string_view kParameterEnd = "</Vantrel:Parameter>";
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool isNameByte(char ch) {
-    const auto c = static_cast<unsigned char>(ch);
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
-           c == '-' || c == '.' || c >= 0x80;
+// Bytes of names as this reader takes them: ASCII name characters, ':', and
+// any byte above ASCII (judged as UTF-8 where it matters).
+constexpr std::array<bool, 256> makeNameBytes(bool colon) {
+    std::array<bool, 256> t{};
+    for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
+    for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+    for (int c = '0'; c <= '9'; ++c) t[c] = true;
+    t['_'] = t['-'] = t['.'] = true;
+    t[':'] = colon;
+    for (int c = 0x80; c < 0x100; ++c) t[c] = true;
+    return t;
 }
+constexpr auto kNameBytes = makeNameBytes(true);
+constexpr auto kLocalNameBytes = makeNameBytes(false);
+
+bool isNameByte(char ch) { return kNameBytes[static_cast<unsigned char>(ch)]; }
+
+// The bytes of an entry attribute name that the general loader keeps as it
+// is (see isPlainEntryAttributeName): ASCII name characters, no colon.
+constexpr std::array<bool, 256> makePlainNameBytes() {
+    std::array<bool, 256> t = makeNameBytes(false);
+    for (int c = 0x80; c < 0x100; ++c) t[c] = false;
+    return t;
+}
+constexpr auto kPlainNameBytes = makePlainNameBytes();
+
+bool isPlainNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 
 // An entry attribute name the general loader keeps as it is: an ASCII XML
 // name without a colon that is not a namespace declaration.
 bool isPlainEntryAttributeName(std::string_view name) {
-    const auto start = static_cast<unsigned char>(name[0]);
-    if (!((start >= 'A' && start <= 'Z') || (start >= 'a' && start <= 'z') || start == '_')) return false;
+    if (!isPlainNameStart(name[0])) return false;
     for (char c : name)
         if (c == ':' || static_cast<unsigned char>(c) >= 0x80) return false;
     return name != "xmlns";
@@ -70,7 +93,11 @@ private:
     char at(std::size_t pos) const { return pos < m_text.size() ? m_text[pos] : '\0'; }
     // The byte at the cursor plus `ahead`.
     char peek(std::size_t ahead = 0) const { return at(m_pos + ahead); }
-    bool startsWith(std::string_view s) const { return m_text.compare(m_pos, s.size(), s) == 0; }
+    bool startsWith(std::string_view s) const { return rwsf::holdsAt(m_text, m_pos, s); }
+    // The bytes from `start` to `end`, both inside the text.
+    std::string_view span(std::size_t start, std::size_t end) const {
+        return std::string_view(m_text.data() + start, end - start);
+    }
     void expect(std::string_view s) {
         if (!startsWith(s)) giveUp();
         m_pos += s.size();
@@ -82,7 +109,14 @@ private:
         const std::size_t start = m_pos;
         while (isNameByte(peek())) ++m_pos;
         if (m_pos == start) giveUp();
-        return m_text.substr(start, m_pos - start);
+        return span(start, m_pos);
+    }
+    // A name without a colon: an element's local name after the prefix.
+    std::string_view readLocalName() {
+        const std::size_t start = m_pos;
+        while (kLocalNameBytes[static_cast<unsigned char>(peek())]) ++m_pos;
+        if (m_pos == start || peek() == ':') giveUp();  // another namespace
+        return span(start, m_pos);
     }
     // A quoted structural attribute value: no reference, no "<", no
     // character that attribute normalisation would change.
@@ -95,7 +129,8 @@ private:
             if (c == quote) break;
             if (c == '&' || c == '<' || (static_cast<unsigned char>(c) < 0x20)) giveUp();
         }
-        return m_text.substr(start, m_pos++ - start);
+        const std::size_t end = m_pos++;
+        return span(start, end);
     }
 
     // Bytes at or above 0x80 are judged only where the walk lets them
@@ -167,6 +202,7 @@ private:
     TriviaItems m_pending;
     std::string m_prefixText;  // the document's prefix and ":", or nothing for the default namespace
     std::string_view m_prefix;
+    bool m_storedPrefix = false;             // the prefix is the one entries are stored with
     EntryAttributes m_entryAttributes;       // of the entry being read
     std::deque<std::string> m_valueBuffers;  // its decoded values
     std::string m_content;                   // its decoded content
@@ -335,10 +371,9 @@ std::string_view PlainReader::nextChild(std::string_view parent, Trivia& atEnd) 
     const bool end = peek() == '/';
     if (end) ++m_pos;
     expect(m_prefix);
-    const std::string_view name = readName();
-    if (name.find(':') != std::string_view::npos) giveUp();  // another namespace
+    const std::string_view name = readLocalName();
     if (!end) return name;
-    if (name != parent) giveUp();
+    if (!rwsf::sameName(name, parent)) giveUp();
     skipSpace();
     expect(">");
     atEnd.addAtEnd(m_pending);
@@ -347,7 +382,8 @@ std::string_view PlainReader::nextChild(std::string_view parent, Trivia& atEnd) 
 
 bool PlainReader::storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const {
     // After "<Vantrel:Parameter": whether the bytes up to the element's end
-    // are exactly what the entry writer makes, and where that end is.
+    // are exactly what the entry writer makes, and where that end is. Values
+    // and content are crossed from one byte that matters to the next.
     for (;;) {
         const char c = at(pos);
         if (c == '/' && at(pos + 1) == '>') {
@@ -356,29 +392,65 @@ bool PlainReader::storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const {
             return true;
         }
         if (c == '>') {
-            ++pos;
-            const std::size_t length = rwsf::escapedTextPrefix(m_text.substr(pos));
+            const std::size_t contentStart = ++pos;
+            bool high = false;
+            for (;;) {
+                pos = rwsf::nextMarkupByte(m_text, pos);
+                const char m = at(pos);
+                if (m == '<') break;
+                if (m == '"' || m == '\t' || m == '\n') {
+                    ++pos;
+                } else if (m == '&') {
+                    // The written form runs on past the reference: what it
+                    // crossed is judged as UTF-8 with the rest.
+                    const std::size_t written = rwsf::escapedTextPrefix(span(pos, m_text.size()));
+                    if (written == 0) return false;
+                    pos += written;
+                    high = true;
+                } else if (static_cast<unsigned char>(m) >= 0x80) {
+                    high = true;
+                    ++pos;
+                } else {
+                    return false;  // '>', a carriage return or control character, the end of the text
+                }
+            }
             // An empty element is written "/>", never with an end tag.
-            if (length == 0) return false;
-            requireUtf8(m_text.substr(pos, length));
-            pos += length;
+            if (pos == contentStart) return false;
+            if (high) requireUtf8(span(contentStart, pos));
             bodyEnd = pos;
-            if (at(pos) != '<' || at(pos + 1) != '/' || m_text.compare(pos + 2, m_prefix.size(), m_prefix) != 0 ||
-                m_text.compare(pos + 2 + m_prefix.size(), 10, "Parameter>") != 0)
+            if (at(pos + 1) != '/' || !rwsf::holdsAt(m_text, pos + 2, m_prefix) ||
+                !rwsf::holdsAt(m_text, pos + 2 + m_prefix.size(), "Parameter>"))
                 return false;
             pos += 2 + m_prefix.size() + 10;
             return true;
         }
         if (c != ' ') return false;
         const std::size_t nameStart = ++pos;
-        while (isNameByte(at(pos))) ++pos;
-        if (pos == nameStart || !isPlainEntryAttributeName(m_text.substr(nameStart, pos - nameStart))) return false;
+        while (kPlainNameBytes[static_cast<unsigned char>(at(pos))]) ++pos;
+        // The bytes crossed hold no colon and nothing above ASCII already.
+        if (pos == nameStart || !isPlainNameStart(at(nameStart)) || rwsf::sameName(span(nameStart, pos), "xmlns"))
+            return false;
         if (at(pos) != '=' || at(pos + 1) != '"') return false;
         pos += 2;
         const std::size_t valueStart = pos;
-        pos += rwsf::escapedAttributePrefix(m_text.substr(pos));
-        if (at(pos) != '"') return false;
-        requireUtf8(m_text.substr(valueStart, pos - valueStart));
+        bool high = false;
+        for (;;) {
+            pos = rwsf::nextMarkupByte(m_text, pos);
+            const char m = at(pos);
+            if (m == '"') break;
+            if (m == '&') {
+                const std::size_t written = rwsf::escapedAttributePrefix(span(pos, m_text.size()));
+                if (written == 0) return false;
+                pos += written;
+                high = true;
+            } else if (static_cast<unsigned char>(m) >= 0x80) {
+                high = true;
+                ++pos;
+            } else {
+                return false;  // '<', '>', a control character, the end of the text
+            }
+        }
+        if (high) requireUtf8(span(valueStart, pos));
         ++pos;
     }
 }
@@ -396,7 +468,7 @@ std::string_view PlainReader::readValue(std::string& buffer) {
         else if (c == '<' || (static_cast<unsigned char>(c) < 0x20)) giveUp();  // also \r, and the end of the text
         else high = high || static_cast<unsigned char>(c) >= 0x80;
     }
-    const std::string_view raw = m_text.substr(start, m_pos++ - start);
+    const std::string_view raw = span(start, m_pos++);
     if (high) requireUtf8(raw);
     if (!references && !blanks) return raw;
     // Tabs and line feeds written as they are read as blanks; written as
@@ -431,13 +503,13 @@ void PlainReader::readEntry(EntryList& entries) {
     const std::size_t start = m_pos - (1 + m_prefix.size() + std::string_view("Parameter").size());
     std::size_t end = m_pos, bodyEnd = m_pos;
     if (storedEntryEnd(end, bodyEnd)) {
-        entries.addTriviaBefore(entries.size(), m_pending);
-        if (m_prefix == kPrefix) {
-            entries.appendView(m_source, m_text.substr(start, end - start));
+        if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
+        if (m_storedPrefix) {
+            entries.appendView(m_source, span(start, end));
         } else {
             // Only the names differ: the bytes between them are kept.
             m_entryText.assign("<Vantrel:Parameter");
-            m_entryText.append(m_text.substr(m_pos, bodyEnd - m_pos));
+            m_entryText.append(span(m_pos, bodyEnd));
             if (bodyEnd != end) m_entryText.append(kParameterEnd);
             entries.appendOwned(m_source, m_entryText);
         }
@@ -463,7 +535,7 @@ void PlainReader::readEntry(EntryList& entries) {
         if (m_pos == before) giveUp();  // attributes are parted by white space
         const std::size_t nameStart = m_pos;
         while (isNameByte(peek())) ++m_pos;
-        const std::string_view name = m_text.substr(nameStart, m_pos - nameStart);
+        const std::string_view name = span(nameStart, m_pos);
         if (name.empty() || !isPlainEntryAttributeName(name)) giveUp();
         skipSpace();
         expect("=");
@@ -485,7 +557,7 @@ void PlainReader::readEntry(EntryList& entries) {
             references = references || c == '&';
             high = high || static_cast<unsigned char>(c) >= 0x80;
         }
-        content = m_text.substr(contentStart, m_pos - contentStart);
+        content = span(contentStart, m_pos);
         if (high) requireUtf8(content);
         if (references) {
             decodeInto(content, m_content);
@@ -509,7 +581,7 @@ void PlainReader::readIdGroup(std::string_view name, Group& g) {
     take(g);
     const bool content = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
     readChildren(name, content, g.node().trivia, [&](std::string_view child) {
-        if (child != "Parameter") giveUp();
+        if (!rwsf::sameName(child, "Parameter")) giveUp();
         readEntry(g.node().parameters);
     });
 }
@@ -520,7 +592,7 @@ void PlainReader::readTypedGroup(std::string_view name, Group& g) {
     take(g);
     const bool content = readAttributes({{"TypeOfGroup", &g.node().type}});
     readChildren(name, content, g.node().trivia, [&](std::string_view child) {
-        if (child != "Parameter") giveUp();
+        if (!rwsf::sameName(child, "Parameter")) giveUp();
         readEntry(g.node().parameters);
     });
 }
@@ -543,17 +615,17 @@ void PlainReader::readSystemBlock(SystemBlock& b) {
     take(b);
     const bool content = readAttributes({});
     readChildren("SystemBlock", content, b.node().trivia, [&](std::string_view child) {
-        if (child == "SystemGroup") {
+        if (rwsf::sameName(child, "SystemGroup")) {
             SystemGroup g;
             readIdGroup(child, g);
             b.node().groups.push_back(g);
-        } else if (child == "Component") {
+        } else if (rwsf::sameName(child, "Component")) {
             Component comp;
             comp.node().at.set(m_nameStart);
             take(comp);
             const bool groups = readAttributes({{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}});
             readChildren("Component", groups, comp.node().trivia, [&](std::string_view groupName) {
-                if (groupName != "ComponentGroup") giveUp();
+                if (!rwsf::sameName(groupName, "ComponentGroup")) giveUp();
                 ComponentGroup g;
                 readIdGroup(groupName, g);
                 comp.node().groups.push_back(g);
@@ -570,13 +642,13 @@ void PlainReader::readControlBlock(ControlBlock& b) {
     take(b);
     const bool content = readAttributes({});
     readChildren("ControlBlock", content, b.node().trivia, [&](std::string_view child) {
-        if (child != "Control") giveUp();
+        if (!rwsf::sameName(child, "Control")) giveUp();
         Control control;
         control.node().at.set(m_nameStart);
         take(control);
         const bool groups = readAttributes({{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}});
         readChildren("Control", groups, control.node().trivia, [&](std::string_view groupName) {
-            if (groupName != "ControlGroup") giveUp();
+            if (!rwsf::sameName(groupName, "ControlGroup")) giveUp();
             ControlGroup g;
             readTypedGroup(groupName, g);
             control.node().groups.push_back(g);
@@ -590,19 +662,19 @@ void PlainReader::readResultBlock(ResultBlock& b) {
     take(b);
     const bool content = readAttributes({});
     readChildren("ResultBlock", content, b.node().trivia, [&](std::string_view child) {
-        if (child != "Result") giveUp();
+        if (!rwsf::sameName(child, "Result")) giveUp();
         Result result;
         result.node().at.set(m_nameStart);
         take(result);
         const bool groups = readAttributes({{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}});
         readChildren("Result", groups, result.node().trivia, [&](std::string_view groupName) {
-            if (groupName != "ResultGroup") giveUp();
+            if (!rwsf::sameName(groupName, "ResultGroup")) giveUp();
             ResultGroup g;
             g.node().at.set(m_nameStart);
             take(g);
             const bool entries = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
             readChildren("ResultGroup", entries, g.node().trivia, [&](std::string_view entryName) {
-                if (entryName != "Parameter") giveUp();
+                if (!rwsf::sameName(entryName, "Parameter")) giveUp();
                 if (!g.node().sequence) g.node().sequence = ResultGroupSequenceType();
                 readEntry(g.node().sequence->node().parameters);
             });
@@ -622,15 +694,15 @@ SystemStructure PlainReader::readStructure() {
     const bool content = readAttributes({{"Id", &sn.id}});
     bool system = false, control = false, result = false;
     readChildren("SystemStructure", content, sn.trivia, [&](std::string_view child) {
-        if (child == "Parameter") {
+        if (rwsf::sameName(child, "Parameter")) {
             readEntry(sn.parameters);
-        } else if (child == "SystemBlock") {
+        } else if (rwsf::sameName(child, "SystemBlock")) {
             once(system);
             readSystemBlock(sn.systemBlock);
-        } else if (child == "ControlBlock") {
+        } else if (rwsf::sameName(child, "ControlBlock")) {
             once(control);
             readControlBlock(sn.controlBlock);
-        } else if (child == "ResultBlock") {
+        } else if (rwsf::sameName(child, "ResultBlock")) {
             once(result);
             readResultBlock(sn.resultBlock);
         } else {
@@ -659,6 +731,7 @@ SystemTool PlainReader::read() {
     requireUtf8(prefix);
     m_prefixText = prefix.empty() ? std::string() : std::string(prefix) + ":";
     m_prefix = m_prefixText;
+    m_storedPrefix = m_prefix == kPrefix;
     const std::string declarationName = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
     OptionalText declaration;
     const bool content = readAttributes({{declarationName, &declaration}});
@@ -671,18 +744,18 @@ SystemTool PlainReader::read() {
     take(tool);
     bool toolGroup = false, global = false, program = false, system = false;
     readChildren("SystemTool", content, tn.trivia, [&](std::string_view child) {
-        if (child == "SystemStructure") {
+        if (rwsf::sameName(child, "SystemStructure")) {
             tn.structures.push_back(readStructure());
-        } else if (child == "SystemToolGroup") {
+        } else if (rwsf::sameName(child, "SystemToolGroup")) {
             once(toolGroup);
             readTypedGroup(child, tn.toolGroup);
-        } else if (child == "GlobalParameter") {
+        } else if (rwsf::sameName(child, "GlobalParameter")) {
             once(global);
             readHolder(child, tn.globalParameter, "GlobalParameterGroup");
-        } else if (child == "ProgramInformation") {
+        } else if (rwsf::sameName(child, "ProgramInformation")) {
             once(program);
             readHolder(child, tn.programInformation, "ProgramInformationGroup");
-        } else if (child == "SystemInformation") {
+        } else if (rwsf::sameName(child, "SystemInformation")) {
             once(system);
             readHolder(child, tn.systemInformation, "SystemInformationGroup");
         } else {
@@ -703,13 +776,12 @@ SystemTool PlainReader::read() {
 }  // namespace
 
 bool readPlainForm(const SourceText& text, SystemTool& out) {
-    // Forms only the general loader reads are looked for before any work,
-    // so that such a text costs no wasted pass: a CDATA section or a
-    // document type declaration anywhere. Their second bytes ('[' and '!')
-    // are rare, so the search runs at the speed of memory.
-    const std::string_view whole = text->view();
-    if (whole.find("[CDATA[") != std::string_view::npos || whole.find("!DOCTYPE") != std::string_view::npos)
-        return false;
+    // Forms only the general loader reads (a document type declaration, a
+    // CDATA section) make the walk give up where it meets them: the
+    // declaration stands before the root, so it costs nothing; a CDATA
+    // section costs the walk up to it, a fraction of the general loader's
+    // time, which a search of the whole text for it beforehand would cost
+    // every other document.
     try {
         // A text in another encoding is converted to UTF-8 once, as the
         // general loader converts it, and read from there; one the
