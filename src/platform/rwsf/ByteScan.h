@@ -21,12 +21,12 @@ namespace rwsf {
 
 namespace detail {
 // The bytes nextMarkupByte stops at: below 0x20, at or above 0x80, and
-// '"', '&', '<', '>'.
+// the quotes, '&', '<', '>'.
 constexpr std::array<bool, 256> makeMarkupBytes() {
     std::array<bool, 256> t{};
     for (int c = 0; c < 0x20; ++c) t[c] = true;
     for (int c = 0x80; c < 0x100; ++c) t[c] = true;
-    t['"'] = t['&'] = t['<'] = t['>'] = true;
+    t['"'] = t['\''] = t['&'] = t['<'] = t['>'] = true;
     return t;
 }
 inline constexpr std::array<bool, 256> kMarkupBytes = makeMarkupBytes();
@@ -38,7 +38,7 @@ inline std::size_t nextMarkupByteByByte(const char* text, std::size_t from, std:
 }  // namespace detail
 
 // The position of the first byte at or after `from` that is a control
-// character, not ASCII, or one of '"', '&', '<', '>'; text.size() when there
+// character, not ASCII, or one of '"', '\'', '&', '<', '>'; text.size() when there
 // is none. Inside entry values and content every other byte is taken as it
 // stands, so a reader jumps from one such byte to the next.
 inline std::size_t nextMarkupByte(std::string_view text, std::size_t from) {
@@ -47,14 +47,16 @@ inline std::size_t nextMarkupByte(std::string_view text, std::size_t from) {
 #if defined(__SSE2__)
     const __m128i below = _mm_set1_epi8(0x20);  // signed: catches 0x00-0x1F and 0x80-0xFF alike
     const __m128i quote = _mm_set1_epi8('"');
+    const __m128i apostrophe = _mm_set1_epi8('\'');
     const __m128i amp = _mm_set1_epi8('&');
     const __m128i lt = _mm_set1_epi8('<');
     const __m128i gt = _mm_set1_epi8('>');
     while (from + 16 <= size) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
-        const __m128i hit = _mm_or_si128(
-            _mm_or_si128(_mm_cmplt_epi8(v, below), _mm_cmpeq_epi8(v, quote)),
-            _mm_or_si128(_mm_cmpeq_epi8(v, amp), _mm_or_si128(_mm_cmpeq_epi8(v, lt), _mm_cmpeq_epi8(v, gt))));
+        const __m128i quotes = _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, apostrophe));
+        const __m128i tags = _mm_or_si128(_mm_cmpeq_epi8(v, lt), _mm_cmpeq_epi8(v, gt));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, below), _mm_cmpeq_epi8(v, amp)), _mm_or_si128(quotes, tags));
         const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
         if (mask != 0) return from + static_cast<std::size_t>(__builtin_ctz(mask));
         from += 16;

@@ -5,9 +5,13 @@
 #include "PlainFormReader.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "../rwsf/ByteScan.h"
 #include "../rwsf/DocumentEncoding.h"
@@ -22,7 +26,8 @@ namespace {
 
 struct NotPlain {};
 constexpr std::string_view kPrefix = "Vantrel:";
-constexpr std::string_view kParameterEnd = "</Vantrel:Parameter>";
+constexpr std::string_view kStoredStart = "<Vantrel:Parameter";
+constexpr std::string_view kStoredEnd = "</Vantrel:Parameter>";
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -82,7 +87,7 @@ public:
     // `converted`: the text was converted to UTF-8 from the encoding its
     // declaration names, which is then taken as it stands.
     PlainReader(const SourceText& text, bool converted)
-        : m_source(text), m_text(text->view()), m_converted(converted) {}
+        : m_source(text), m_text(text->view()), m_converted(converted), m_rewritable(text->rewritableBytes()) {}
 
     SystemTool read();
 
@@ -175,10 +180,43 @@ private:
     }
 
     void readEntry(EntryList& entries);
+    // After "<Vantrel:Parameter" at `pos`: true, with `pos` after the
+    // element, when its bytes are the stored form already.
+    bool storedEntryEnd(std::size_t& pos) const;
     // After the element name at `pos`: true, with `pos` after the element
-    // and `bodyEnd` at its end tag (or after "/>"), when its bytes but the
-    // names are the stored form already.
-    bool storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const;
+    // and its stored form in `out`, when it differs from the stored form
+    // only in what that form spells one way (the prefix, the quotes, the
+    // blanks in the tags, an empty element written with an end tag).
+    // `out` (when given) takes that form; `form` its length, and whether
+    // the element holds a line end or a byte above ASCII.
+    struct StoredForm {
+        std::size_t length = 0;
+        bool moves = false;
+    };
+    bool transcodeEntry(std::size_t& pos, std::string* out, StoredForm& form) const;
+    // `pos` at the start of a value (after its quote) or of content: the
+    // position of the closing quote, or of the "<" after the content, when
+    // every byte up to it is as the entry writer writes it; npos otherwise.
+    // `high`: the value holds bytes above ASCII; `moves`: the content holds
+    // those or line ends.
+    std::size_t writtenValueEnd(std::size_t pos, char quote, bool& high) const;
+    std::size_t writtenContentEnd(std::size_t pos, bool& moves) const;
+    // `pos` at "&": the length of the reference when it is written as the
+    // entry writer writes references; 0 otherwise.
+    std::size_t writtenReferenceLength(std::size_t pos, bool attribute) const;
+
+    // Entries whose stored form is not their own bytes are written into the
+    // loaded text where they stood (the text is the loader's own), and
+    // viewed there, instead of being held a second time: within the
+    // element and the blanks before it, where no line end or character
+    // beyond ASCII moves, so every place in the text stays where it was.
+    // The bytes are written only after the whole text has been read, since
+    // a reader that gives up leaves the text to the general loader as it
+    // came. placeInText() takes the entry from `start` to `end`, of stored
+    // form `form`, when it can; rewriteInPlace() writes every such entry.
+    bool placeInText(EntryList& entries, std::size_t start, std::size_t end, const StoredForm& form);
+    std::size_t rewriteStart(std::size_t start, std::size_t end, std::size_t length) const;
+    void rewriteInPlace();
     // A quoted attribute value, normalised and with its references decoded:
     // a view of the text when it needs neither, else `buffer`.
     std::string_view readValue(std::string& buffer);
@@ -209,6 +247,9 @@ private:
     std::string m_entryText;                 // its stored form
     std::string m_normalised;                // work buffer of readValue
     std::string m_valueBuffer;               // a decoded structural value
+    char* m_rewritable;                      // the loaded text's bytes, when the loader may write them
+    std::vector<std::uint32_t> m_rewrites;   // the entries to write, each from the one before
+    std::size_t m_lastRewrite = 0;
 };
 
 // The length of the UTF-8 sequence at the start of `text` when it is one
@@ -380,7 +421,71 @@ std::string_view PlainReader::nextChild(std::string_view parent, Trivia& atEnd) 
     return std::string_view();
 }
 
-bool PlainReader::storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const {
+std::size_t PlainReader::writtenReferenceLength(std::size_t pos, bool attribute) const {
+    const std::size_t semicolon = m_text.find(';', pos);
+    if (semicolon == std::string_view::npos || semicolon - pos > 6) return 0;
+    const std::string_view reference = span(pos, semicolon + 1);
+    const std::size_t written = attribute ? rwsf::escapedAttributePrefix(reference)
+                                          : rwsf::escapedTextPrefix(reference);
+    return written == reference.size() ? written : 0;
+}
+
+std::size_t PlainReader::writtenValueEnd(std::size_t pos, char quote, bool& high) const {
+    const std::size_t start = pos;
+    high = false;
+    for (;;) {
+        pos = rwsf::nextMarkupByte(m_text, pos);
+        const char m = at(pos);
+        if (m == quote) break;
+        if (m == '\'') {
+            ++pos;  // inside double quotes, as it stands
+        } else if (m == '&') {
+            const std::size_t length = writtenReferenceLength(pos, true);
+            if (length == 0) return std::string_view::npos;
+            pos += length;
+        } else if (static_cast<unsigned char>(m) >= 0x80) {
+            high = true;
+            ++pos;
+        } else {
+            // '<', '>', a quote the stored form writes as a reference, a
+            // blank or control character, the end of the text.
+            return std::string_view::npos;
+        }
+    }
+    if (high) requireUtf8(span(start, pos));
+    return pos;
+}
+
+std::size_t PlainReader::writtenContentEnd(std::size_t pos, bool& moves) const {
+    const std::size_t start = pos;
+    bool high = false;
+    moves = false;
+    for (;;) {
+        pos = rwsf::nextMarkupByte(m_text, pos);
+        const char m = at(pos);
+        if (m == '<') break;
+        if (m == '"' || m == '\'' || m == '\t') {
+            ++pos;
+        } else if (m == '\n') {
+            moves = true;
+            ++pos;
+        } else if (m == '&') {
+            const std::size_t length = writtenReferenceLength(pos, false);
+            if (length == 0) return std::string_view::npos;
+            pos += length;
+        } else if (static_cast<unsigned char>(m) >= 0x80) {
+            high = true;
+            ++pos;
+        } else {
+            return std::string_view::npos;  // '>', a carriage return or control character, the end of the text
+        }
+    }
+    if (high) requireUtf8(span(start, pos));
+    moves = moves || high;
+    return pos;
+}
+
+bool PlainReader::storedEntryEnd(std::size_t& pos) const {
     // After "<Vantrel:Parameter": whether the bytes up to the element's end
     // are exactly what the entry writer makes, and where that end is. Values
     // and content are crossed from one byte that matters to the next.
@@ -388,40 +493,18 @@ bool PlainReader::storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const {
         const char c = at(pos);
         if (c == '/' && at(pos + 1) == '>') {
             pos += 2;
-            bodyEnd = pos;
             return true;
         }
         if (c == '>') {
             const std::size_t contentStart = ++pos;
-            bool high = false;
-            for (;;) {
-                pos = rwsf::nextMarkupByte(m_text, pos);
-                const char m = at(pos);
-                if (m == '<') break;
-                if (m == '"' || m == '\t' || m == '\n') {
-                    ++pos;
-                } else if (m == '&') {
-                    // The written form runs on past the reference: what it
-                    // crossed is judged as UTF-8 with the rest.
-                    const std::size_t written = rwsf::escapedTextPrefix(span(pos, m_text.size()));
-                    if (written == 0) return false;
-                    pos += written;
-                    high = true;
-                } else if (static_cast<unsigned char>(m) >= 0x80) {
-                    high = true;
-                    ++pos;
-                } else {
-                    return false;  // '>', a carriage return or control character, the end of the text
-                }
-            }
+            bool moves = false;
+            pos = writtenContentEnd(pos, moves);
             // An empty element is written "/>", never with an end tag.
-            if (pos == contentStart) return false;
-            if (high) requireUtf8(span(contentStart, pos));
-            bodyEnd = pos;
-            if (at(pos + 1) != '/' || !rwsf::holdsAt(m_text, pos + 2, m_prefix) ||
-                !rwsf::holdsAt(m_text, pos + 2 + m_prefix.size(), "Parameter>"))
+            if (pos == std::string_view::npos || pos == contentStart) return false;
+            if (at(pos + 1) != '/' || !rwsf::holdsAt(m_text, pos + 2, kPrefix) ||
+                !rwsf::holdsAt(m_text, pos + 2 + kPrefix.size(), "Parameter>"))
                 return false;
-            pos += 2 + m_prefix.size() + 10;
+            pos += 2 + kPrefix.size() + 10;
             return true;
         }
         if (c != ' ') return false;
@@ -431,27 +514,121 @@ bool PlainReader::storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const {
         if (pos == nameStart || !isPlainNameStart(at(nameStart)) || rwsf::sameName(span(nameStart, pos), "xmlns"))
             return false;
         if (at(pos) != '=' || at(pos + 1) != '"') return false;
-        pos += 2;
-        const std::size_t valueStart = pos;
         bool high = false;
-        for (;;) {
-            pos = rwsf::nextMarkupByte(m_text, pos);
-            const char m = at(pos);
-            if (m == '"') break;
-            if (m == '&') {
-                const std::size_t written = rwsf::escapedAttributePrefix(span(pos, m_text.size()));
-                if (written == 0) return false;
-                pos += written;
-                high = true;
-            } else if (static_cast<unsigned char>(m) >= 0x80) {
-                high = true;
-                ++pos;
-            } else {
-                return false;  // '<', '>', a control character, the end of the text
-            }
-        }
-        if (high) requireUtf8(span(valueStart, pos));
+        pos = writtenValueEnd(pos + 2, '"', high);
+        if (pos == std::string_view::npos) return false;
         ++pos;
+    }
+}
+
+bool PlainReader::transcodeEntry(std::size_t& pos, std::string* out, StoredForm& form) const {
+    // What is written is counted first; `out` takes it only when given.
+    const auto write = [out](std::string_view bytes) {
+        if (out) out->append(bytes.data(), bytes.size());
+    };
+    if (out) out->clear();
+    form = StoredForm();
+    form.length = kStoredStart.size();
+    write(kStoredStart);
+    for (;;) {
+        const std::size_t before = pos;
+        for (char c = at(pos); isSpace(c); c = at(++pos)) form.moves = form.moves || c == '\n' || c == '\r';
+        const char c = at(pos);
+        if (c == '/') {
+            if (at(pos + 1) != '>') return false;
+            pos += 2;
+            form.length += 2;
+            write("/>");
+            return true;
+        }
+        if (c == '>') {
+            ++pos;
+            break;
+        }
+        if (pos == before) return false;  // attributes are parted by white space
+        const std::size_t nameStart = pos;
+        while (kPlainNameBytes[static_cast<unsigned char>(at(pos))]) ++pos;
+        const std::string_view name = span(nameStart, pos);
+        if (name.empty() || !isPlainNameStart(name[0]) || rwsf::sameName(name, "xmlns")) return false;
+        for (char b = at(pos); isSpace(b); b = at(++pos)) form.moves = form.moves || b == '\n' || b == '\r';
+        if (at(pos) != '=') return false;
+        ++pos;
+        for (char b = at(pos); isSpace(b); b = at(++pos)) form.moves = form.moves || b == '\n' || b == '\r';
+        const char quote = at(pos);
+        if (quote != '"' && quote != '\'') return false;
+        const std::size_t valueStart = ++pos;
+        bool high = false;
+        pos = writtenValueEnd(pos, quote, high);
+        if (pos == std::string_view::npos) return false;
+        form.moves = form.moves || high;
+        const std::string_view value = span(valueStart, pos);
+        form.length += name.size() + value.size() + 4;
+        write(" ");
+        write(name);
+        write("=\"");
+        write(value);
+        write("\"");
+        ++pos;
+    }
+    const std::size_t contentStart = pos;
+    bool moves = false;
+    pos = writtenContentEnd(pos, moves);
+    if (pos == std::string_view::npos) return false;
+    form.moves = form.moves || moves;
+    const std::string_view content = span(contentStart, pos);
+    if (at(pos + 1) != '/' || !rwsf::holdsAt(m_text, pos + 2, m_prefix) ||
+        !rwsf::holdsAt(m_text, pos + 2 + m_prefix.size(), "Parameter"))
+        return false;
+    pos += 2 + m_prefix.size() + 9;
+    for (char b = at(pos); isSpace(b); b = at(++pos)) form.moves = form.moves || b == '\n' || b == '\r';
+    if (at(pos) != '>') return false;
+    ++pos;
+    if (content.empty()) {
+        form.length += 2;
+        write("/>");
+    } else {
+        form.length += 1 + content.size() + kStoredEnd.size();
+        write(">");
+        write(content);
+        write(kStoredEnd);
+    }
+    return true;
+}
+
+std::size_t PlainReader::rewriteStart(std::size_t start, std::size_t end, std::size_t length) const {
+    if (length <= end - start) return start;
+    std::size_t blanks = start;
+    while (blanks > 0 && (m_text[blanks - 1] == ' ' || m_text[blanks - 1] == '\t')) --blanks;
+    return length <= end - blanks ? end - length : std::string_view::npos;
+}
+
+bool PlainReader::placeInText(EntryList& entries, std::size_t start, std::size_t end, const StoredForm& form) {
+    if (!m_rewritable || form.moves || start - m_lastRewrite > 0xFFFFFFFFu) return false;
+    const std::size_t from = rewriteStart(start, end, form.length);
+    if (from == std::string_view::npos) return false;
+    const std::string_view place(m_text.data() + from, form.length);
+    if (!entries.canView(m_source, place)) return false;
+    entries.appendView(m_source, place);  // its bytes are written once the whole text has been read
+    m_rewrites.push_back(static_cast<std::uint32_t>(start - m_lastRewrite));
+    m_lastRewrite = start;
+    return true;
+}
+
+void PlainReader::rewriteInPlace() {
+    std::size_t start = 0;
+    const std::size_t nameLength = 1 + m_prefix.size() + 9;
+    StoredForm form;
+    for (const std::uint32_t step : m_rewrites) {
+        start += step;
+        std::size_t end = start + nameLength;
+        // The same bytes read as before, so the same stored form; they are
+        // untouched, since each rewrite stays within its own entry and the
+        // blanks before it.
+        if (!transcodeEntry(end, &m_entryText, form)) throw std::logic_error("an entry read twice read differently");
+        const std::size_t length = m_entryText.size();
+        const std::size_t from = rewriteStart(start, end, length);
+        std::memcpy(m_rewritable + from, m_entryText.data(), length);
+        if (from == start) std::memset(m_rewritable + start + length, ' ', end - start - length);
     }
 }
 
@@ -501,16 +678,20 @@ void PlainReader::readEntry(EntryList& entries) {
     // already the stored form is kept as a view of the text; any other form
     // is read and written anew.
     const std::size_t start = m_pos - (1 + m_prefix.size() + std::string_view("Parameter").size());
-    std::size_t end = m_pos, bodyEnd = m_pos;
-    if (storedEntryEnd(end, bodyEnd)) {
+    std::size_t end = m_pos;
+    if (m_storedPrefix && storedEntryEnd(end)) {
         if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
-        if (m_storedPrefix) {
-            entries.appendView(m_source, span(start, end));
-        } else {
-            // Only the names differ: the bytes between them are kept.
-            m_entryText.assign("<Vantrel:Parameter");
-            m_entryText.append(span(m_pos, bodyEnd));
-            if (bodyEnd != end) m_entryText.append(kParameterEnd);
+        entries.appendView(m_source, span(start, end));
+        m_pos = end;
+        return;
+    }
+    end = m_pos;
+    StoredForm form;
+    if (transcodeEntry(end, nullptr, form)) {
+        if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
+        if (!placeInText(entries, start, end, form)) {
+            end = m_pos;
+            transcodeEntry(end, &m_entryText, form);
             entries.appendOwned(m_source, m_entryText);
         }
         m_pos = end;
@@ -770,6 +951,7 @@ SystemTool PlainReader::read() {
     skipSpaceAndTrivia();
     if (m_pos != m_text.size()) giveUp();
     tn.trivia.addAfter(m_pending);
+    rewriteInPlace();
     return tool;
 }
 

@@ -79,6 +79,12 @@ public:
         }
         appendFirstOrFarView(source, entry);
     }
+    // Whether appendView(source, entry) would keep `entry` as a view.
+    bool canView(const SourceText& source, std::string_view entry) const {
+        if (entry.size() >= kOwned) return false;
+        if (!m_base) return m_texts.empty() && (!m_source || m_source == source);
+        return m_source == source && static_cast<std::size_t>(entry.data() - m_base) <= kMaxOffset;
+    }
     // Appends an entry whose text the loader made (the document held it in
     // another form), beside the views of `source`.
     void appendOwned(const SourceText& source, std::string_view entry);
