@@ -182,7 +182,16 @@ private:
     void readEntry(EntryList& entries);
     // After "<Vantrel:Parameter" at `pos`: true, with `pos` after the
     // element, when its bytes are the stored form already.
-    bool storedEntryEnd(std::size_t& pos) const;
+    bool storedEntryEnd(std::size_t& pos) const { return storedLayoutEnd<false>(pos, kPrefix, '"').ends; }
+    // The same for an entry laid out as the stored form is, with `prefix`
+    // on its names and `quote` around its values.
+    struct Layout {
+        bool ends = false;     // the element is laid out so
+        bool moves = false;    // it holds a line end or a byte above ASCII (when tracked)
+        bool content = false;  // it has content (and an end tag)
+    };
+    template <bool kTrack>
+    Layout storedLayoutEnd(std::size_t& pos, std::string_view prefix, char quote) const;
     // After the element name at `pos`: true, with `pos` after the element
     // and its stored form in `out`, when it differs from the stored form
     // only in what that form spells one way (the prefix, the quotes, the
@@ -214,7 +223,14 @@ private:
     // a reader that gives up leaves the text to the general loader as it
     // came. placeInText() takes the entry from `start` to `end`, of stored
     // form `form`, when it can; rewriteInPlace() writes every such entry.
-    bool placeInText(EntryList& entries, std::size_t start, std::size_t end, const StoredForm& form);
+    // `relaid`: the entry is laid out as stored (storedLayoutEnd) with
+    // `quote` around its values, so it is rewritten by copying.
+    bool placeInText(EntryList& entries, std::size_t start, std::size_t end, const StoredForm& form, bool relaid,
+                     char quote);
+    // The stored form of an entry laid out as stored, from `start` to `end`.
+    void relaidEntry(std::size_t start, std::size_t end, char quote, std::string& out) const;
+    // The same written where the entry stands (see rewriteStart).
+    void relayInPlace(std::size_t start, std::size_t end, char quote);
     std::size_t rewriteStart(std::size_t start, std::size_t end, std::size_t length) const;
     void rewriteInPlace();
     // A quoted attribute value, normalised and with its references decoded:
@@ -248,7 +264,12 @@ private:
     std::string m_normalised;                // work buffer of readValue
     std::string m_valueBuffer;               // a decoded structural value
     char* m_rewritable;                      // the loaded text's bytes, when the loader may write them
-    std::vector<std::uint32_t> m_rewrites;   // the entries to write, each from the one before
+    // The entries to write: each one's distance from the one before, with
+    // the flags below (four bytes an entry).
+    static constexpr std::uint32_t kRelaid = 0x80000000u;        // laid out as stored: copied
+    static constexpr std::uint32_t kSingleQuotes = 0x40000000u;  // ... with apostrophes around values
+    static constexpr std::uint32_t kStepBits = 0x3FFFFFFFu;
+    std::vector<std::uint32_t> m_rewrites;
     std::size_t m_lastRewrite = 0;
 };
 
@@ -485,38 +506,45 @@ std::size_t PlainReader::writtenContentEnd(std::size_t pos, bool& moves) const {
     return pos;
 }
 
-bool PlainReader::storedEntryEnd(std::size_t& pos) const {
-    // After "<Vantrel:Parameter": whether the bytes up to the element's end
-    // are exactly what the entry writer makes, and where that end is. Values
-    // and content are crossed from one byte that matters to the next.
+template <bool kTrack>
+PlainReader::Layout PlainReader::storedLayoutEnd(std::size_t& pos, std::string_view prefix, char quote) const {
+    // After the element name: whether the bytes up to the element's end
+    // are laid out exactly as the entry writer lays them out, and where
+    // that end is. Values and content are crossed from one byte that
+    // matters to the next.
+    Layout layout;
     for (;;) {
         const char c = at(pos);
         if (c == '/' && at(pos + 1) == '>') {
             pos += 2;
-            return true;
+            layout.ends = true;
+            return layout;
         }
         if (c == '>') {
             const std::size_t contentStart = ++pos;
             bool moves = false;
             pos = writtenContentEnd(pos, moves);
             // An empty element is written "/>", never with an end tag.
-            if (pos == std::string_view::npos || pos == contentStart) return false;
-            if (at(pos + 1) != '/' || !rwsf::holdsAt(m_text, pos + 2, kPrefix) ||
-                !rwsf::holdsAt(m_text, pos + 2 + kPrefix.size(), "Parameter>"))
-                return false;
-            pos += 2 + kPrefix.size() + 10;
-            return true;
+            if (pos == std::string_view::npos || pos == contentStart) return layout;
+            if (at(pos + 1) != '/' || !rwsf::holdsAt(m_text, pos + 2, prefix) ||
+                !rwsf::holdsAt(m_text, pos + 2 + prefix.size(), "Parameter>"))
+                return layout;
+            pos += 2 + prefix.size() + 10;
+            if (kTrack) layout.moves = layout.moves || moves;
+            layout.content = layout.ends = true;
+            return layout;
         }
-        if (c != ' ') return false;
+        if (c != ' ') return layout;
         const std::size_t nameStart = ++pos;
         while (kPlainNameBytes[static_cast<unsigned char>(at(pos))]) ++pos;
         // The bytes crossed hold no colon and nothing above ASCII already.
         if (pos == nameStart || !isPlainNameStart(at(nameStart)) || rwsf::sameName(span(nameStart, pos), "xmlns"))
-            return false;
-        if (at(pos) != '=' || at(pos + 1) != '"') return false;
+            return layout;
+        if (at(pos) != '=' || at(pos + 1) != quote) return layout;
         bool high = false;
-        pos = writtenValueEnd(pos + 2, '"', high);
-        if (pos == std::string_view::npos) return false;
+        pos = writtenValueEnd(pos + 2, quote, high);
+        if (pos == std::string_view::npos) return layout;
+        if (kTrack) layout.moves = layout.moves || high;
         ++pos;
     }
 }
@@ -602,28 +630,77 @@ std::size_t PlainReader::rewriteStart(std::size_t start, std::size_t end, std::s
     return length <= end - blanks ? end - length : std::string_view::npos;
 }
 
-bool PlainReader::placeInText(EntryList& entries, std::size_t start, std::size_t end, const StoredForm& form) {
-    if (!m_rewritable || form.moves || start - m_lastRewrite > 0xFFFFFFFFu) return false;
+bool PlainReader::placeInText(EntryList& entries, std::size_t start, std::size_t end, const StoredForm& form,
+                              bool relaid, char quote) {
+    if (!m_rewritable || form.moves || start - m_lastRewrite > kStepBits) return false;
     const std::size_t from = rewriteStart(start, end, form.length);
     if (from == std::string_view::npos) return false;
     const std::string_view place(m_text.data() + from, form.length);
     if (!entries.canView(m_source, place)) return false;
     entries.appendView(m_source, place);  // its bytes are written once the whole text has been read
-    m_rewrites.push_back(static_cast<std::uint32_t>(start - m_lastRewrite));
+    std::uint32_t step = static_cast<std::uint32_t>(start - m_lastRewrite);
+    if (relaid) step |= kRelaid | (quote == '\'' ? kSingleQuotes : 0);
+    m_rewrites.push_back(step);
     m_lastRewrite = start;
     return true;
+}
+
+void PlainReader::relaidEntry(std::size_t start, std::size_t end, char quote, std::string& out) const {
+    const std::size_t nameEnd = start + 1 + m_prefix.size() + 9;
+    const bool content = m_text[end - 2] != '/';  // "/>", or the "r>" of an end tag
+    const std::size_t bodyEnd = content ? end - (2 + m_prefix.size() + 10) : end;
+    out.assign(kStoredStart);
+    const std::size_t bodyAt = out.size();
+    out.append(m_text.data() + nameEnd, bodyEnd - nameEnd);
+    if (quote == '\'') {
+        // Apostrophes stand only around values in the start tag (a value
+        // between them holds none), and content is written as it stands.
+        for (std::size_t i = bodyAt; i < out.size() && out[i] != '>'; ++i)
+            if (out[i] == '\'') out[i] = '"';
+    }
+    if (content) out += kStoredEnd;
+}
+
+void PlainReader::relayInPlace(std::size_t start, std::size_t end, char quote) {
+    // The body (attributes and content) moves as a whole, first, since the
+    // new start tag may take the place of the old one's name.
+    const std::size_t nameEnd = start + 1 + m_prefix.size() + 9;
+    const bool content = m_text[end - 2] != '/';
+    const std::size_t bodyEnd = content ? end - (2 + m_prefix.size() + 10) : end;
+    const std::size_t body = bodyEnd - nameEnd;
+    const std::size_t length = kStoredStart.size() + body + (content ? kStoredEnd.size() : 0);
+    const std::size_t from = rewriteStart(start, end, length);
+    char* const out = m_rewritable + from;
+    std::memmove(out + kStoredStart.size(), m_rewritable + nameEnd, body);
+    std::memcpy(out, kStoredStart.data(), kStoredStart.size());
+    if (quote == '\'') {
+        for (char* c = out + kStoredStart.size(); c != out + kStoredStart.size() + body && *c != '>'; ++c)
+            if (*c == '\'') *c = '"';
+    }
+    if (content) std::memcpy(out + kStoredStart.size() + body, kStoredEnd.data(), kStoredEnd.size());
+    if (from == start) std::memset(out + length, ' ', end - start - length);
 }
 
 void PlainReader::rewriteInPlace() {
     std::size_t start = 0;
     const std::size_t nameLength = 1 + m_prefix.size() + 9;
     StoredForm form;
-    for (const std::uint32_t step : m_rewrites) {
-        start += step;
+    for (const std::uint32_t rewrite : m_rewrites) {
+        start += rewrite & kStepBits;
+        // The same bytes as read before, untouched, since each rewrite
+        // stays within its own entry and the blanks before it: so the same
+        // stored form.
         std::size_t end = start + nameLength;
-        // The same bytes read as before, so the same stored form; they are
-        // untouched, since each rewrite stays within its own entry and the
-        // blanks before it.
+        if (rewrite & kRelaid) {
+            // Laid out as stored: no value or content holds a '>' or '<', so
+            // the element ends at its first '>' after "/", or else at the
+            // first '>' after the '<' of its end tag.
+            end = m_text.find('>', end);
+            if (end != std::string_view::npos && m_text[end - 1] != '/') end = m_text.find('>', m_text.find('<', end));
+            if (end == std::string_view::npos) throw std::logic_error("an entry read twice read differently");
+            relayInPlace(start, ++end, rewrite & kSingleQuotes ? '\'' : '"');
+            continue;
+        }
         if (!transcodeEntry(end, &m_entryText, form)) throw std::logic_error("an entry read twice read differently");
         const std::size_t length = m_entryText.size();
         const std::size_t from = rewriteStart(start, end, length);
@@ -685,11 +762,34 @@ void PlainReader::readEntry(EntryList& entries) {
         m_pos = end;
         return;
     }
-    end = m_pos;
+    // Laid out as stored, with other names or apostrophes: rewritten by
+    // copying; any other form the reader takes: rewritten by reading it again.
     StoredForm form;
+    char quote = '"';  // the first value's, if there is one
+    std::size_t first = m_pos;
+    if (at(first) == ' ') {
+        while (kPlainNameBytes[static_cast<unsigned char>(at(++first))]) {
+        }
+        if (at(first) == '=' && at(first + 1) == '\'') quote = '\'';
+    }
+    end = m_pos;
+    const Layout layout = m_storedPrefix && quote == '"' ? Layout() : storedLayoutEnd<true>(end, m_prefix, quote);
+    if (layout.ends) {
+        form.length = kStoredStart.size() + (end - m_pos) - (layout.content ? 2 + m_prefix.size() + 10 : 0) +
+                      (layout.content ? kStoredEnd.size() : 0);
+        form.moves = layout.moves;
+        if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
+        if (!placeInText(entries, start, end, form, true, quote)) {
+            relaidEntry(start, end, quote, m_entryText);
+            entries.appendOwned(m_source, m_entryText);
+        }
+        m_pos = end;
+        return;
+    }
+    end = m_pos;
     if (transcodeEntry(end, nullptr, form)) {
         if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
-        if (!placeInText(entries, start, end, form)) {
+        if (!placeInText(entries, start, end, form, false, '"')) {
             end = m_pos;
             transcodeEntry(end, &m_entryText, form);
             entries.appendOwned(m_source, m_entryText);
