@@ -439,7 +439,7 @@ bool readRegularFile(const std::string& path, FileBytes& bytes, std::string& err
     // may lie further if the file grew.
     // The buffer is not filled first: each page is touched once, by the
     // read.
-    FileBytes text(static_cast<std::size_t>(st.st_size));
+    FileBytes text(FileBytes::roomForFile(static_cast<std::size_t>(st.st_size)));
     adviseHugePages(text.data(), text.capacity());
     std::size_t got = 0;
     char chunk[65536];
