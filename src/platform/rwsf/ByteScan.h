@@ -65,6 +65,40 @@ inline std::size_t nextMarkupByte(std::string_view text, std::size_t from) {
     return detail::nextMarkupByteByByte(data, from, size);
 }
 
+// The position of the first `byte` at or after `from`, or text.size(): for
+// the short distances inside one element, without a library call.
+inline std::size_t nextByte(std::string_view text, std::size_t from, char byte) {
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(byte);
+    while (from + 16 <= size) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted)));
+        if (mask != 0) return from + static_cast<std::size_t>(__builtin_ctz(mask));
+        from += 16;
+    }
+#endif
+    while (from < size && data[from] != byte) ++from;
+    return from;
+}
+
+// Replaces every `from` in the `n` bytes at `p` with `to`.
+inline void replaceBytes(char* p, std::size_t n, char from, char to) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i a = _mm_set1_epi8(from), b = _mm_set1_epi8(to);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit = _mm_cmpeq_epi8(v, a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i),
+                         _mm_or_si128(_mm_andnot_si128(hit, v), _mm_and_si128(hit, b)));
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == from) p[i] = to;
+}
+
 // Whether the `n` bytes at `a` and `b` are equal; for the short names of
 // the document, without a call.
 inline bool sameBytes(const char* a, const char* b, std::size_t n) {

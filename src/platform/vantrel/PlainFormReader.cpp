@@ -230,7 +230,8 @@ private:
     // The stored form of an entry laid out as stored, from `start` to `end`.
     void relaidEntry(std::size_t start, std::size_t end, char quote, std::string& out) const;
     // The same written where the entry stands (see rewriteStart).
-    void relayInPlace(std::size_t start, std::size_t end, char quote);
+    // `tagEnd`: the '>' of its start tag.
+    void relayInPlace(std::size_t start, std::size_t tagEnd, std::size_t end, char quote);
     std::size_t rewriteStart(std::size_t start, std::size_t end, std::size_t length) const;
     void rewriteInPlace();
     // A quoted attribute value, normalised and with its references decoded:
@@ -661,7 +662,7 @@ void PlainReader::relaidEntry(std::size_t start, std::size_t end, char quote, st
     if (content) out += kStoredEnd;
 }
 
-void PlainReader::relayInPlace(std::size_t start, std::size_t end, char quote) {
+void PlainReader::relayInPlace(std::size_t start, std::size_t tagEnd, std::size_t end, char quote) {
     // The body (attributes and content) moves as a whole, first, since the
     // new start tag may take the place of the old one's name.
     const std::size_t nameEnd = start + 1 + m_prefix.size() + 9;
@@ -671,12 +672,11 @@ void PlainReader::relayInPlace(std::size_t start, std::size_t end, char quote) {
     const std::size_t length = kStoredStart.size() + body + (content ? kStoredEnd.size() : 0);
     const std::size_t from = rewriteStart(start, end, length);
     char* const out = m_rewritable + from;
+    // Apostrophes stand only around values in the start tag (a value
+    // between them holds none); content is written as it stands.
+    if (quote == '\'') rwsf::replaceBytes(m_rewritable + nameEnd, tagEnd - nameEnd, '\'', '"');
     std::memmove(out + kStoredStart.size(), m_rewritable + nameEnd, body);
     std::memcpy(out, kStoredStart.data(), kStoredStart.size());
-    if (quote == '\'') {
-        for (char* c = out + kStoredStart.size(); c != out + kStoredStart.size() + body && *c != '>'; ++c)
-            if (*c == '\'') *c = '"';
-    }
     if (content) std::memcpy(out + kStoredStart.size() + body, kStoredEnd.data(), kStoredEnd.size());
     if (from == start) std::memset(out + length, ' ', end - start - length);
 }
@@ -695,10 +695,12 @@ void PlainReader::rewriteInPlace() {
             // Laid out as stored: no value or content holds a '>' or '<', so
             // the element ends at its first '>' after "/", or else at the
             // first '>' after the '<' of its end tag.
-            end = m_text.find('>', end);
-            if (end != std::string_view::npos && m_text[end - 1] != '/') end = m_text.find('>', m_text.find('<', end));
-            if (end == std::string_view::npos) throw std::logic_error("an entry read twice read differently");
-            relayInPlace(start, ++end, rewrite & kSingleQuotes ? '\'' : '"');
+            const std::size_t tagEnd = rwsf::nextByte(m_text, end, '>');
+            end = tagEnd;
+            if (end < m_text.size() && m_text[end - 1] != '/')
+                end = rwsf::nextByte(m_text, rwsf::nextByte(m_text, end, '<'), '>');
+            if (end >= m_text.size()) throw std::logic_error("an entry read twice read differently");
+            relayInPlace(start, tagEnd, ++end, rewrite & kSingleQuotes ? '\'' : '"');
             continue;
         }
         if (!transcodeEntry(end, &m_entryText, form)) throw std::logic_error("an entry read twice read differently");
