@@ -19,45 +19,25 @@
 #include "../rwsf/XmlChars.h"
 #include "../rwsf/XmlEscape.h"
 #include "../rwsf/XmlReferences.h"
+#include "EntriesInPlace.h"
+#include "EntryForms.h"
+#include "MarkupBytes.h"
 #include "StoredEntry.h"
 
 namespace Vantrel {
 namespace {
 
-struct NotPlain {};
-constexpr std::string_view kPrefix = "Vantrel:";
-constexpr std::string_view kStoredStart = "<Vantrel:Parameter";
-constexpr std::string_view kStoredEnd = "</Vantrel:Parameter>";
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// Bytes of names as this reader takes them: ASCII name characters, ':', and
-// any byte above ASCII (judged as UTF-8 where it matters).
-constexpr std::array<bool, 256> makeNameBytes(bool colon) {
-    std::array<bool, 256> t{};
-    for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
-    for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
-    for (int c = '0'; c <= '9'; ++c) t[c] = true;
-    t['_'] = t['-'] = t['.'] = true;
-    t[':'] = colon;
-    for (int c = 0x80; c < 0x100; ++c) t[c] = true;
-    return t;
-}
-constexpr auto kNameBytes = makeNameBytes(true);
-constexpr auto kLocalNameBytes = makeNameBytes(false);
-
-bool isNameByte(char ch) { return kNameBytes[static_cast<unsigned char>(ch)]; }
-
-// The bytes of an entry attribute name that the general loader keeps as it
-// is (see isPlainEntryAttributeName): ASCII name characters, no colon.
-constexpr std::array<bool, 256> makePlainNameBytes() {
-    std::array<bool, 256> t = makeNameBytes(false);
-    for (int c = 0x80; c < 0x100; ++c) t[c] = false;
-    return t;
-}
-constexpr auto kPlainNameBytes = makePlainNameBytes();
-
-bool isPlainNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+using quick::EntriesInPlace;
+using quick::EntryForms;
+using quick::isNameByte;
+using quick::isPlainNameStart;
+using quick::isSpace;
+using quick::kLocalNameBytes;
+using quick::kPlainNameBytes;
+using quick::kPrefix;
+using quick::kStoredEnd;
+using quick::kStoredStart;
+using quick::NotPlain;
 
 // An entry attribute name the general loader keeps as it is: an ASCII XML
 // name without a colon that is not a namespace declaration.
@@ -87,7 +67,11 @@ public:
     // `converted`: the text was converted to UTF-8 from the encoding its
     // declaration names, which is then taken as it stands.
     PlainReader(const SourceText& text, bool converted)
-        : m_source(text), m_text(text->view()), m_converted(converted), m_rewritable(text->rewritableBytes()) {}
+        : m_source(text),
+          m_text(text->view()),
+          m_converted(converted),
+          m_forms(m_text),
+          m_inPlace(m_forms, m_text, text->rewritableBytes()) {}
 
     SystemTool read();
 
@@ -138,12 +122,7 @@ private:
         return span(start, end);
     }
 
-    // Bytes at or above 0x80 are judged only where the walk lets them
-    // through (values, content, the root's prefix): there they must be
-    // UTF-8 of characters XML can hold, or the general loader decides.
-    static void requireUtf8(std::string_view text) {
-        if (rwsf::firstBadUtf8(text) != std::string_view::npos) giveUp();
-    }
+    static void requireUtf8(std::string_view text) { EntryForms::requireUtf8(text); }
 
     void readDeclaration();
     // After the element name: its attributes into the slots. True when the
@@ -180,60 +159,6 @@ private:
     }
 
     void readEntry(EntryList& entries);
-    // After "<Vantrel:Parameter" at `pos`: true, with `pos` after the
-    // element, when its bytes are the stored form already.
-    bool storedEntryEnd(std::size_t& pos) const { return storedLayoutEnd<false>(pos, kPrefix, '"').ends; }
-    // The same for an entry laid out as the stored form is, with `prefix`
-    // on its names and `quote` around its values.
-    struct Layout {
-        bool ends = false;     // the element is laid out so
-        bool moves = false;    // it holds a line end or a byte above ASCII (when tracked)
-        bool content = false;  // it has content (and an end tag)
-    };
-    template <bool kTrack>
-    Layout storedLayoutEnd(std::size_t& pos, std::string_view prefix, char quote) const;
-    // After the element name at `pos`: true, with `pos` after the element
-    // and its stored form in `out`, when it differs from the stored form
-    // only in what that form spells one way (the prefix, the quotes, the
-    // blanks in the tags, an empty element written with an end tag).
-    // `out` (when given) takes that form; `form` its length, and whether
-    // the element holds a line end or a byte above ASCII.
-    struct StoredForm {
-        std::size_t length = 0;
-        bool moves = false;
-    };
-    bool transcodeEntry(std::size_t& pos, std::string* out, StoredForm& form) const;
-    // `pos` at the start of a value (after its quote) or of content: the
-    // position of the closing quote, or of the "<" after the content, when
-    // every byte up to it is as the entry writer writes it; npos otherwise.
-    // `high`: the value holds bytes above ASCII; `moves`: the content holds
-    // those or line ends.
-    std::size_t writtenValueEnd(std::size_t pos, char quote, bool& high) const;
-    std::size_t writtenContentEnd(std::size_t pos, bool& moves) const;
-    // `pos` at "&": the length of the reference when it is written as the
-    // entry writer writes references; 0 otherwise.
-    std::size_t writtenReferenceLength(std::size_t pos, bool attribute) const;
-
-    // Entries whose stored form is not their own bytes are written into the
-    // loaded text where they stood (the text is the loader's own), and
-    // viewed there, instead of being held a second time: within the
-    // element and the blanks before it, where no line end or character
-    // beyond ASCII moves, so every place in the text stays where it was.
-    // The bytes are written only after the whole text has been read, since
-    // a reader that gives up leaves the text to the general loader as it
-    // came. placeInText() takes the entry from `start` to `end`, of stored
-    // form `form`, when it can; rewriteInPlace() writes every such entry.
-    // `relaid`: the entry is laid out as stored (storedLayoutEnd) with
-    // `quote` around its values, so it is rewritten by copying.
-    bool placeInText(EntryList& entries, std::size_t start, std::size_t end, const StoredForm& form, bool relaid,
-                     char quote);
-    // The stored form of an entry laid out as stored, from `start` to `end`.
-    void relaidEntry(std::size_t start, std::size_t end, char quote, std::string& out) const;
-    // The same written where the entry stands (see rewriteStart).
-    // `tagEnd`: the '>' of its start tag.
-    void relayInPlace(std::size_t start, std::size_t tagEnd, std::size_t end, char quote);
-    std::size_t rewriteStart(std::size_t start, std::size_t end, std::size_t length) const;
-    void rewriteInPlace();
     // A quoted attribute value, normalised and with its references decoded:
     // a view of the text when it needs neither, else `buffer`.
     std::string_view readValue(std::string& buffer);
@@ -264,14 +189,8 @@ private:
     std::string m_entryText;                 // its stored form
     std::string m_normalised;                // work buffer of readValue
     std::string m_valueBuffer;               // a decoded structural value
-    char* m_rewritable;                      // the loaded text's bytes, when the loader may write them
-    // The entries to write: each one's distance from the one before, with
-    // the flags below (four bytes an entry).
-    static constexpr std::uint32_t kRelaid = 0x80000000u;        // laid out as stored: copied
-    static constexpr std::uint32_t kSingleQuotes = 0x40000000u;  // ... with apostrophes around values
-    static constexpr std::uint32_t kStepBits = 0x3FFFFFFFu;
-    std::vector<std::uint32_t> m_rewrites;
-    std::size_t m_lastRewrite = 0;
+    EntryForms m_forms;                      // the entries' forms in this text
+    EntriesInPlace m_inPlace;                // entries written where they stood
 };
 
 // The length of the UTF-8 sequence at the start of `text` when it is one
@@ -443,274 +362,6 @@ std::string_view PlainReader::nextChild(std::string_view parent, Trivia& atEnd) 
     return std::string_view();
 }
 
-std::size_t PlainReader::writtenReferenceLength(std::size_t pos, bool attribute) const {
-    const std::size_t semicolon = m_text.find(';', pos);
-    if (semicolon == std::string_view::npos || semicolon - pos > 6) return 0;
-    const std::string_view reference = span(pos, semicolon + 1);
-    const std::size_t written = attribute ? rwsf::escapedAttributePrefix(reference)
-                                          : rwsf::escapedTextPrefix(reference);
-    return written == reference.size() ? written : 0;
-}
-
-std::size_t PlainReader::writtenValueEnd(std::size_t pos, char quote, bool& high) const {
-    const std::size_t start = pos;
-    high = false;
-    for (;;) {
-        pos = rwsf::nextMarkupByte(m_text, pos);
-        const char m = at(pos);
-        if (m == quote) break;
-        if (m == '\'') {
-            ++pos;  // inside double quotes, as it stands
-        } else if (m == '&') {
-            const std::size_t length = writtenReferenceLength(pos, true);
-            if (length == 0) return std::string_view::npos;
-            pos += length;
-        } else if (static_cast<unsigned char>(m) >= 0x80) {
-            high = true;
-            ++pos;
-        } else {
-            // '<', '>', a quote the stored form writes as a reference, a
-            // blank or control character, the end of the text.
-            return std::string_view::npos;
-        }
-    }
-    if (high) requireUtf8(span(start, pos));
-    return pos;
-}
-
-std::size_t PlainReader::writtenContentEnd(std::size_t pos, bool& moves) const {
-    const std::size_t start = pos;
-    bool high = false;
-    moves = false;
-    for (;;) {
-        pos = rwsf::nextMarkupByte(m_text, pos);
-        const char m = at(pos);
-        if (m == '<') break;
-        if (m == '"' || m == '\'' || m == '\t') {
-            ++pos;
-        } else if (m == '\n') {
-            moves = true;
-            ++pos;
-        } else if (m == '&') {
-            const std::size_t length = writtenReferenceLength(pos, false);
-            if (length == 0) return std::string_view::npos;
-            pos += length;
-        } else if (static_cast<unsigned char>(m) >= 0x80) {
-            high = true;
-            ++pos;
-        } else {
-            return std::string_view::npos;  // '>', a carriage return or control character, the end of the text
-        }
-    }
-    if (high) requireUtf8(span(start, pos));
-    moves = moves || high;
-    return pos;
-}
-
-template <bool kTrack>
-PlainReader::Layout PlainReader::storedLayoutEnd(std::size_t& pos, std::string_view prefix, char quote) const {
-    // After the element name: whether the bytes up to the element's end
-    // are laid out exactly as the entry writer lays them out, and where
-    // that end is. Values and content are crossed from one byte that
-    // matters to the next.
-    Layout layout;
-    for (;;) {
-        const char c = at(pos);
-        if (c == '/' && at(pos + 1) == '>') {
-            pos += 2;
-            layout.ends = true;
-            return layout;
-        }
-        if (c == '>') {
-            const std::size_t contentStart = ++pos;
-            bool moves = false;
-            pos = writtenContentEnd(pos, moves);
-            // An empty element is written "/>", never with an end tag.
-            if (pos == std::string_view::npos || pos == contentStart) return layout;
-            if (at(pos + 1) != '/' || !rwsf::holdsAt(m_text, pos + 2, prefix) ||
-                !rwsf::holdsAt(m_text, pos + 2 + prefix.size(), "Parameter>"))
-                return layout;
-            pos += 2 + prefix.size() + 10;
-            if (kTrack) layout.moves = layout.moves || moves;
-            layout.content = layout.ends = true;
-            return layout;
-        }
-        if (c != ' ') return layout;
-        const std::size_t nameStart = ++pos;
-        while (kPlainNameBytes[static_cast<unsigned char>(at(pos))]) ++pos;
-        // The bytes crossed hold no colon and nothing above ASCII already.
-        if (pos == nameStart || !isPlainNameStart(at(nameStart)) || rwsf::sameName(span(nameStart, pos), "xmlns"))
-            return layout;
-        if (at(pos) != '=' || at(pos + 1) != quote) return layout;
-        bool high = false;
-        pos = writtenValueEnd(pos + 2, quote, high);
-        if (pos == std::string_view::npos) return layout;
-        if (kTrack) layout.moves = layout.moves || high;
-        ++pos;
-    }
-}
-
-bool PlainReader::transcodeEntry(std::size_t& pos, std::string* out, StoredForm& form) const {
-    // What is written is counted first; `out` takes it only when given.
-    const auto write = [out](std::string_view bytes) {
-        if (out) out->append(bytes.data(), bytes.size());
-    };
-    if (out) out->clear();
-    form = StoredForm();
-    form.length = kStoredStart.size();
-    write(kStoredStart);
-    for (;;) {
-        const std::size_t before = pos;
-        for (char c = at(pos); isSpace(c); c = at(++pos)) form.moves = form.moves || c == '\n' || c == '\r';
-        const char c = at(pos);
-        if (c == '/') {
-            if (at(pos + 1) != '>') return false;
-            pos += 2;
-            form.length += 2;
-            write("/>");
-            return true;
-        }
-        if (c == '>') {
-            ++pos;
-            break;
-        }
-        if (pos == before) return false;  // attributes are parted by white space
-        const std::size_t nameStart = pos;
-        while (kPlainNameBytes[static_cast<unsigned char>(at(pos))]) ++pos;
-        const std::string_view name = span(nameStart, pos);
-        if (name.empty() || !isPlainNameStart(name[0]) || rwsf::sameName(name, "xmlns")) return false;
-        for (char b = at(pos); isSpace(b); b = at(++pos)) form.moves = form.moves || b == '\n' || b == '\r';
-        if (at(pos) != '=') return false;
-        ++pos;
-        for (char b = at(pos); isSpace(b); b = at(++pos)) form.moves = form.moves || b == '\n' || b == '\r';
-        const char quote = at(pos);
-        if (quote != '"' && quote != '\'') return false;
-        const std::size_t valueStart = ++pos;
-        bool high = false;
-        pos = writtenValueEnd(pos, quote, high);
-        if (pos == std::string_view::npos) return false;
-        form.moves = form.moves || high;
-        const std::string_view value = span(valueStart, pos);
-        form.length += name.size() + value.size() + 4;
-        write(" ");
-        write(name);
-        write("=\"");
-        write(value);
-        write("\"");
-        ++pos;
-    }
-    const std::size_t contentStart = pos;
-    bool moves = false;
-    pos = writtenContentEnd(pos, moves);
-    if (pos == std::string_view::npos) return false;
-    form.moves = form.moves || moves;
-    const std::string_view content = span(contentStart, pos);
-    if (at(pos + 1) != '/' || !rwsf::holdsAt(m_text, pos + 2, m_prefix) ||
-        !rwsf::holdsAt(m_text, pos + 2 + m_prefix.size(), "Parameter"))
-        return false;
-    pos += 2 + m_prefix.size() + 9;
-    for (char b = at(pos); isSpace(b); b = at(++pos)) form.moves = form.moves || b == '\n' || b == '\r';
-    if (at(pos) != '>') return false;
-    ++pos;
-    if (content.empty()) {
-        form.length += 2;
-        write("/>");
-    } else {
-        form.length += 1 + content.size() + kStoredEnd.size();
-        write(">");
-        write(content);
-        write(kStoredEnd);
-    }
-    return true;
-}
-
-std::size_t PlainReader::rewriteStart(std::size_t start, std::size_t end, std::size_t length) const {
-    if (length <= end - start) return start;
-    std::size_t blanks = start;
-    while (blanks > 0 && (m_text[blanks - 1] == ' ' || m_text[blanks - 1] == '\t')) --blanks;
-    return length <= end - blanks ? end - length : std::string_view::npos;
-}
-
-bool PlainReader::placeInText(EntryList& entries, std::size_t start, std::size_t end, const StoredForm& form,
-                              bool relaid, char quote) {
-    if (!m_rewritable || form.moves || start - m_lastRewrite > kStepBits) return false;
-    const std::size_t from = rewriteStart(start, end, form.length);
-    if (from == std::string_view::npos) return false;
-    const std::string_view place(m_text.data() + from, form.length);
-    if (!entries.canView(m_source, place)) return false;
-    entries.appendView(m_source, place);  // its bytes are written once the whole text has been read
-    std::uint32_t step = static_cast<std::uint32_t>(start - m_lastRewrite);
-    if (relaid) step |= kRelaid | (quote == '\'' ? kSingleQuotes : 0);
-    m_rewrites.push_back(step);
-    m_lastRewrite = start;
-    return true;
-}
-
-void PlainReader::relaidEntry(std::size_t start, std::size_t end, char quote, std::string& out) const {
-    const std::size_t nameEnd = start + 1 + m_prefix.size() + 9;
-    const bool content = m_text[end - 2] != '/';  // "/>", or the "r>" of an end tag
-    const std::size_t bodyEnd = content ? end - (2 + m_prefix.size() + 10) : end;
-    out.assign(kStoredStart);
-    const std::size_t bodyAt = out.size();
-    out.append(m_text.data() + nameEnd, bodyEnd - nameEnd);
-    if (quote == '\'') {
-        // Apostrophes stand only around values in the start tag (a value
-        // between them holds none), and content is written as it stands.
-        for (std::size_t i = bodyAt; i < out.size() && out[i] != '>'; ++i)
-            if (out[i] == '\'') out[i] = '"';
-    }
-    if (content) out += kStoredEnd;
-}
-
-void PlainReader::relayInPlace(std::size_t start, std::size_t tagEnd, std::size_t end, char quote) {
-    // The body (attributes and content) moves as a whole, first, since the
-    // new start tag may take the place of the old one's name.
-    const std::size_t nameEnd = start + 1 + m_prefix.size() + 9;
-    const bool content = m_text[end - 2] != '/';
-    const std::size_t bodyEnd = content ? end - (2 + m_prefix.size() + 10) : end;
-    const std::size_t body = bodyEnd - nameEnd;
-    const std::size_t length = kStoredStart.size() + body + (content ? kStoredEnd.size() : 0);
-    const std::size_t from = rewriteStart(start, end, length);
-    char* const out = m_rewritable + from;
-    // Apostrophes stand only around values in the start tag (a value
-    // between them holds none); content is written as it stands.
-    if (quote == '\'') rwsf::replaceBytes(m_rewritable + nameEnd, tagEnd - nameEnd, '\'', '"');
-    std::memmove(out + kStoredStart.size(), m_rewritable + nameEnd, body);
-    std::memcpy(out, kStoredStart.data(), kStoredStart.size());
-    if (content) std::memcpy(out + kStoredStart.size() + body, kStoredEnd.data(), kStoredEnd.size());
-    if (from == start) std::memset(out + length, ' ', end - start - length);
-}
-
-void PlainReader::rewriteInPlace() {
-    std::size_t start = 0;
-    const std::size_t nameLength = 1 + m_prefix.size() + 9;
-    StoredForm form;
-    for (const std::uint32_t rewrite : m_rewrites) {
-        start += rewrite & kStepBits;
-        // The same bytes as read before, untouched, since each rewrite
-        // stays within its own entry and the blanks before it: so the same
-        // stored form.
-        std::size_t end = start + nameLength;
-        if (rewrite & kRelaid) {
-            // Laid out as stored: no value or content holds a '>' or '<', so
-            // the element ends at its first '>' after "/", or else at the
-            // first '>' after the '<' of its end tag.
-            const std::size_t tagEnd = rwsf::nextByte(m_text, end, '>');
-            end = tagEnd;
-            if (end < m_text.size() && m_text[end - 1] != '/')
-                end = rwsf::nextByte(m_text, rwsf::nextByte(m_text, end, '<'), '>');
-            if (end >= m_text.size()) throw std::logic_error("an entry read twice read differently");
-            relayInPlace(start, tagEnd, ++end, rewrite & kSingleQuotes ? '\'' : '"');
-            continue;
-        }
-        if (!transcodeEntry(end, &m_entryText, form)) throw std::logic_error("an entry read twice read differently");
-        const std::size_t length = m_entryText.size();
-        const std::size_t from = rewriteStart(start, end, length);
-        std::memcpy(m_rewritable + from, m_entryText.data(), length);
-        if (from == start) std::memset(m_rewritable + start + length, ' ', end - start - length);
-    }
-}
-
 std::string_view PlainReader::readValue(std::string& buffer) {
     const char quote = peek();
     if (quote != '"' && quote != '\'') giveUp();
@@ -758,7 +409,7 @@ void PlainReader::readEntry(EntryList& entries) {
     // is read and written anew.
     const std::size_t start = m_pos - (1 + m_prefix.size() + std::string_view("Parameter").size());
     std::size_t end = m_pos;
-    if (m_storedPrefix && storedEntryEnd(end)) {
+    if (m_storedPrefix && m_forms.storedEnd(end)) {
         if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
         entries.appendView(m_source, span(start, end));
         m_pos = end;
@@ -766,7 +417,7 @@ void PlainReader::readEntry(EntryList& entries) {
     }
     // Laid out as stored, with other names or apostrophes: rewritten by
     // copying; any other form the reader takes: rewritten by reading it again.
-    StoredForm form;
+    EntryForms::StoredForm form;
     char quote = '"';  // the first value's, if there is one
     std::size_t first = m_pos;
     if (at(first) == ' ') {
@@ -775,25 +426,26 @@ void PlainReader::readEntry(EntryList& entries) {
         if (at(first) == '=' && at(first + 1) == '\'') quote = '\'';
     }
     end = m_pos;
-    const Layout layout = m_storedPrefix && quote == '"' ? Layout() : storedLayoutEnd<true>(end, m_prefix, quote);
+    const EntryForms::Layout layout = m_storedPrefix && quote == '"' ? EntryForms::Layout()
+                                                                     : m_forms.layoutEnd<true>(end, m_prefix, quote);
     if (layout.ends) {
         form.length = kStoredStart.size() + (end - m_pos) - (layout.content ? 2 + m_prefix.size() + 10 : 0) +
                       (layout.content ? kStoredEnd.size() : 0);
         form.moves = layout.moves;
         if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
-        if (!placeInText(entries, start, end, form, true, quote)) {
-            relaidEntry(start, end, quote, m_entryText);
+        if (!m_inPlace.place(entries, m_source, start, end, form, true, quote)) {
+            m_forms.relaid(start, end, quote, m_entryText);
             entries.appendOwned(m_source, m_entryText);
         }
         m_pos = end;
         return;
     }
     end = m_pos;
-    if (transcodeEntry(end, nullptr, form)) {
+    if (m_forms.transcode(end, nullptr, form)) {
         if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
-        if (!placeInText(entries, start, end, form, false, '"')) {
+        if (!m_inPlace.place(entries, m_source, start, end, form, false, '"')) {
             end = m_pos;
-            transcodeEntry(end, &m_entryText, form);
+            m_forms.transcode(end, &m_entryText, form);
             entries.appendOwned(m_source, m_entryText);
         }
         m_pos = end;
@@ -1015,6 +667,7 @@ SystemTool PlainReader::read() {
     m_prefixText = prefix.empty() ? std::string() : std::string(prefix) + ":";
     m_prefix = m_prefixText;
     m_storedPrefix = m_prefix == kPrefix;
+    m_forms.setPrefix(m_prefix);
     const std::string declarationName = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
     OptionalText declaration;
     const bool content = readAttributes({{declarationName, &declaration}});
@@ -1053,7 +706,7 @@ SystemTool PlainReader::read() {
     skipSpaceAndTrivia();
     if (m_pos != m_text.size()) giveUp();
     tn.trivia.addAfter(m_pending);
-    rewriteInPlace();
+    m_inPlace.write();
     return tool;
 }
 
