@@ -145,7 +145,7 @@ TEST(EntriesRewrittenInPlace, ALateGiveUpLeavesTheTextToTheGeneralLoaderAsItCame
 
 TEST(EntriesRewrittenInPlace, ACallersTextIsOnlyRead) {
     const std::string text = document("vt", '\'', " ");
-    const std::string copy = text;
+    const std::string copy(text.data(), text.size());
     VantrelXML doc;
     EXPECT_EQ(doc.iIsValid_XML_String(text), -10000);
     EXPECT_EQ(text, copy);
