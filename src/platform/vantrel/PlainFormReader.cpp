@@ -2,6 +2,15 @@
 // One pass over a text in the plain form, building the records as it goes.
 // The walk follows the model's fixed depth; any byte it does not expect
 // throws NotPlain, which the entry point turns into "give up".
+//
+// In this file, in order:
+//   byte helpers and PlainReader, the walk's state;
+//   comments and processing instructions (kept as trivia);
+//   the declaration, structural attributes and the next child;
+//   entries: the stored form as a view, other layouts through EntryForms
+//     and EntriesInPlace, any other form read and written anew;
+//   the records, from groups up to the root (read());
+//   readPlainForm, the entry point.
 #include "PlainFormReader.h"
 
 #include <array>
