@@ -123,48 +123,97 @@ const std::vector<DocumentForm>& documentForms() {
     return forms;
 }
 
+namespace {
+
+// Medians of five fresh processes a side, taking turns: the library's and
+// pugixml's load times and the library's peak growth, for `text` written
+// to `path` (removed after).
+struct FormRun {
+    double libraryMs = 0, pugixmlMs = 0, peakKb = 0;
+};
+
+bool measureForm(const std::string& path, const std::string& text, FormRun& run) {
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+        if (!out) throw std::runtime_error("cannot write " + path);
+    }
+    LoadMemory library[5], pugixml[5];
+    bool measured = true;
+    for (int i = 0; i < 5 && measured; ++i)
+        measured = measureLoadMemory("vantrel", path, library[i]) && measureLoadMemory("pugixml", path, pugixml[i]);
+    std::remove(path.c_str());
+    if (!measured) return false;
+    auto medianOf = [](LoadMemory* runs, double (*quantity)(const LoadMemory&)) {
+        double values[5];
+        for (int i = 0; i < 5; ++i) values[i] = quantity(runs[i]);
+        std::sort(values, values + 5);
+        return values[2];
+    };
+    auto time = [](const LoadMemory& m) { return m.loadMs; };
+    auto peak = [](const LoadMemory& m) { return static_cast<double>(m.peakGrowthKb()); };
+    run.libraryMs = medianOf(library, time);
+    run.pugixmlMs = medianOf(pugixml, time);
+    run.peakKb = medianOf(library, peak);
+    return true;
+}
+
+Outcome peakOutcome(const std::string& label, const FormRun& run, std::size_t fileBytes, double goal) {
+    Outcome memory;
+    memory.label = label;
+    memory.ratio = run.peakKb / (static_cast<double>(fileBytes) / 1024.0);
+    memory.baselineText = "file size";
+    memory.goal = goal;
+    memory.detail =
+        "peak +" + formatMegabytes(run.peakKb * 1024.0) + " of " + formatMegabytes(static_cast<double>(fileBytes));
+    return memory;
+}
+
+// A CDATA section (a form only the general loader reads) in the content of
+// the first or the last entry: the quick reader gives up at once, or after
+// a pass up to it.
+std::string cdataIn(const std::string& text, bool last) {
+    const std::size_t end = last ? text.rfind("</Vantrel:Parameter>")
+                                 : text.find("</Vantrel:Parameter>", text.find("<Vantrel:Parameter"));
+    std::string out = text;
+    out.insert(end, "<![CDATA[ & more]]>");
+    return out;
+}
+
+}  // namespace
+
 void addFormOutcomes(const GeneratedDocument& document, std::vector<Outcome>& outcomes) {
     const std::string saved = readWhole(document.path);
+    const std::string path = document.path + ".form.xml";
     for (const DocumentForm& form : documentForms()) {
-        const std::string path = document.path + ".form.xml";
         const std::string text = form.make(saved);
-        {
-            std::ofstream out(path, std::ios::binary);
-            out << text;
-            if (!out) throw std::runtime_error("cannot write " + path);
-        }
-        LoadMemory library[5], pugixml[5];
-        bool measured = true;
-        for (int i = 0; i < 5 && measured; ++i)
-            measured = measureLoadMemory("vantrel", path, library[i]) && measureLoadMemory("pugixml", path, pugixml[i]);
-        std::remove(path.c_str());
-        if (!measured) continue;
-        auto medianOf = [](LoadMemory* runs, double (*quantity)(const LoadMemory&)) {
-            double values[5];
-            for (int i = 0; i < 5; ++i) values[i] = quantity(runs[i]);
-            std::sort(values, values + 5);
-            return values[2];
-        };
-        auto time = [](const LoadMemory& m) { return m.loadMs; };
-        auto peak = [](const LoadMemory& m) { return static_cast<double>(m.peakGrowthKb()); };
-        const double libraryTime = medianOf(library, time), pugixmlTime = medianOf(pugixml, time);
-        const double fileKb = static_cast<double>(text.size()) / 1024.0;
+        FormRun run;
+        if (!measureForm(path, text, run)) continue;
         Outcome load;
         load.label = "first load, " + form.name;
-        load.ratio = libraryTime / pugixmlTime;
+        load.ratio = run.libraryMs / run.pugixmlMs;
         load.baselineText = "pugixml load_file";
         load.goal = 0.6;
-        load.detail = formatSeconds(libraryTime / 1000.0) + " vs " + formatSeconds(pugixmlTime / 1000.0);
+        load.detail = formatSeconds(run.libraryMs / 1000.0) + " vs " + formatSeconds(run.pugixmlMs / 1000.0);
         outcomes.push_back(load);
-        Outcome memory;
-        memory.label = "peak memory of that load, " + form.name;
-        memory.ratio = medianOf(library, peak) / fileKb;
-        memory.baselineText = "file size";
-        memory.goal = 1.5;
-        memory.detail = "peak +" + formatMegabytes(medianOf(library, peak) * 1024.0) + " of " +
-                        formatMegabytes(static_cast<double>(text.size()));
-        outcomes.push_back(memory);
+        outcomes.push_back(peakOutcome("peak memory of that load, " + form.name, run, text.size(), 1.5));
     }
+
+    // What only the general loader reads costs at most a fifth more than
+    // the general loader alone: the quick pass gives up where it meets it.
+    const std::string early = cdataIn(saved, false), late = cdataIn(saved, true);
+    FormRun alone, after;
+    if (!measureForm(path, early, alone) || !measureForm(path, late, after)) return;
+    Outcome giveUp;
+    giveUp.label = "first load, a CDATA section in the last entry (general loader after a quick pass)";
+    giveUp.ratio = after.libraryMs / alone.libraryMs;
+    giveUp.baselineText = "the same in the first entry (general loader alone)";
+    giveUp.goal = 1.2;
+    giveUp.detail = formatSeconds(after.libraryMs / 1000.0) + " vs " + formatSeconds(alone.libraryMs / 1000.0) +
+                    "; pugixml load_file " + formatSeconds(after.pugixmlMs / 1000.0);
+    outcomes.push_back(giveUp);
+    outcomes.push_back(
+        peakOutcome("peak memory of that load, a CDATA section in the last entry", after, late.size(), 3.0));
 }
 
 }  // namespace bench

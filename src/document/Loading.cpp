@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "../platform/os/FileSystem.h"
+#include "../platform/rwsf/DocumentEncoding.h"
 #include "../platform/rwsf/Exception.h"
 #include "../platform/rwsf/ReadFile.h"
 #include "../platform/rwsf/TextEncoding.h"
@@ -93,6 +94,7 @@ int VantrelXML::iLoad_XML_File(std::string sDirectory, std::string sFileName) {
             vx::FileBytes text = rwsf::rwsfReadFile(path);
             const std::size_t zero = rwsf::firstZeroCharacter(text.view());
             if (zero != std::string::npos) text.setSize(zero);
+            rwsf::latin1ToUtf8InPlace(text);  // a Latin-1 file then needs no second copy
             return held(std::move(text));
         },
         parsed, m_document->notes);
@@ -119,7 +121,13 @@ int VantrelXML::iIsValid_XML_File(std::string sDirectory, std::string sFileName)
     // The tested document replaces the object's own; the loaded flag stays.
     Vantrel::SourceText parsed;
     const Parsed outcome = parseInto(
-        m_document->root, [&] { return held(rwsf::rwsfReadFile(path)); }, parsed, m_document->notes);
+        m_document->root,
+        [&] {
+            vx::FileBytes text = rwsf::rwsfReadFile(path);
+            rwsf::latin1ToUtf8InPlace(text);
+            return held(std::move(text));
+        },
+        parsed, m_document->notes);
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, false);
     return judgeLoaded(*this, parsed);
 }

@@ -43,8 +43,15 @@ inline std::string callerView(const Vantrel::SystemTool& tree, TranscriptOptions
 inline LoaderAgreement compareLoaders(const std::string& text, TranscriptOptions options = {}) {
     LoaderAgreement result;
     Vantrel::SystemTool quick;
-    result.quickLoaded = Vantrel::readPlainForm(std::make_shared<const Vantrel::LoadedText>(text), quick);
-    if (!result.quickLoaded) return result;
+    const auto loaded = std::make_shared<const Vantrel::LoadedText>(text);
+    result.quickLoaded = Vantrel::readPlainForm(loaded, quick);
+    if (!result.quickLoaded) {
+        // The quick reader writes entries into the text only once it has
+        // read all of it: a text it gave up on goes to the general loader
+        // as it came.
+        if (loaded->view() != text) result.disagreement = "the quick loader gave up on a text it had changed";
+        return result;
+    }
     Vantrel::SystemTool general;
     try {
         general = Vantrel::readGeneralForm(text);

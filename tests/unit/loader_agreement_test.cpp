@@ -41,9 +41,9 @@ struct Case {
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
 
-class LoaderAgreementTable : public testing::TestWithParam<Case> {};
+class Loaders : public testing::TestWithParam<Case> {};
 
-TEST_P(LoaderAgreementTable, QuickLoaderTakesOnlyThePlainFormAndBuildsWhatTheGeneralOneBuilds) {
+TEST_P(Loaders, Agree) {
     const Case& c = GetParam();
     const testing_support::LoaderAgreement agreement = compareLoaders(c.text);
     EXPECT_EQ(agreement.quickLoaded, c.quick);
@@ -58,7 +58,7 @@ const std::string kTable =
     "</Vantrel:Result></Vantrel:ResultBlock></Vantrel:SystemStructure>";
 
 INSTANTIATE_TEST_SUITE_P(
-    Plain, LoaderAgreementTable,
+    Plain, Loaders,
     testing::Values(
         Case{"ExampleDocument", testing_support::exampleDocument(), true},
         Case{"NoDeclaration", kRootStart + "<Vantrel:SystemStructure Id=\"1\"/>" + kRootEnd, true},
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Comments and processing instructions in every place, and the ones the
 // quick loader leaves to the general one.
 INSTANTIATE_TEST_SUITE_P(
-    Comments, LoaderAgreementTable,
+    Comments, Loaders,
     testing::Values(
         Case{"CommentBeforeAnEntry", withEntries("<!-- note --><Vantrel:Parameter/>"), true},
         Case{"InstructionWhereEntriesStand", withEntries("<?pi x?>"), true},
@@ -158,7 +158,7 @@ std::string inOtherPrefix(const std::string& text, const std::string& prefix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Common, LoaderAgreementTable,
+    Common, Loaders,
     testing::Values(
         Case{"OtherPrefix", "<V:SystemTool xmlns:V=\"http://vantrel.org/Vantrel\"></V:SystemTool>", true},
         Case{"DefaultNamespace", "<SystemTool xmlns=\"http://vantrel.org/Vantrel\"></SystemTool>", true},
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
-    Other, LoaderAgreementTable,
+    Other, Loaders,
     testing::Values(
         Case{"Cdata", withEntries("<Vantrel:Parameter><![CDATA[x]]></Vantrel:Parameter>"), false},
         Case{"Doctype", "<!DOCTYPE x>" + kRootStart + kRootEnd, false},
@@ -353,11 +353,11 @@ std::vector<Case> bytesAboveAsciiCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(BytesAboveAscii, LoaderAgreementTable, testing::ValuesIn(bytesAboveAsciiCases()));
+INSTANTIATE_TEST_SUITE_P(BytesAboveAscii, Loaders, testing::ValuesIn(bytesAboveAsciiCases()));
 
 // The library's own output is the plain form: whatever it saves, the quick
 // loader takes, so saved files always load the quick way.
-TEST(LoaderAgreement, QuickLoaderTakesEverythingTheLibrarySaves) {
+TEST(LoaderAgreement, QuickTakesAllTheLibrarySaves) {
     for (const char* fixture : {"structures/tool.xml", "blocks/results.xml", "blocks/tables.xml", "blocks/controls.xml",
                                 "document_groups/groups.xml", "structures/id-texts.xml"}) {
         VantrelXML x;

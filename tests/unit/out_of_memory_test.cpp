@@ -23,8 +23,8 @@ const std::string kPrevious =
     "<Vantrel:SystemStructure Id=\"9\"><Vantrel:SystemBlock/><Vantrel:ControlBlock/><Vantrel:ResultBlock/>"
     "</Vantrel:SystemStructure></Vantrel:SystemTool>";
 
-// The example document with the namespace as the default one: only the
-// general loader reads it. A comment keeps that path busy too.
+// The example document with the namespace as the default one, and a
+// comment.
 std::string inDefaultNamespace() {
     std::string text = testing_support::exampleDocument();
     for (std::size_t at = text.find("Vantrel:"); at != std::string::npos; at = text.find("Vantrel:", at))
@@ -32,6 +32,30 @@ std::string inDefaultNamespace() {
     const std::size_t declaration = text.find("xmlns:Vantrel");
     if (declaration != std::string::npos) text.replace(declaration, 13, "xmlns");
     return text.replace(text.find("<SystemToolGroup"), 0, "<!-- a note -->");
+}
+
+// The example document with another prefix and apostrophes around its
+// values: the quick loader writes its entries into the text in their
+// stored form, once it has read it all.
+std::string inAnotherForm() {
+    std::string text = testing_support::exampleDocument();
+    for (std::size_t at = text.find("Vantrel:"); at != std::string::npos; at = text.find("Vantrel:", at))
+        text.replace(at, 8, "vt:");
+    text.replace(text.find("xmlns:Vantrel="), 14, "xmlns:vt=");
+    bool inTag = false;
+    for (char& c : text) {
+        if (c == '<') inTag = true;
+        else if (c == '>') inTag = false;
+        else if (inTag && c == '"') c = '\'';
+    }
+    return text;
+}
+
+// A CDATA section in the last entry: the quick loader gives up there, and
+// the general loader reads the whole text.
+std::string withCdataAtTheEnd() {
+    std::string text = testing_support::exampleDocument();
+    return text.insert(text.rfind("</Vantrel:Parameter>"), "<![CDATA[x]]>");
 }
 
 struct Case {
@@ -100,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Loads, OutOfMemory,
                          testing::Values(Case{"SavedFormFromAString", testing_support::exampleDocument, false},
                                          Case{"SavedFormFromAFile", testing_support::exampleDocument, true},
                                          Case{"GeneralFormFromAString", inDefaultNamespace, false},
-                                         Case{"GeneralFormFromAFile", inDefaultNamespace, true}),
+                                         Case{"GeneralFormFromAFile", inDefaultNamespace, true},
+                                         Case{"RewrittenInPlaceFromAFile", inAnotherForm, true},
+                                         Case{"RewrittenInPlaceFromAString", inAnotherForm, false},
+                                         Case{"GivenUpLateFromAFile", withCdataAtTheEnd, true}),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -15,6 +15,10 @@ namespace vx {
 class FileBytes {
 public:
     FileBytes() = default;
+    // The room to read a file of `size` bytes into: a sixteenth more, so
+    // that a text in an 8-bit encoding can become UTF-8 where it lies.
+    // Room never written costs no memory, only addresses.
+    static std::size_t roomForFile(std::size_t size) { return size + size / 16 + 64; }
     // Room for `capacity` bytes, none of them set; the size is 0.
     explicit FileBytes(std::size_t capacity) : m_data(new char[capacity]), m_capacity(capacity) {}
 

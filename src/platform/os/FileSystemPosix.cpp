@@ -439,8 +439,10 @@ bool readRegularFile(const std::string& path, FileBytes& bytes, std::string& err
     // may lie further if the file grew.
     // The buffer is not filled first: each page is touched once, by the
     // read.
-    FileBytes text(static_cast<std::size_t>(st.st_size));
-    adviseHugePages(text.data(), text.capacity());
+    FileBytes text(FileBytes::roomForFile(static_cast<std::size_t>(st.st_size)));
+    // Not the room beyond: untouched, it stays unbacked, and a huge page
+    // would back it.
+    adviseHugePages(text.data(), static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
     char chunk[65536];
     for (;;) {

@@ -357,7 +357,7 @@ bool readRegularFile(const std::string& path, FileBytes& bytes, std::string& err
     }
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(h.get(), &size)) size.QuadPart = 0;
-    FileBytes text(static_cast<std::size_t>(size.QuadPart));  // not filled first
+    FileBytes text(FileBytes::roomForFile(static_cast<std::size_t>(size.QuadPart)));  // not filled first
     std::size_t got = 0;
     char chunk[65536];
     for (;;) {

@@ -2,6 +2,7 @@
 #include "DocumentEncoding.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "EncodingConversion.h"
@@ -91,10 +92,54 @@ void decodeWide(std::string_view t, Form form, std::string& out) {
     if (i != t.size()) fault(out, out.size(), "the text ends inside a character");
 }
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+std::uint64_t wordAt(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+// The bytes at or above 0x80 in `t`: each becomes two bytes in UTF-8.
+std::size_t bytesAboveAscii(std::string_view t) {
+    std::size_t count = 0, i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        const std::uint64_t high = wordAt(t.data() + i) & kHighBits;
+        if (high != 0) count += static_cast<std::size_t>(__builtin_popcountll(high));
+    }
+    for (; i < t.size(); ++i) count += static_cast<unsigned char>(t[i]) >> 7;
+    return count;
+}
+
+// The position of the first byte at or above 0x80 from `i`, or t.size().
+std::size_t nextAboveAscii(std::string_view t, std::size_t i) {
+    while (i + 8 <= t.size() && (wordAt(t.data() + i) & kHighBits) == 0) i += 8;
+    while (i < t.size() && static_cast<unsigned char>(t[i]) < 0x80) ++i;
+    return i;
+}
+
+// ISO-8859-1 to UTF-8: ASCII runs copied whole, each other byte as the two
+// bytes of its code point.
 void latin1ToUtf8(std::string_view t, std::string& out) {
     out.clear();
-    out.reserve(t.size() + t.size() / 4);
-    for (char c : t) appendUtf8(out, static_cast<unsigned char>(c));
+    out.reserve(t.size() + bytesAboveAscii(t));
+    for (std::size_t i = 0; i < t.size();) {
+        const std::size_t high = nextAboveAscii(t, i);
+        out.append(t.data() + i, high - i);
+        if (high == t.size()) break;
+        appendUtf8(out, static_cast<unsigned char>(t[high]));
+        i = high + 1;
+    }
+}
+
+// The encoding a text of 8-bit units declares, in lower case, when it
+// declares one soundly and has no byte order mark; empty otherwise.
+std::string declaredEightBitEncoding(std::string_view text, XmlDeclaration& d) {
+    const Form form = formOf(text);
+    if (form.units != Units::Eight || form.bom != 0) return std::string();
+    d = readXmlDeclaration(text, 0);
+    if (!d.present || !d.fault.empty()) return std::string();
+    return lowerCase(d.encoding);
 }
 
 }  // namespace
@@ -136,6 +181,42 @@ std::string_view textInUtf8(std::string_view original, std::string& converted) {
     if (!convertToUtf8(original, std::string(d.encoding), converted))
         throw XmlParseException("the text cannot be read as " + std::string(d.encoding));
     return converted;
+}
+
+bool latin1ToUtf8InPlace(vx::FileBytes& bytes) {
+    const std::string_view text = bytes.view();
+    XmlDeclaration d;
+    const std::string name = declaredEightBitEncoding(text, d);
+    if (name != "iso-8859-1" && name != "latin1") return false;
+    const std::size_t size = text.size(), grown = size + bytesAboveAscii(text);
+    if (grown > bytes.capacity()) return false;
+    // From the end: each byte lands at or after where it was, so nothing
+    // is overwritten before it is read.
+    char* const data = bytes.data();
+    std::size_t from = size, to = grown;
+    while (from != to) {
+        std::size_t high = from;
+        while (high >= 8 && (wordAt(data + high - 8) & kHighBits) == 0) high -= 8;
+        while (high > 0 && static_cast<unsigned char>(data[high - 1]) < 0x80) --high;
+        // data[high, from) is ASCII; data[high - 1] is the byte before it.
+        std::memmove(data + to - (from - high), data + high, from - high);
+        to -= from - high;
+        from = high;
+        if (from == to) break;
+        const auto c = static_cast<unsigned char>(data[--from]);
+        data[--to] = static_cast<char>(0x80 | (c & 0x3F));
+        data[--to] = static_cast<char>(0xC0 | (c >> 6));
+    }
+    bytes.setSize(grown);
+    // The declaration now says what the bytes are: "UTF-8", padded with
+    // blanks after its closing quote to the length it had, so that every
+    // place after it stays where it was.
+    const std::size_t value = static_cast<std::size_t>(d.encoding.data() - text.data());
+    const std::size_t length = d.encoding.size();
+    std::memcpy(data + value, "UTF-8", 5);
+    data[value + 5] = data[value + length];  // the closing quote
+    std::memset(data + value + 6, ' ', length - 5);
+    return true;
 }
 
 }  // namespace rwsf

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "../os/FileBytes.h"
+
 namespace rwsf {
 
 // The text in UTF-8: `original` itself when it is UTF-8 already (a UTF-8
@@ -18,6 +20,14 @@ namespace rwsf {
 // position, for the faults above and for a text the declared encoding
 // cannot read.
 std::string_view textInUtf8(std::string_view original, std::string& converted);
+
+// A file's bytes declared ISO-8859-1 (without a byte order mark), brought
+// to UTF-8 where they lie when the room beyond them holds what they grow
+// by, with the declaration's encoding rewritten as "UTF-8" (padded with
+// blanks, so nothing after it moves): the same text textInUtf8 gives, with
+// no second copy of the document. False, with the bytes as they were, for
+// any other text or too little room.
+bool latin1ToUtf8InPlace(vx::FileBytes& bytes);
 
 }  // namespace rwsf
 

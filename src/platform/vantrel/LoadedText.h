@@ -32,10 +32,18 @@ public:
     const char* data() const { return m_view.data(); }
     std::size_t size() const { return m_view.size(); }
     std::string_view view() const { return m_view; }
+    // The bytes, for the loader to write entries in their stored form where
+    // they stood before any record views them; null for a caller's text.
+    char* rewritableBytes() const {
+        if (!m_string.empty()) return &m_string[0];
+        return m_bytes.size() != 0 ? m_bytes.data() : nullptr;
+    }
 
 private:
-    std::string m_string;
-    vx::FileBytes m_bytes;
+    // Mutable for rewritableBytes(): the loader writes them while it makes
+    // the records, which are the first to view them.
+    mutable std::string m_string;
+    mutable vx::FileBytes m_bytes;
     std::string_view m_view;
 };
 

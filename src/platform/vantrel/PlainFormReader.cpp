@@ -2,39 +2,56 @@
 // One pass over a text in the plain form, building the records as it goes.
 // The walk follows the model's fixed depth; any byte it does not expect
 // throws NotPlain, which the entry point turns into "give up".
+//
+// In this file, in order:
+//   byte helpers and PlainReader, the walk's state;
+//   comments and processing instructions (kept as trivia);
+//   the declaration, structural attributes and the next child;
+//   entries: the stored form as a view, other layouts through EntryForms
+//     and EntriesInPlace, any other form read and written anew;
+//   the records, from groups up to the root (read());
+//   readPlainForm, the entry point.
 #include "PlainFormReader.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "../rwsf/ByteScan.h"
 #include "../rwsf/DocumentEncoding.h"
 #include "../rwsf/Exception.h"
 #include "../rwsf/XmlChars.h"
 #include "../rwsf/XmlEscape.h"
 #include "../rwsf/XmlReferences.h"
+#include "EntriesInPlace.h"
+#include "EntryForms.h"
+#include "MarkupBytes.h"
 #include "StoredEntry.h"
 
 namespace Vantrel {
 namespace {
 
-struct NotPlain {};
-constexpr std::string_view kPrefix = "Vantrel:";
-constexpr std::string_view kParameterEnd = "</Vantrel:Parameter>";
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-bool isNameByte(char ch) {
-    const auto c = static_cast<unsigned char>(ch);
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
-           c == '-' || c == '.' || c >= 0x80;
-}
+using quick::EntriesInPlace;
+using quick::EntryForms;
+using quick::isNameByte;
+using quick::isPlainNameStart;
+using quick::isSpace;
+using quick::kLocalNameBytes;
+using quick::kPlainNameBytes;
+using quick::kPrefix;
+using quick::kStoredEnd;
+using quick::kStoredStart;
+using quick::NotPlain;
 
 // An entry attribute name the general loader keeps as it is: an ASCII XML
 // name without a colon that is not a namespace declaration.
 bool isPlainEntryAttributeName(std::string_view name) {
-    const auto start = static_cast<unsigned char>(name[0]);
-    if (!((start >= 'A' && start <= 'Z') || (start >= 'a' && start <= 'z') || start == '_')) return false;
+    if (!isPlainNameStart(name[0])) return false;
     for (char c : name)
         if (c == ':' || static_cast<unsigned char>(c) >= 0x80) return false;
     return name != "xmlns";
@@ -59,7 +76,11 @@ public:
     // `converted`: the text was converted to UTF-8 from the encoding its
     // declaration names, which is then taken as it stands.
     PlainReader(const SourceText& text, bool converted)
-        : m_source(text), m_text(text->view()), m_converted(converted) {}
+        : m_source(text),
+          m_text(text->view()),
+          m_converted(converted),
+          m_forms(m_text),
+          m_inPlace(m_forms, m_text, text->rewritableBytes()) {}
 
     SystemTool read();
 
@@ -70,7 +91,11 @@ private:
     char at(std::size_t pos) const { return pos < m_text.size() ? m_text[pos] : '\0'; }
     // The byte at the cursor plus `ahead`.
     char peek(std::size_t ahead = 0) const { return at(m_pos + ahead); }
-    bool startsWith(std::string_view s) const { return m_text.compare(m_pos, s.size(), s) == 0; }
+    bool startsWith(std::string_view s) const { return rwsf::holdsAt(m_text, m_pos, s); }
+    // The bytes from `start` to `end`, both inside the text.
+    std::string_view span(std::size_t start, std::size_t end) const {
+        return std::string_view(m_text.data() + start, end - start);
+    }
     void expect(std::string_view s) {
         if (!startsWith(s)) giveUp();
         m_pos += s.size();
@@ -82,7 +107,14 @@ private:
         const std::size_t start = m_pos;
         while (isNameByte(peek())) ++m_pos;
         if (m_pos == start) giveUp();
-        return m_text.substr(start, m_pos - start);
+        return span(start, m_pos);
+    }
+    // A name without a colon: an element's local name after the prefix.
+    std::string_view readLocalName() {
+        const std::size_t start = m_pos;
+        while (kLocalNameBytes[static_cast<unsigned char>(peek())]) ++m_pos;
+        if (m_pos == start || peek() == ':') giveUp();  // another namespace
+        return span(start, m_pos);
     }
     // A quoted structural attribute value: no reference, no "<", no
     // character that attribute normalisation would change.
@@ -95,15 +127,11 @@ private:
             if (c == quote) break;
             if (c == '&' || c == '<' || (static_cast<unsigned char>(c) < 0x20)) giveUp();
         }
-        return m_text.substr(start, m_pos++ - start);
+        const std::size_t end = m_pos++;
+        return span(start, end);
     }
 
-    // Bytes at or above 0x80 are judged only where the walk lets them
-    // through (values, content, the root's prefix): there they must be
-    // UTF-8 of characters XML can hold, or the general loader decides.
-    static void requireUtf8(std::string_view text) {
-        if (rwsf::firstBadUtf8(text) != std::string_view::npos) giveUp();
-    }
+    static void requireUtf8(std::string_view text) { EntryForms::requireUtf8(text); }
 
     void readDeclaration();
     // After the element name: its attributes into the slots. True when the
@@ -140,10 +168,6 @@ private:
     }
 
     void readEntry(EntryList& entries);
-    // After the element name at `pos`: true, with `pos` after the element
-    // and `bodyEnd` at its end tag (or after "/>"), when its bytes but the
-    // names are the stored form already.
-    bool storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const;
     // A quoted attribute value, normalised and with its references decoded:
     // a view of the text when it needs neither, else `buffer`.
     std::string_view readValue(std::string& buffer);
@@ -167,12 +191,15 @@ private:
     TriviaItems m_pending;
     std::string m_prefixText;  // the document's prefix and ":", or nothing for the default namespace
     std::string_view m_prefix;
+    bool m_storedPrefix = false;             // the prefix is the one entries are stored with
     EntryAttributes m_entryAttributes;       // of the entry being read
     std::deque<std::string> m_valueBuffers;  // its decoded values
     std::string m_content;                   // its decoded content
     std::string m_entryText;                 // its stored form
     std::string m_normalised;                // work buffer of readValue
     std::string m_valueBuffer;               // a decoded structural value
+    EntryForms m_forms;                      // the entries' forms in this text
+    EntriesInPlace m_inPlace;                // entries written where they stood
 };
 
 // The length of the UTF-8 sequence at the start of `text` when it is one
@@ -335,52 +362,13 @@ std::string_view PlainReader::nextChild(std::string_view parent, Trivia& atEnd) 
     const bool end = peek() == '/';
     if (end) ++m_pos;
     expect(m_prefix);
-    const std::string_view name = readName();
-    if (name.find(':') != std::string_view::npos) giveUp();  // another namespace
+    const std::string_view name = readLocalName();
     if (!end) return name;
-    if (name != parent) giveUp();
+    if (!rwsf::sameName(name, parent)) giveUp();
     skipSpace();
     expect(">");
     atEnd.addAtEnd(m_pending);
     return std::string_view();
-}
-
-bool PlainReader::storedEntryEnd(std::size_t& pos, std::size_t& bodyEnd) const {
-    // After "<Vantrel:Parameter": whether the bytes up to the element's end
-    // are exactly what the entry writer makes, and where that end is.
-    for (;;) {
-        const char c = at(pos);
-        if (c == '/' && at(pos + 1) == '>') {
-            pos += 2;
-            bodyEnd = pos;
-            return true;
-        }
-        if (c == '>') {
-            ++pos;
-            const std::size_t length = rwsf::escapedTextPrefix(m_text.substr(pos));
-            // An empty element is written "/>", never with an end tag.
-            if (length == 0) return false;
-            requireUtf8(m_text.substr(pos, length));
-            pos += length;
-            bodyEnd = pos;
-            if (at(pos) != '<' || at(pos + 1) != '/' || m_text.compare(pos + 2, m_prefix.size(), m_prefix) != 0 ||
-                m_text.compare(pos + 2 + m_prefix.size(), 10, "Parameter>") != 0)
-                return false;
-            pos += 2 + m_prefix.size() + 10;
-            return true;
-        }
-        if (c != ' ') return false;
-        const std::size_t nameStart = ++pos;
-        while (isNameByte(at(pos))) ++pos;
-        if (pos == nameStart || !isPlainEntryAttributeName(m_text.substr(nameStart, pos - nameStart))) return false;
-        if (at(pos) != '=' || at(pos + 1) != '"') return false;
-        pos += 2;
-        const std::size_t valueStart = pos;
-        pos += rwsf::escapedAttributePrefix(m_text.substr(pos));
-        if (at(pos) != '"') return false;
-        requireUtf8(m_text.substr(valueStart, pos - valueStart));
-        ++pos;
-    }
 }
 
 std::string_view PlainReader::readValue(std::string& buffer) {
@@ -396,7 +384,7 @@ std::string_view PlainReader::readValue(std::string& buffer) {
         else if (c == '<' || (static_cast<unsigned char>(c) < 0x20)) giveUp();  // also \r, and the end of the text
         else high = high || static_cast<unsigned char>(c) >= 0x80;
     }
-    const std::string_view raw = m_text.substr(start, m_pos++ - start);
+    const std::string_view raw = span(start, m_pos++);
     if (high) requireUtf8(raw);
     if (!references && !blanks) return raw;
     // Tabs and line feeds written as they are read as blanks; written as
@@ -429,16 +417,44 @@ void PlainReader::readEntry(EntryList& entries) {
     // already the stored form is kept as a view of the text; any other form
     // is read and written anew.
     const std::size_t start = m_pos - (1 + m_prefix.size() + std::string_view("Parameter").size());
-    std::size_t end = m_pos, bodyEnd = m_pos;
-    if (storedEntryEnd(end, bodyEnd)) {
-        entries.addTriviaBefore(entries.size(), m_pending);
-        if (m_prefix == kPrefix) {
-            entries.appendView(m_source, m_text.substr(start, end - start));
-        } else {
-            // Only the names differ: the bytes between them are kept.
-            m_entryText.assign("<Vantrel:Parameter");
-            m_entryText.append(m_text.substr(m_pos, bodyEnd - m_pos));
-            if (bodyEnd != end) m_entryText.append(kParameterEnd);
+    std::size_t end = m_pos;
+    if (m_storedPrefix && m_forms.storedEnd(end)) {
+        if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
+        entries.appendView(m_source, span(start, end));
+        m_pos = end;
+        return;
+    }
+    // Laid out as stored, with other names or apostrophes: rewritten by
+    // copying; any other form the reader takes: rewritten by reading it again.
+    EntryForms::StoredForm form;
+    char quote = '"';  // the first value's, if there is one
+    std::size_t first = m_pos;
+    if (at(first) == ' ') {
+        while (kPlainNameBytes[static_cast<unsigned char>(at(++first))]) {
+        }
+        if (at(first) == '=' && at(first + 1) == '\'') quote = '\'';
+    }
+    end = m_pos;
+    const EntryForms::Layout layout = m_storedPrefix && quote == '"' ? EntryForms::Layout()
+                                                                     : m_forms.layoutEnd<true>(end, m_prefix, quote);
+    if (layout.ends) {
+        form.length = kStoredStart.size() + (end - m_pos) - (layout.content ? 2 + m_prefix.size() + 10 : 0) +
+                      (layout.content ? kStoredEnd.size() : 0);
+        form.moves = layout.moves;
+        if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
+        if (!m_inPlace.place(entries, m_source, start, end, form, true, quote)) {
+            m_forms.relaid(start, end, quote, m_entryText);
+            entries.appendOwned(m_source, m_entryText);
+        }
+        m_pos = end;
+        return;
+    }
+    end = m_pos;
+    if (m_forms.transcode(end, nullptr, form)) {
+        if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
+        if (!m_inPlace.place(entries, m_source, start, end, form, false, '"')) {
+            end = m_pos;
+            m_forms.transcode(end, &m_entryText, form);
             entries.appendOwned(m_source, m_entryText);
         }
         m_pos = end;
@@ -463,7 +479,7 @@ void PlainReader::readEntry(EntryList& entries) {
         if (m_pos == before) giveUp();  // attributes are parted by white space
         const std::size_t nameStart = m_pos;
         while (isNameByte(peek())) ++m_pos;
-        const std::string_view name = m_text.substr(nameStart, m_pos - nameStart);
+        const std::string_view name = span(nameStart, m_pos);
         if (name.empty() || !isPlainEntryAttributeName(name)) giveUp();
         skipSpace();
         expect("=");
@@ -485,7 +501,7 @@ void PlainReader::readEntry(EntryList& entries) {
             references = references || c == '&';
             high = high || static_cast<unsigned char>(c) >= 0x80;
         }
-        content = m_text.substr(contentStart, m_pos - contentStart);
+        content = span(contentStart, m_pos);
         if (high) requireUtf8(content);
         if (references) {
             decodeInto(content, m_content);
@@ -509,7 +525,7 @@ void PlainReader::readIdGroup(std::string_view name, Group& g) {
     take(g);
     const bool content = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
     readChildren(name, content, g.node().trivia, [&](std::string_view child) {
-        if (child != "Parameter") giveUp();
+        if (!rwsf::sameName(child, "Parameter")) giveUp();
         readEntry(g.node().parameters);
     });
 }
@@ -520,7 +536,7 @@ void PlainReader::readTypedGroup(std::string_view name, Group& g) {
     take(g);
     const bool content = readAttributes({{"TypeOfGroup", &g.node().type}});
     readChildren(name, content, g.node().trivia, [&](std::string_view child) {
-        if (child != "Parameter") giveUp();
+        if (!rwsf::sameName(child, "Parameter")) giveUp();
         readEntry(g.node().parameters);
     });
 }
@@ -543,17 +559,17 @@ void PlainReader::readSystemBlock(SystemBlock& b) {
     take(b);
     const bool content = readAttributes({});
     readChildren("SystemBlock", content, b.node().trivia, [&](std::string_view child) {
-        if (child == "SystemGroup") {
+        if (rwsf::sameName(child, "SystemGroup")) {
             SystemGroup g;
             readIdGroup(child, g);
             b.node().groups.push_back(g);
-        } else if (child == "Component") {
+        } else if (rwsf::sameName(child, "Component")) {
             Component comp;
             comp.node().at.set(m_nameStart);
             take(comp);
             const bool groups = readAttributes({{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}});
             readChildren("Component", groups, comp.node().trivia, [&](std::string_view groupName) {
-                if (groupName != "ComponentGroup") giveUp();
+                if (!rwsf::sameName(groupName, "ComponentGroup")) giveUp();
                 ComponentGroup g;
                 readIdGroup(groupName, g);
                 comp.node().groups.push_back(g);
@@ -570,13 +586,13 @@ void PlainReader::readControlBlock(ControlBlock& b) {
     take(b);
     const bool content = readAttributes({});
     readChildren("ControlBlock", content, b.node().trivia, [&](std::string_view child) {
-        if (child != "Control") giveUp();
+        if (!rwsf::sameName(child, "Control")) giveUp();
         Control control;
         control.node().at.set(m_nameStart);
         take(control);
         const bool groups = readAttributes({{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}});
         readChildren("Control", groups, control.node().trivia, [&](std::string_view groupName) {
-            if (groupName != "ControlGroup") giveUp();
+            if (!rwsf::sameName(groupName, "ControlGroup")) giveUp();
             ControlGroup g;
             readTypedGroup(groupName, g);
             control.node().groups.push_back(g);
@@ -590,19 +606,19 @@ void PlainReader::readResultBlock(ResultBlock& b) {
     take(b);
     const bool content = readAttributes({});
     readChildren("ResultBlock", content, b.node().trivia, [&](std::string_view child) {
-        if (child != "Result") giveUp();
+        if (!rwsf::sameName(child, "Result")) giveUp();
         Result result;
         result.node().at.set(m_nameStart);
         take(result);
         const bool groups = readAttributes({{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}});
         readChildren("Result", groups, result.node().trivia, [&](std::string_view groupName) {
-            if (groupName != "ResultGroup") giveUp();
+            if (!rwsf::sameName(groupName, "ResultGroup")) giveUp();
             ResultGroup g;
             g.node().at.set(m_nameStart);
             take(g);
             const bool entries = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
             readChildren("ResultGroup", entries, g.node().trivia, [&](std::string_view entryName) {
-                if (entryName != "Parameter") giveUp();
+                if (!rwsf::sameName(entryName, "Parameter")) giveUp();
                 if (!g.node().sequence) g.node().sequence = ResultGroupSequenceType();
                 readEntry(g.node().sequence->node().parameters);
             });
@@ -622,15 +638,15 @@ SystemStructure PlainReader::readStructure() {
     const bool content = readAttributes({{"Id", &sn.id}});
     bool system = false, control = false, result = false;
     readChildren("SystemStructure", content, sn.trivia, [&](std::string_view child) {
-        if (child == "Parameter") {
+        if (rwsf::sameName(child, "Parameter")) {
             readEntry(sn.parameters);
-        } else if (child == "SystemBlock") {
+        } else if (rwsf::sameName(child, "SystemBlock")) {
             once(system);
             readSystemBlock(sn.systemBlock);
-        } else if (child == "ControlBlock") {
+        } else if (rwsf::sameName(child, "ControlBlock")) {
             once(control);
             readControlBlock(sn.controlBlock);
-        } else if (child == "ResultBlock") {
+        } else if (rwsf::sameName(child, "ResultBlock")) {
             once(result);
             readResultBlock(sn.resultBlock);
         } else {
@@ -659,6 +675,8 @@ SystemTool PlainReader::read() {
     requireUtf8(prefix);
     m_prefixText = prefix.empty() ? std::string() : std::string(prefix) + ":";
     m_prefix = m_prefixText;
+    m_storedPrefix = m_prefix == kPrefix;
+    m_forms.setPrefix(m_prefix);
     const std::string declarationName = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
     OptionalText declaration;
     const bool content = readAttributes({{declarationName, &declaration}});
@@ -671,18 +689,18 @@ SystemTool PlainReader::read() {
     take(tool);
     bool toolGroup = false, global = false, program = false, system = false;
     readChildren("SystemTool", content, tn.trivia, [&](std::string_view child) {
-        if (child == "SystemStructure") {
+        if (rwsf::sameName(child, "SystemStructure")) {
             tn.structures.push_back(readStructure());
-        } else if (child == "SystemToolGroup") {
+        } else if (rwsf::sameName(child, "SystemToolGroup")) {
             once(toolGroup);
             readTypedGroup(child, tn.toolGroup);
-        } else if (child == "GlobalParameter") {
+        } else if (rwsf::sameName(child, "GlobalParameter")) {
             once(global);
             readHolder(child, tn.globalParameter, "GlobalParameterGroup");
-        } else if (child == "ProgramInformation") {
+        } else if (rwsf::sameName(child, "ProgramInformation")) {
             once(program);
             readHolder(child, tn.programInformation, "ProgramInformationGroup");
-        } else if (child == "SystemInformation") {
+        } else if (rwsf::sameName(child, "SystemInformation")) {
             once(system);
             readHolder(child, tn.systemInformation, "SystemInformationGroup");
         } else {
@@ -697,19 +715,19 @@ SystemTool PlainReader::read() {
     skipSpaceAndTrivia();
     if (m_pos != m_text.size()) giveUp();
     tn.trivia.addAfter(m_pending);
+    m_inPlace.write();
     return tool;
 }
 
 }  // namespace
 
 bool readPlainForm(const SourceText& text, SystemTool& out) {
-    // Forms only the general loader reads are looked for before any work,
-    // so that such a text costs no wasted pass: a CDATA section or a
-    // document type declaration anywhere. Their second bytes ('[' and '!')
-    // are rare, so the search runs at the speed of memory.
-    const std::string_view whole = text->view();
-    if (whole.find("[CDATA[") != std::string_view::npos || whole.find("!DOCTYPE") != std::string_view::npos)
-        return false;
+    // Forms only the general loader reads (a document type declaration, a
+    // CDATA section) make the walk give up where it meets them: the
+    // declaration stands before the root, so it costs nothing; a CDATA
+    // section costs the walk up to it, a fraction of the general loader's
+    // time, which a search of the whole text for it beforehand would cost
+    // every other document.
     try {
         // A text in another encoding is converted to UTF-8 once, as the
         // general loader converts it, and read from there; one the

@@ -9,9 +9,13 @@
 // text, comments and processing instructions between elements, known
 // elements and attributes given once each, in any order, with either quote
 // and blanks around "=", references in attribute values and entry
-// content, empty elements written either way. An entry whose bytes are
-// already the stored form (as the library writes it) is kept as a view of
-// the text; any other is written anew in that form.
+// content, empty elements written either way; a file declared ISO-8859-1
+// reaches it converted where it lies (latin1ToUtf8InPlace). An entry whose
+// bytes are already the stored form (as the library writes it) is kept as
+// a view of the text; one in another form is written in its stored form
+// into the text where it stood, when it fits there without moving any line
+// or column (EntriesInPlace), and viewed there; any other is held as a
+// text of its own.
 //
 // Anything it does not check to the end (another encoding, a further
 // declaration, a CDATA section or DOCTYPE, an unknown name, a carriage

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Records.h"
 
-#include <limits>
-
 namespace Vantrel {
 
 const char* const kNamespaceUri = "http://vantrel.org/Vantrel";
@@ -47,7 +45,7 @@ void EntryList::appendOwned(const SourceText& source, std::string_view entry) {
     m_owned.append(entry);
 }
 
-void EntryList::appendView(const SourceText& source, std::string_view entry) {
+void EntryList::appendFirstOrFarView(const SourceText& source, std::string_view entry) {
     if ((m_source != source && (m_source || !m_texts.empty())) || entry.size() >= kOwned) {
         texts().emplace_back(entry);  // a list holds views of one text only
         return;
@@ -57,7 +55,7 @@ void EntryList::appendView(const SourceText& source, std::string_view entry) {
     if (!m_source) m_source = source;
     if (!m_base) m_base = entry.data();
     const auto offset = static_cast<std::size_t>(entry.data() - m_base);
-    if (offset > std::numeric_limits<std::uint32_t>::max()) {
+    if (offset > kMaxOffset) {
         texts().emplace_back(entry);
         return;
     }

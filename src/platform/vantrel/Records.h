@@ -68,7 +68,23 @@ public:
     // entries appended before it. The views count from the list's first
     // one, so a text of any size is viewed; a list whose entries lie 4 GiB
     // apart or more is made texts.
-    void appendView(const SourceText& source, std::string_view entry);
+    void appendView(const SourceText& source, std::string_view entry) {
+        // The common case, inline: another view of the text the list views.
+        if (m_base && m_source == source && entry.size() < kOwned) {
+            const auto offset = static_cast<std::size_t>(entry.data() - m_base);
+            if (offset <= kMaxOffset) {
+                m_views.push_back(View{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(entry.size())});
+                return;
+            }
+        }
+        appendFirstOrFarView(source, entry);
+    }
+    // Whether appendView(source, entry) would keep `entry` as a view.
+    bool canView(const SourceText& source, std::string_view entry) const {
+        if (entry.size() >= kOwned) return false;
+        if (!m_base) return m_texts.empty() && (!m_source || m_source == source);
+        return m_source == source && static_cast<std::size_t>(entry.data() - m_base) <= kMaxOffset;
+    }
     // Appends an entry whose text the loader made (the document held it in
     // another form), beside the views of `source`.
     void appendOwned(const SourceText& source, std::string_view entry);
@@ -89,6 +105,9 @@ private:
         std::uint32_t length;
     };
     static constexpr std::uint32_t kOwned = 0x80000000u;
+    static constexpr std::size_t kMaxOffset = 0xFFFFFFFFu;
+    // appendView of the list's first view, or of one it cannot view.
+    void appendFirstOrFarView(const SourceText& source, std::string_view entry);
     ParameterVector m_texts;
     SourceText m_source;           // set while the list is views
     const char* m_base = nullptr;  // in m_source: the first view's text, which views count from

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "EntriesInPlace.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "../rwsf/ByteScan.h"
+
+namespace Vantrel {
+namespace quick {
+
+std::size_t EntriesInPlace::rewriteStart(std::size_t start, std::size_t end, std::size_t length) const {
+    if (length <= end - start) return start;
+    std::size_t blanks = start;
+    while (blanks > 0 && (m_text[blanks - 1] == ' ' || m_text[blanks - 1] == '\t')) --blanks;
+    return length <= end - blanks ? end - length : std::string_view::npos;
+}
+
+bool EntriesInPlace::place(EntryList& entries, const SourceText& source, std::size_t start, std::size_t end,
+                           const EntryForms::StoredForm& form, bool relaid, char quote) {
+    if (!m_rewritable || form.moves || start - m_lastRewrite > kStepBits) return false;
+    const std::size_t from = rewriteStart(start, end, form.length);
+    if (from == std::string_view::npos) return false;
+    const std::string_view spot(m_text.data() + from, form.length);
+    if (!entries.canView(source, spot)) return false;
+    entries.appendView(source, spot);  // its bytes are written once the whole text has been read
+    std::uint32_t step = static_cast<std::uint32_t>(start - m_lastRewrite);
+    if (relaid) step |= kRelaid | (quote == '\'' ? kSingleQuotes : 0);
+    m_rewrites.push_back(step);
+    m_lastRewrite = start;
+    return true;
+}
+
+void EntriesInPlace::relayInPlace(std::size_t start, std::size_t tagEnd, std::size_t end, char quote) {
+    // The body (attributes and content) moves as a whole, first, since the
+    // new start tag may take the place of the old one's name.
+    const std::size_t nameEnd = start + 1 + m_forms.prefix().size() + 9;
+    const bool content = m_text[end - 2] != '/';
+    const std::size_t bodyEnd = content ? end - (2 + m_forms.prefix().size() + 10) : end;
+    const std::size_t body = bodyEnd - nameEnd;
+    const std::size_t length = kStoredStart.size() + body + (content ? kStoredEnd.size() : 0);
+    const std::size_t from = rewriteStart(start, end, length);
+    char* const out = m_rewritable + from;
+    // Apostrophes stand only around values in the start tag (a value
+    // between them holds none); content is written as it stands.
+    if (quote == '\'') rwsf::replaceBytes(m_rewritable + nameEnd, tagEnd - nameEnd, '\'', '"');
+    std::memmove(out + kStoredStart.size(), m_rewritable + nameEnd, body);
+    std::memcpy(out, kStoredStart.data(), kStoredStart.size());
+    if (content) std::memcpy(out + kStoredStart.size() + body, kStoredEnd.data(), kStoredEnd.size());
+    if (from == start) std::memset(out + length, ' ', end - start - length);
+}
+
+void EntriesInPlace::write() {
+    std::size_t start = 0;
+    const std::size_t nameLength = m_forms.nameLength();
+    EntryForms::StoredForm form;
+    for (const std::uint32_t rewrite : m_rewrites) {
+        start += rewrite & kStepBits;
+        // The same bytes as read before, untouched, since each rewrite
+        // stays within its own entry and the blanks before it: so the same
+        // stored form.
+        std::size_t end = start + nameLength;
+        if (rewrite & kRelaid) {
+            // Laid out as stored: no value or content holds a '>' or '<', so
+            // the element ends at its first '>' after "/", or else at the
+            // first '>' after the '<' of its end tag.
+            const std::size_t tagEnd = rwsf::nextByte(m_text, end, '>');
+            end = tagEnd;
+            if (end < m_text.size() && m_text[end - 1] != '/')
+                end = rwsf::nextByte(m_text, rwsf::nextByte(m_text, end, '<'), '>');
+            if (end >= m_text.size()) throw std::logic_error("an entry read twice read differently");
+            relayInPlace(start, tagEnd, ++end, rewrite & kSingleQuotes ? '\'' : '"');
+            continue;
+        }
+        if (!m_forms.transcode(end, &m_entryText, form)) throw std::logic_error("an entry read twice read differently");
+        const std::size_t length = m_entryText.size();
+        const std::size_t from = rewriteStart(start, end, length);
+        std::memcpy(m_rewritable + from, m_entryText.data(), length);
+        if (from == start) std::memset(m_rewritable + start + length, ' ', end - start - length);
+    }
+}
+
+}  // namespace quick
+}  // namespace Vantrel

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// Entries whose stored form is not their own bytes, written into the loaded
+// text where they stood (the text is the loader's own) and viewed there,
+// instead of being held a second time.
+//
+// An entry is written within its element and the blanks before it on its
+// line, where no line end and no character beyond ASCII moves: so every
+// line, column and offset in the text stays where it was, and the faults
+// of a document not valid are placed as in the text as given. The bytes
+// are written only once the whole text has been read (write()), since a
+// reader that gives up leaves the text to the general loader as it came;
+// until then four bytes an entry say which entries to write.
+#ifndef VANTRELXML_VANTREL_ENTRIESINPLACE_H
+#define VANTRELXML_VANTREL_ENTRIESINPLACE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "EntryForms.h"
+#include "Records.h"
+
+namespace Vantrel {
+namespace quick {
+
+class EntriesInPlace {
+public:
+    // `bytes`: the text's own bytes, or null when they are a caller's.
+    EntriesInPlace(const EntryForms& forms, std::string_view text, char* bytes)
+        : m_forms(forms), m_text(text), m_rewritable(bytes) {}
+
+    // Appends to `entries` a view of where the entry from `start` to `end`
+    // will stand in its stored form `form`, and true; false when it cannot
+    // stand there. `relaid`: laid out as stored with `quote` around its
+    // values (EntryForms::layoutEnd), so it is rewritten by copying.
+    bool place(EntryList& entries, const SourceText& source, std::size_t start, std::size_t end,
+               const EntryForms::StoredForm& form, bool relaid, char quote);
+    // Writes every placed entry.
+    void write();
+
+private:
+    // Where an entry's stored form of `length` bytes starts: its own place
+    // when it is no longer, else as far into the blanks before it as it
+    // needs; npos when they are too few.
+    std::size_t rewriteStart(std::size_t start, std::size_t end, std::size_t length) const;
+    // An entry laid out as stored, written where it stands; `tagEnd`: the
+    // '>' of its start tag.
+    void relayInPlace(std::size_t start, std::size_t tagEnd, std::size_t end, char quote);
+
+    const EntryForms& m_forms;
+    std::string_view m_text;
+    char* m_rewritable;
+    std::string m_entryText;  // a stored form being written
+    // Each entry's distance from the one before, with the flags below.
+    static constexpr std::uint32_t kRelaid = 0x80000000u;        // laid out as stored: copied
+    static constexpr std::uint32_t kSingleQuotes = 0x40000000u;  // ... with apostrophes around values
+    static constexpr std::uint32_t kStepBits = 0x3FFFFFFFu;
+    std::vector<std::uint32_t> m_rewrites;
+    std::size_t m_lastRewrite = 0;
+};
+
+}  // namespace quick
+}  // namespace Vantrel
+
+#endif
