@@ -117,23 +117,23 @@ void addLoadMemoryOutcomes(const GeneratedDocument& doc, std::vector<Outcome>& o
 
     const double libraryPeak = median(library, peak), pugixmlPeak = median(pugixml, peak);
     outcomes.push_back(ratioOutcome(
-        "peak memory of one iLoad_XML_File, " + size, libraryPeak / fileKb, "file size", 1.5,
+        "peak memory of one iLoad_XML_File, " + size, libraryPeak / fileKb, "file size", 1.3,
         "peak +" + megabytes(libraryPeak) + "; heap held after the load +" + megabytes(median(library, held))));
     outcomes.push_back(ratioOutcome("peak memory of one pugixml load_file, " + size, pugixmlPeak / fileKb, "file size",
                                     0.0, "peak +" + megabytes(pugixmlPeak)));
     const double libraryReload = median(library, reloadPeak), pugixmlReload = median(pugixml, reloadPeak);
     outcomes.push_back(ratioOutcome("peak memory while reloading into a loaded object, " + size, libraryReload / fileKb,
-                                    "file size", 3.0, "peak +" + megabytes(libraryReload)));
+                                    "file size", 2.5, "peak +" + megabytes(libraryReload)));
     outcomes.push_back(ratioOutcome("peak memory while pugixml reloads into its document, " + size,
                                     pugixmlReload / fileKb, "file size", 0.0, "peak +" + megabytes(pugixmlReload)));
 
     const double libraryFirst = median(library, first), pugixmlFirst = median(pugixml, first);
     outcomes.push_back(
-        ratioOutcome("first load in a fresh process, " + size, libraryFirst / pugixmlFirst, "pugixml load_file", 0.8,
+        ratioOutcome("first load in a fresh process, " + size, libraryFirst / pugixmlFirst, "pugixml load_file", 0.4,
                      formatSeconds(libraryFirst / 1000.0) + " vs " + formatSeconds(pugixmlFirst / 1000.0)));
     const double libraryWarm = median(library, warm), pugixmlWarm = median(pugixml, warm);
     outcomes.push_back(ratioOutcome(
-        "second load in a fresh process (warm heap), " + size, libraryWarm / pugixmlWarm, "pugixml load_file", 0.8,
+        "second load in a fresh process (warm heap), " + size, libraryWarm / pugixmlWarm, "pugixml load_file", 0.4,
         formatSeconds(libraryWarm / 1000.0) + " vs " + formatSeconds(pugixmlWarm / 1000.0)));
 }
 
