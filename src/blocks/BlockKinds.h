@@ -52,9 +52,9 @@ struct ControlKind : BlockKindEndings {
         return structure ? holderIn(*structure) : std::nullopt;
     }
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
-    static std::vector<Record>& list(const Holder& h) { return h.getControlVector(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setControlVector(l); }
-    static void append(Holder& h, const Record& r) { h.appendControl(r); }
+    static std::vector<Record>& list(const Holder& h) { return h.getItems(); }
+    static void setList(Holder& h, const std::vector<Record>& l) { h.setItems(l); }
+    static void append(Holder& h, const Record& r) { h.append(r); }
     static Record newRecord(const std::string& type, int id) {
         Record control;
         control.setTypeOfControl(type);
@@ -112,14 +112,14 @@ struct ResultKind : BlockKindEndings {
         Vantrel::ResultBlock block = structure->getResultBlock();
         if (!block.isResultBlockSequenceTypeSet()) {
             Holder created;
-            created.setResultVector({});
+            created.setItems({});
             block.setResultBlockSequenceType(created);
         }
         return block.getResultBlockSequenceType();
     }
-    static std::vector<Record>& list(const Holder& h) { return h.getResultVector(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setResultVector(l); }
-    static void append(Holder& h, const Record& r) { h.appendResult(r); }
+    static std::vector<Record>& list(const Holder& h) { return h.getItems(); }
+    static void setList(Holder& h, const std::vector<Record>& l) { h.setItems(l); }
+    static void append(Holder& h, const Record& r) { h.append(r); }
     static Record newRecord(const std::string& type, int id) {
         Record result;
         result.setTypeOfResult(type);
@@ -144,14 +144,14 @@ struct ResultGroupKind : BlockKindEndings {
         if (!result) return std::nullopt;
         if (!result->isResultSequenceTypeSet()) {
             Holder created;
-            created.setResultGroupVector({});
+            created.setItems({});
             result->setResultSequenceType(created);
         }
         return result->getResultSequenceType();
     }
-    static std::vector<Record>& list(const Holder& h) { return h.getResultGroupVector(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setResultGroupVector(l); }
-    static void append(Holder& h, const Record& r) { h.appendResultGroup(r); }
+    static std::vector<Record>& list(const Holder& h) { return h.getItems(); }
+    static void setList(Holder& h, const std::vector<Record>& l) { h.setItems(l); }
+    static void append(Holder& h, const Record& r) { h.append(r); }
     static Record newRecord(const std::string& type, int id) {
         Vantrel::ResultGroupSequenceType entries;
         entries.setParameterVector({});

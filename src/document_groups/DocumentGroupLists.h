@@ -31,7 +31,7 @@ struct DocumentGroupKind {
     static constexpr AddTest addTest = AddTest::Holder;
     static constexpr AddFailureText missingHolderText = AddFailureText::NoElement;  // never: the holder is there
 
-    static void append(Holder& h, const Record& r) { h.appendGroup(r); }
+    static void append(Holder& h, const Record& r) { h.append(r); }
     static Record newRecord(const std::string& type, int id) { return newGroup<Record>(type, id); }
 
     // The entries of one group (GroupEntries), named by type and Id.
@@ -52,8 +52,8 @@ struct SystemInformationKind : DocumentGroupKind<Vantrel::SystemInformation, Van
         return VantrelXMLAccess::root(x).getSystemInformation();
     }
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
-    static std::vector<Record>& list(const Holder& h) { return h.getSystemInformationGroupVector(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setSystemInformationGroupVector(l); }
+    static std::vector<Record>& list(const Holder& h) { return h.getItems(); }
+    static void setList(Holder& h, const std::vector<Record>& l) { h.setItems(l); }
     static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
         return ElementList<SystemInformationKind>::find(x, {}, a.type, a.id);
     }
@@ -68,8 +68,8 @@ struct ProgramInformationKind : DocumentGroupKind<Vantrel::ProgramInformation, V
         return VantrelXMLAccess::root(x).getProgramInformation();
     }
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
-    static std::vector<Record>& list(const Holder& h) { return h.getProgramInformationGroupVector(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setProgramInformationGroupVector(l); }
+    static std::vector<Record>& list(const Holder& h) { return h.getItems(); }
+    static void setList(Holder& h, const std::vector<Record>& l) { h.setItems(l); }
     static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
         return ElementList<ProgramInformationKind>::find(x, {}, a.type, a.id);
     }
@@ -86,8 +86,8 @@ struct GlobalParameterKind : DocumentGroupKind<Vantrel::GlobalParameter, Vantrel
         return VantrelXMLAccess::root(x).getGlobalParameter();
     }
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
-    static std::vector<Record>& list(const Holder& h) { return h.getGlobalParameterGroupVector(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setGlobalParameterGroupVector(l); }
+    static std::vector<Record>& list(const Holder& h) { return h.getItems(); }
+    static void setList(Holder& h, const std::vector<Record>& l) { h.setItems(l); }
     static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
         return ElementList<GlobalParameterKind>::find(x, {}, a.type, a.id);
     }

@@ -7,11 +7,13 @@
 #include "../platform/rwsf/XmlChars.h"
 #include "../platform/rwsf/XmlStringWriter.h"
 #include "../platform/rwsf/XmlUtils.h"
+#include "../platform/vantrel/Vocabulary.h"
 
 namespace vx {
 
 const rwsf::XmlName& entryElementName() {
-    static const rwsf::XmlName name("Vantrel:Parameter");
+    namespace v = Vantrel::vocabulary;
+    static const rwsf::XmlName name(std::string(v::kPrefix) + ":" + std::string(v::Parameter::name));
     return name;
 }
 

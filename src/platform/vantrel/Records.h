@@ -27,6 +27,7 @@
 #include "LoadedText.h"
 #include "SourcePosition.h"
 #include "Trivia.h"
+#include "Vocabulary.h"
 
 namespace Vantrel {
 
@@ -142,9 +143,10 @@ struct ListNode {
 };
 
 // ---------------------------------------------------------------------------
-// Groups with a type text and entries, and no Id.
+// Groups with a type text and entries, and no Id. `Element` is the
+// group's row of the vocabulary.
 
-template <class Tag>
+template <class Element>
 class TypedGroupRecord : public rwsf::XmlBindingHandle<TypedGroupNode> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
@@ -161,11 +163,12 @@ public:
     bool isValid() const;
 };
 
-using SystemToolGroup = TypedGroupRecord<struct SystemToolGroupTag>;
-using ControlGroup = TypedGroupRecord<struct ControlGroupTag>;
+using SystemToolGroup = TypedGroupRecord<vocabulary::SystemToolGroup>;
+using ControlGroup = TypedGroupRecord<vocabulary::ControlGroup>;
 
-// Groups with an Id, a type text and entries.
-template <class Tag, bool IdRequired>
+// Groups with an Id, a type text and entries; whether the Id is required
+// is the element's rule in the vocabulary.
+template <class Element>
 class IdGroupRecord : public rwsf::XmlBindingHandle<IdGroupNode> {
 public:
     using XmlBindingHandle::XmlBindingHandle;
@@ -183,62 +186,40 @@ public:
     bool isValid() const;
 };
 
-using SystemGroup = IdGroupRecord<struct SystemGroupTag, true>;
-using ComponentGroup = IdGroupRecord<struct ComponentGroupTag, false>;  // Id optional
-using GlobalParameterGroup = IdGroupRecord<struct GlobalParameterGroupTag, true>;
-using ProgramInformationGroup = IdGroupRecord<struct ProgramInformationGroupTag, true>;
-using SystemInformationGroup = IdGroupRecord<struct SystemInformationGroupTag, true>;
+using SystemGroup = IdGroupRecord<vocabulary::SystemGroup>;
+using ComponentGroup = IdGroupRecord<vocabulary::ComponentGroup>;  // Id optional
+using GlobalParameterGroup = IdGroupRecord<vocabulary::GlobalParameterGroup>;
+using ProgramInformationGroup = IdGroupRecord<vocabulary::ProgramInformationGroup>;
+using SystemInformationGroup = IdGroupRecord<vocabulary::SystemInformationGroup>;
 
 // ---------------------------------------------------------------------------
-// The three document-level holders.
+// Records that hold one list of records: the three document-level holders,
+// the control block and the two sequence records of the result block. `Tag`
+// tells them apart. A holder that was missing from the loaded document is
+// not present until something is set on it; a sequence record is always
+// present.
 
-class GlobalParameter : public rwsf::XmlBindingHandle<ListNode<GlobalParameterGroup>> {
+template <class Tag, class Item>
+class ListRecord : public rwsf::XmlBindingHandle<ListNode<Item>> {
 public:
-    using XmlBindingHandle::XmlBindingHandle;
-    std::vector<GlobalParameterGroup>& getGlobalParameterGroupVector() const {
-        node().knownValid = 0;  // the caller may change the list
+    using rwsf::XmlBindingHandle<ListNode<Item>>::XmlBindingHandle;
+    using rwsf::XmlBindingHandle<ListNode<Item>>::node;
+    std::vector<Item>& getItems() const {
+        node().knownValid = 0;  // the caller may change the list or a record in it
         return node().items;
     }
-    void setGlobalParameterGroupVector(const std::vector<GlobalParameterGroup>& groups) {
-        node().items = groups, node().present = true, node().knownValid = 0;
+    void setItems(const std::vector<Item>& items) {
+        node().items = items, node().present = true, node().knownValid = 0;
     }
     // Appends without copying the list; what is known valid stays known.
-    void appendGroup(const GlobalParameterGroup& group) { node().items.push_back(group), node().present = true; }
+    void append(const Item& item) { node().items.push_back(item), node().present = true; }
     bool isPresent() const { return node().present; }
     bool isValid() const;
 };
 
-class ProgramInformation : public rwsf::XmlBindingHandle<ListNode<ProgramInformationGroup>> {
-public:
-    using XmlBindingHandle::XmlBindingHandle;
-    std::vector<ProgramInformationGroup>& getProgramInformationGroupVector() const {
-        node().knownValid = 0;  // the caller may change the list
-        return node().items;
-    }
-    void setProgramInformationGroupVector(const std::vector<ProgramInformationGroup>& groups) {
-        node().items = groups, node().present = true, node().knownValid = 0;
-    }
-    // Appends without copying the list; what is known valid stays known.
-    void appendGroup(const ProgramInformationGroup& group) { node().items.push_back(group), node().present = true; }
-    bool isPresent() const { return node().present; }
-    bool isValid() const;
-};
-
-class SystemInformation : public rwsf::XmlBindingHandle<ListNode<SystemInformationGroup>> {
-public:
-    using XmlBindingHandle::XmlBindingHandle;
-    std::vector<SystemInformationGroup>& getSystemInformationGroupVector() const {
-        node().knownValid = 0;  // the caller may change the list
-        return node().items;
-    }
-    void setSystemInformationGroupVector(const std::vector<SystemInformationGroup>& groups) {
-        node().items = groups, node().present = true, node().knownValid = 0;
-    }
-    // Appends without copying the list; what is known valid stays known.
-    void appendGroup(const SystemInformationGroup& group) { node().items.push_back(group), node().present = true; }
-    bool isPresent() const { return node().present; }
-    bool isValid() const;
-};
+using GlobalParameter = ListRecord<vocabulary::GlobalParameter, GlobalParameterGroup>;
+using ProgramInformation = ListRecord<vocabulary::ProgramInformation, ProgramInformationGroup>;
+using SystemInformation = ListRecord<vocabulary::SystemInformation, SystemInformationGroup>;
 
 // ---------------------------------------------------------------------------
 // System block: system groups and components.
@@ -340,21 +321,7 @@ public:
     bool isValid() const;
 };
 
-class ControlBlock : public rwsf::XmlBindingHandle<ListNode<Control>> {
-public:
-    using XmlBindingHandle::XmlBindingHandle;
-    std::vector<Control>& getControlVector() const {
-        node().knownValid = 0;  // the caller may change the list or a control in it
-        return node().items;
-    }
-    void setControlVector(const std::vector<Control>& controls) {
-        node().items = controls, node().present = true, node().knownValid = 0;
-    }
-    // Appends without copying the list; what is known valid stays known.
-    void appendControl(const Control& control) { node().items.push_back(control), node().present = true; }
-    bool isPresent() const { return node().present; }
-    bool isValid() const;
-};
+using ControlBlock = ListRecord<vocabulary::ControlBlock, Control>;
 
 // ---------------------------------------------------------------------------
 // Result block: results, result groups and the optional sequence records.
@@ -401,18 +368,7 @@ public:
     bool isValid() const;
 };
 
-class ResultSequenceType : public rwsf::XmlBindingHandle<ListNode<ResultGroup>> {
-public:
-    using XmlBindingHandle::XmlBindingHandle;
-    std::vector<ResultGroup>& getResultGroupVector() const {
-        node().knownValid = 0;  // the caller may change the list
-        return node().items;
-    }
-    void setResultGroupVector(const std::vector<ResultGroup>& groups) { node().items = groups, node().knownValid = 0; }
-    // Appends without copying the list; what is known valid stays known.
-    void appendResultGroup(const ResultGroup& group) { node().items.push_back(group); }
-    bool isValid() const;
-};
+using ResultSequenceType = ListRecord<struct ResultSequenceTag, ResultGroup>;
 
 struct ResultNode {
     SourcePosition at;  // where the element starts in the loaded text
@@ -439,18 +395,7 @@ public:
     bool isValid() const;
 };
 
-class ResultBlockSequenceType : public rwsf::XmlBindingHandle<ListNode<Result>> {
-public:
-    using XmlBindingHandle::XmlBindingHandle;
-    std::vector<Result>& getResultVector() const {
-        node().knownValid = 0;  // the caller may change the list or a result in it
-        return node().items;
-    }
-    void setResultVector(const std::vector<Result>& results) { node().items = results, node().knownValid = 0; }
-    // Appends without copying the list; what is known valid stays known.
-    void appendResult(const Result& result) { node().items.push_back(result); }
-    bool isValid() const;
-};
+using ResultBlockSequenceType = ListRecord<struct ResultBlockSequenceTag, Result>;
 
 struct ResultBlockNode {
     SourcePosition at;  // where the element starts in the loaded text

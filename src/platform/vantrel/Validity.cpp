@@ -9,9 +9,20 @@
 namespace Vantrel {
 namespace {
 
-bool requiredId(const OptionalText& id) { return id.set && isIntegerText(id.text); }
-bool optionalId(const OptionalText& id) { return !id.set || isIntegerText(id.text); }
-bool typeText(const OptionalText& type) { return type.set && !type.text.empty(); }
+// The attribute rules of an element's row in the vocabulary: an Id
+// present is an integer text, a required one is present; a type text is
+// present and not empty.
+template <class Element>
+bool idValid(const OptionalText& id) {
+    static_assert(Element::idRule != vocabulary::IdRule::NoId, "the element has no Id");
+    if (!id.set) return Element::idRule == vocabulary::IdRule::IdOptional;
+    return isIntegerText(id.text);
+}
+template <class Element>
+bool typeValid(const OptionalText& type) {
+    static_assert(!Element::typeAttribute.empty(), "the element has no type text");
+    return type.set && !type.text.empty();
+}
 
 template <class List>
 bool allValid(const List& list) {
@@ -30,29 +41,38 @@ bool allValidFrom(const List& list, std::size_t& known) {
 
 }  // namespace
 
-template <class Tag>
-bool TypedGroupRecord<Tag>::isValid() const {
-    return node().present && typeText(node().type);
+template <class Element>
+bool TypedGroupRecord<Element>::isValid() const {
+    return node().present && typeValid<Element>(node().type);
 }
-template class TypedGroupRecord<SystemToolGroupTag>;
-template class TypedGroupRecord<ControlGroupTag>;
+template class TypedGroupRecord<vocabulary::SystemToolGroup>;
+template class TypedGroupRecord<vocabulary::ControlGroup>;
 
-template <class Tag, bool IdRequired>
-bool IdGroupRecord<Tag, IdRequired>::isValid() const {
-    return (IdRequired ? requiredId(node().id) : optionalId(node().id)) && typeText(node().type);
+template <class Element>
+bool IdGroupRecord<Element>::isValid() const {
+    return idValid<Element>(node().id) && typeValid<Element>(node().type);
 }
-template class IdGroupRecord<SystemGroupTag, true>;
-template class IdGroupRecord<ComponentGroupTag, false>;
-template class IdGroupRecord<GlobalParameterGroupTag, true>;
-template class IdGroupRecord<ProgramInformationGroupTag, true>;
-template class IdGroupRecord<SystemInformationGroupTag, true>;
+template class IdGroupRecord<vocabulary::SystemGroup>;
+template class IdGroupRecord<vocabulary::ComponentGroup>;
+template class IdGroupRecord<vocabulary::GlobalParameterGroup>;
+template class IdGroupRecord<vocabulary::ProgramInformationGroup>;
+template class IdGroupRecord<vocabulary::SystemInformationGroup>;
 
-bool GlobalParameter::isValid() const { return node().present && allValidFrom(node().items, node().knownValid); }
-bool ProgramInformation::isValid() const { return node().present && allValidFrom(node().items, node().knownValid); }
-bool SystemInformation::isValid() const { return node().present && allValidFrom(node().items, node().knownValid); }
+// A sequence record is always present.
+template <class Tag, class Item>
+bool ListRecord<Tag, Item>::isValid() const {
+    return node().present && allValidFrom(node().items, node().knownValid);
+}
+template class ListRecord<vocabulary::GlobalParameter, GlobalParameterGroup>;
+template class ListRecord<vocabulary::ProgramInformation, ProgramInformationGroup>;
+template class ListRecord<vocabulary::SystemInformation, SystemInformationGroup>;
+template class ListRecord<vocabulary::ControlBlock, Control>;
+template class ListRecord<ResultSequenceTag, ResultGroup>;
+template class ListRecord<ResultBlockSequenceTag, Result>;
 
 bool Component::isValid() const {
-    return requiredId(node().id) && typeText(node().type) && allValidFrom(node().groups, node().knownValidGroups);
+    return idValid<vocabulary::Component>(node().id) && typeValid<vocabulary::Component>(node().type) &&
+           allValidFrom(node().groups, node().knownValidGroups);
 }
 
 bool SystemBlock::isValid() const {
@@ -60,26 +80,25 @@ bool SystemBlock::isValid() const {
 }
 
 bool Control::isValid() const {
-    return requiredId(node().id) && typeText(node().type) && allValidFrom(node().groups, node().knownValidGroups);
+    return idValid<vocabulary::Control>(node().id) && typeValid<vocabulary::Control>(node().type) &&
+           allValidFrom(node().groups, node().knownValidGroups);
 }
 
-bool ControlBlock::isValid() const { return node().present && allValidFrom(node().items, node().knownValid); }
-
-bool ResultGroup::isValid() const { return requiredId(node().id) && typeText(node().type); }
-
-bool ResultSequenceType::isValid() const { return allValidFrom(node().items, node().knownValid); }
+bool ResultGroup::isValid() const {
+    return idValid<vocabulary::ResultGroup>(node().id) && typeValid<vocabulary::ResultGroup>(node().type);
+}
 
 bool Result::isValid() const {
-    return requiredId(node().id) && typeText(node().type) && (!node().sequence || node().sequence->isValid());
+    return idValid<vocabulary::Result>(node().id) && typeValid<vocabulary::Result>(node().type) &&
+           (!node().sequence || node().sequence->isValid());
 }
-
-bool ResultBlockSequenceType::isValid() const { return allValidFrom(node().items, node().knownValid); }
 
 bool ResultBlock::isValid() const { return node().present && (!node().sequence || node().sequence->isValid()); }
 
 bool SystemStructure::isValid() const {
     const auto& n = node();
-    return requiredId(n.id) && n.systemBlock.isValid() && n.controlBlock.isValid() && n.resultBlock.isValid();
+    return idValid<vocabulary::SystemStructure>(n.id) && n.systemBlock.isValid() && n.controlBlock.isValid() &&
+           n.resultBlock.isValid();
 }
 
 bool SystemTool::isValid() const {

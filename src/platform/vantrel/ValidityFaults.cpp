@@ -2,9 +2,12 @@
 #include "ValidityFaults.h"
 
 #include "IntegerText.h"
+#include "Vocabulary.h"
 
 namespace Vantrel {
 namespace {
+
+namespace v = vocabulary;
 
 // A type text as the address syntax writes it: "/", ":" and "\" escaped.
 std::string addressType(const OptionalText& type) {
@@ -28,100 +31,107 @@ public:
     void root(const SystemTool& tool) {
         const SystemToolNode& n = tool.node();
         const TypedGroupNode& group = n.toolGroup.node();
-        if (!group.present) add(n.at, "SystemTool", "", "", "SystemToolGroup missing");
-        else type(group.at, "SystemToolGroup", "tool", group.type, "TypeOfGroup");
-        holder(n, n.globalParameter.node(), "GlobalParameter", "GlobalParameterGroup", "global");
-        holder(n, n.programInformation.node(), "ProgramInformation", "ProgramInformationGroup", "proginfo");
-        holder(n, n.systemInformation.node(), "SystemInformation", "SystemInformationGroup", "sysinfo");
+        if (!group.present) missing<v::SystemToolGroup>(n.at, "");
+        else type<v::SystemToolGroup>(group.at, "tool", group.type);
+        holder<v::GlobalParameter, v::GlobalParameterGroup>(n, n.globalParameter.node(), "global");
+        holder<v::ProgramInformation, v::ProgramInformationGroup>(n, n.programInformation.node(), "proginfo");
+        holder<v::SystemInformation, v::SystemInformationGroup>(n, n.systemInformation.node(), "sysinfo");
         for (const SystemStructure& s : n.structures) structure(s.node());
-        if (n.structures.empty()) add(n.at, "SystemTool", "", "", "no SystemStructure");
+        if (n.structures.empty()) add(n.at, v::Root::name, "", "", "no " + std::string(v::SystemStructure::name));
     }
 
 private:
-    template <class Holder>
-    void holder(const SystemToolNode& root, const Holder& h, const char* name, const char* groupName,
-                const char* kind) {
-        if (!h.present) return add(root.at, "SystemTool", "", "", std::string(name) + " missing");
+    template <class Element, class GroupElement, class Holder>
+    void holder(const SystemToolNode& root, const Holder& h, const char* kind) {
+        if (!h.present) return missing<Element>(root.at, "");
         for (const auto& g : h.items) {
             const IdGroupNode& gn = g.node();
-            typedWithId(gn.at, groupName, "", kind, gn.id, gn.type, "TypeOfGroup", true);
+            typedWithId<GroupElement>(gn.at, "", kind, gn.id, gn.type);
         }
     }
 
     void structure(const SystemStructureNode& s) {
         const std::string address = "structure=" + addressId(s.id);
-        id(s.at, "SystemStructure", address, s.id, true);
+        id<v::SystemStructure>(s.at, address, s.id);
         const SystemBlockNode& system = s.systemBlock.node();
         const ListNode<Control>& control = s.controlBlock.node();
         const ResultBlockNode& result = s.resultBlock.node();
-        if (!system.present) add(s.at, "SystemStructure", address, "", "SystemBlock missing");
-        if (!control.present) add(s.at, "SystemStructure", address, "", "ControlBlock missing");
-        if (!result.present) add(s.at, "SystemStructure", address, "", "ResultBlock missing");
+        if (!system.present) missing<v::SystemBlock, v::SystemStructure>(s.at, address);
+        if (!control.present) missing<v::ControlBlock, v::SystemStructure>(s.at, address);
+        if (!result.present) missing<v::ResultBlock, v::SystemStructure>(s.at, address);
         const std::string inside = address + "/";
         for (const SystemGroup& g : system.groups) {
             const IdGroupNode& gn = g.node();
-            typedWithId(gn.at, "SystemGroup", inside, "system", gn.id, gn.type, "TypeOfGroup", true);
+            typedWithId<v::SystemGroup>(gn.at, inside, "system", gn.id, gn.type);
         }
         for (const Component& c : system.components) {
             const ComponentNode& cn = c.node();
-            const std::string at =
-                typedWithId(cn.at, "Component", inside, "component", cn.id, cn.type, "TypeOfComponent", true);
+            const std::string at = typedWithId<v::Component>(cn.at, inside, "component", cn.id, cn.type);
             for (const ComponentGroup& g : cn.groups) {
                 const IdGroupNode& gn = g.node();
-                typedWithId(gn.at, "ComponentGroup", at + "/", "group", gn.id, gn.type, "TypeOfGroup", false);
+                typedWithId<v::ComponentGroup>(gn.at, at + "/", "group", gn.id, gn.type);
             }
         }
         for (const Control& c : control.items) {
             const ControlNode& cn = c.node();
-            const std::string at =
-                typedWithId(cn.at, "Control", inside, "control", cn.id, cn.type, "TypeOfControl", true);
+            const std::string at = typedWithId<v::Control>(cn.at, inside, "control", cn.id, cn.type);
             for (const ControlGroup& g : cn.groups) {
                 const TypedGroupNode& gn = g.node();
-                type(gn.at, "ControlGroup", at + "/group=" + addressType(gn.type), gn.type, "TypeOfGroup");
+                type<v::ControlGroup>(gn.at, at + "/group=" + addressType(gn.type), gn.type);
             }
         }
         if (!result.sequence) return;
         for (const Result& r : result.sequence->node().items) {
             const ResultNode& rn = r.node();
-            const std::string at = typedWithId(rn.at, "Result", inside, "result", rn.id, rn.type, "TypeOfResult", true);
+            const std::string at = typedWithId<v::Result>(rn.at, inside, "result", rn.id, rn.type);
             if (!rn.sequence) continue;
             for (const ResultGroup& g : rn.sequence->node().items) {
                 const ResultGroupNode& gn = g.node();
-                typedWithId(gn.at, "ResultGroup", at + "/", "group", gn.id, gn.type, "TypeOfGroup", true);
+                typedWithId<v::ResultGroup>(gn.at, at + "/", "group", gn.id, gn.type);
             }
         }
     }
 
+    // A single part missing from its parent (the root unless named).
+    template <class Element, class Parent = v::Root>
+    void missing(const SourcePosition& at, const std::string& address) {
+        add(at, Parent::name, address, "", std::string(Element::name) + " missing");
+    }
+
     // Checks the Id and type of a record named KIND=TYPE:ID; returns its
-    // address.
-    std::string typedWithId(const SourcePosition& at, const char* element, const std::string& prefix, const char* kind,
-                            const OptionalText& idText, const OptionalText& typeText, const char* typeName,
-                            bool idRequired) {
+    // address. A record whose Id is optional shows it only when it has one.
+    template <class Element>
+    std::string typedWithId(const SourcePosition& at, const std::string& prefix, const char* kind,
+                            const OptionalText& idText, const OptionalText& typeText) {
+        constexpr bool idRequired = Element::idRule == v::IdRule::IdRequired;
         std::string address = prefix + kind + "=" + addressType(typeText);
         if (idText.set || idRequired) address += ":" + addressId(idText);
-        id(at, element, address, idText, idRequired);
-        type(at, element, address, typeText, typeName);
+        id<Element>(at, address, idText);
+        type<Element>(at, address, typeText);
         return address;
     }
 
-    void id(const SourcePosition& at, const char* element, const std::string& address, const OptionalText& idText,
-            bool required) {
+    template <class Element>
+    void id(const SourcePosition& at, const std::string& address, const OptionalText& idText) {
+        const std::string_view name = v::kIdAttribute;
         if (!idText.set) {
-            if (required) add(at, element, address, "Id", "Id missing");
+            if (Element::idRule == v::IdRule::IdRequired)
+                add(at, Element::name, address, name, std::string(name) + " missing");
         } else if (!isIntegerText(idText.text)) {
-            add(at, element, address, "Id", "Id '" + idText.text + "' is not an integer");
+            add(at, Element::name, address, name, std::string(name) + " '" + idText.text + "' is not an integer");
         }
     }
 
-    void type(const SourcePosition& at, const char* element, const std::string& address, const OptionalText& typeText,
-              const char* typeName) {
-        if (!typeText.set) add(at, element, address, typeName, std::string(typeName) + " missing");
-        else if (typeText.text.empty()) add(at, element, address, typeName, std::string(typeName) + " empty");
+    template <class Element>
+    void type(const SourcePosition& at, const std::string& address, const OptionalText& typeText) {
+        const std::string_view name = Element::typeAttribute;
+        if (!typeText.set) add(at, Element::name, address, name, std::string(name) + " missing");
+        else if (typeText.text.empty()) add(at, Element::name, address, name, std::string(name) + " empty");
     }
 
-    void add(const SourcePosition& at, const char* element, const std::string& address, const char* attribute,
+    void add(const SourcePosition& at, std::string_view element, const std::string& address, std::string_view attribute,
              std::string message) {
-        m_out.push_back({at, address, element, attribute, std::move(message)});
+        m_out.push_back({at, address, std::string(element), std::string(attribute), std::move(message)});
     }
 
     std::vector<RecordFault>& m_out;
