@@ -39,10 +39,8 @@ struct BlockKindEndings {
     static constexpr Deletion deletion = Deletion::FirstMatch;
 };
 
-struct ControlKind : BlockKindEndings {
+struct ControlKind : BlockKindEndings, HeldList<Vantrel::ControlBlock> {
     using Address = StructureAddress;
-    using Holder = Vantrel::ControlBlock;
-    using Record = Vantrel::Control;
     static constexpr IdRule idRule = IdRule::Exact;
     static constexpr IndexSearch indexSearch = IndexSearch::EveryStructureWithId;
 
@@ -52,9 +50,6 @@ struct ControlKind : BlockKindEndings {
         return structure ? holderIn(*structure) : std::nullopt;
     }
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
-    static std::vector<Record>& list(const Holder& h) { return h.getItems(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setItems(l); }
-    static void append(Holder& h, const Record& r) { h.append(r); }
     static Record newRecord(const std::string& type, int id) {
         Record control;
         control.setTypeOfControl(type);
@@ -94,10 +89,8 @@ struct ControlGroupKind : BlockKindEndings {
     }
 };
 
-struct ResultKind : BlockKindEndings {
+struct ResultKind : BlockKindEndings, HeldList<Vantrel::ResultBlockSequenceType> {
     using Address = StructureAddress;
-    using Holder = Vantrel::ResultBlockSequenceType;
-    using Record = Vantrel::Result;
     static constexpr IdRule idRule = IdRule::Exact;
     static constexpr IndexSearch indexSearch = IndexSearch::EveryStructureWithId;
 
@@ -117,9 +110,6 @@ struct ResultKind : BlockKindEndings {
         }
         return block.getResultBlockSequenceType();
     }
-    static std::vector<Record>& list(const Holder& h) { return h.getItems(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setItems(l); }
-    static void append(Holder& h, const Record& r) { h.append(r); }
     static Record newRecord(const std::string& type, int id) {
         Record result;
         result.setTypeOfResult(type);
@@ -128,10 +118,8 @@ struct ResultKind : BlockKindEndings {
     }
 };
 
-struct ResultGroupKind : BlockKindEndings {
+struct ResultGroupKind : BlockKindEndings, HeldList<Vantrel::ResultSequenceType> {
     using Address = ElementAddress;
-    using Holder = Vantrel::ResultSequenceType;
-    using Record = Vantrel::ResultGroup;
     static constexpr IdRule idRule = IdRule::Exact;
     static constexpr IndexSearch indexSearch = IndexSearch::FirstHolder;
 
@@ -149,9 +137,6 @@ struct ResultGroupKind : BlockKindEndings {
         }
         return result->getResultSequenceType();
     }
-    static std::vector<Record>& list(const Holder& h) { return h.getItems(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setItems(l); }
-    static void append(Holder& h, const Record& r) { h.append(r); }
     static Record newRecord(const std::string& type, int id) {
         Vantrel::ResultGroupSequenceType entries;
         entries.setParameterVector({});

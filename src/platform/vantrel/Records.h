@@ -146,9 +146,10 @@ struct ListNode {
 // Groups with a type text and entries, and no Id. `Element` is the
 // group's row of the vocabulary.
 
-template <class Element>
+template <class ElementType>
 class TypedGroupRecord : public rwsf::XmlBindingHandle<TypedGroupNode> {
 public:
+    using Element = ElementType;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getTypeOfGroup() const { return node().type.text; }
     bool isTypeOfGroupSet() const { return node().type.set; }
@@ -168,9 +169,10 @@ using ControlGroup = TypedGroupRecord<vocabulary::ControlGroup>;
 
 // Groups with an Id, a type text and entries; whether the Id is required
 // is the element's rule in the vocabulary.
-template <class Element>
+template <class ElementType>
 class IdGroupRecord : public rwsf::XmlBindingHandle<IdGroupNode> {
 public:
+    using Element = ElementType;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
     bool isIdSet() const { return node().id.set; }
@@ -199,11 +201,12 @@ using SystemInformationGroup = IdGroupRecord<vocabulary::SystemInformationGroup>
 // not present until something is set on it; a sequence record is always
 // present.
 
-template <class Tag, class Item>
-class ListRecord : public rwsf::XmlBindingHandle<ListNode<Item>> {
+template <class Tag, class ItemType>
+class ListRecord : public rwsf::XmlBindingHandle<ListNode<ItemType>> {
 public:
-    using rwsf::XmlBindingHandle<ListNode<Item>>::XmlBindingHandle;
-    using rwsf::XmlBindingHandle<ListNode<Item>>::node;
+    using Item = ItemType;
+    using rwsf::XmlBindingHandle<ListNode<ItemType>>::XmlBindingHandle;
+    using rwsf::XmlBindingHandle<ListNode<ItemType>>::node;
     std::vector<Item>& getItems() const {
         node().knownValid = 0;  // the caller may change the list or a record in it
         return node().items;
@@ -235,6 +238,7 @@ struct ComponentNode {
 
 class Component : public rwsf::XmlBindingHandle<ComponentNode> {
 public:
+    using Element = vocabulary::Component;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
     bool isIdSet() const { return node().id.set; }
@@ -268,6 +272,7 @@ struct SystemBlockNode {
 
 class SystemBlock : public rwsf::XmlBindingHandle<SystemBlockNode> {
 public:
+    using Element = vocabulary::SystemBlock;
     using XmlBindingHandle::XmlBindingHandle;
     std::vector<SystemGroup>& getSystemGroupVector() const {
         node().knownValidGroups = 0;  // the caller may change the list
@@ -302,6 +307,7 @@ struct ControlNode {
 
 class Control : public rwsf::XmlBindingHandle<ControlNode> {
 public:
+    using Element = vocabulary::Control;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
     bool isIdSet() const { return node().id.set; }
@@ -351,6 +357,7 @@ struct ResultGroupNode {
 
 class ResultGroup : public rwsf::XmlBindingHandle<ResultGroupNode> {
 public:
+    using Element = vocabulary::ResultGroup;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
     bool isIdSet() const { return node().id.set; }
@@ -380,6 +387,7 @@ struct ResultNode {
 
 class Result : public rwsf::XmlBindingHandle<ResultNode> {
 public:
+    using Element = vocabulary::Result;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
     bool isIdSet() const { return node().id.set; }
@@ -406,6 +414,7 @@ struct ResultBlockNode {
 
 class ResultBlock : public rwsf::XmlBindingHandle<ResultBlockNode> {
 public:
+    using Element = vocabulary::ResultBlock;
     using XmlBindingHandle::XmlBindingHandle;
     bool isResultBlockSequenceTypeSet() const { return node().sequence.has_value(); }
     ResultBlockSequenceType getResultBlockSequenceType() const {
@@ -433,6 +442,7 @@ struct SystemStructureNode {
 
 class SystemStructure : public rwsf::XmlBindingHandle<SystemStructureNode> {
 public:
+    using Element = vocabulary::SystemStructure;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
     bool isIdSet() const { return node().id.set; }
@@ -477,6 +487,7 @@ struct SystemToolNode {
 
 class SystemTool : public rwsf::XmlBindingHandle<SystemToolNode> {
 public:
+    using Element = vocabulary::SystemTool;
     static const rwsf::XmlName DefaultElementName;  // Vantrel:SystemTool
 
     using XmlBindingHandle::XmlBindingHandle;

@@ -102,12 +102,12 @@ private:
     // address. A record whose Id is optional shows it only when it has one.
     template <class Element>
     std::string typedWithId(const SourcePosition& at, const std::string& prefix, const char* kind,
-                            const OptionalText& idText, const OptionalText& typeText) {
+                            const OptionalText& idText, const OptionalText& typeValue) {
         constexpr bool idRequired = Element::idRule == v::IdRule::IdRequired;
-        std::string address = prefix + kind + "=" + addressType(typeText);
+        std::string address = prefix + kind + "=" + addressType(typeValue);
         if (idText.set || idRequired) address += ":" + addressId(idText);
         id<Element>(at, address, idText);
-        type<Element>(at, address, typeText);
+        type<Element>(at, address, typeValue);
         return address;
     }
 
@@ -123,10 +123,10 @@ private:
     }
 
     template <class Element>
-    void type(const SourcePosition& at, const std::string& address, const OptionalText& typeText) {
+    void type(const SourcePosition& at, const std::string& address, const OptionalText& typeValue) {
         const std::string_view name = Element::typeAttribute;
-        if (!typeText.set) add(at, Element::name, address, name, std::string(name) + " missing");
-        else if (typeText.text.empty()) add(at, Element::name, address, name, std::string(name) + " empty");
+        if (!typeValue.set) add(at, Element::name, address, name, std::string(name) + " missing");
+        else if (typeValue.text.empty()) add(at, Element::name, address, name, std::string(name) + " empty");
     }
 
     void add(const SourcePosition& at, std::string_view element, const std::string& address, std::string_view attribute,
