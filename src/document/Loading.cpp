@@ -12,6 +12,7 @@
 #include "../platform/rwsf/ReadFile.h"
 #include "../platform/rwsf/TextEncoding.h"
 #include "Access.h"
+#include "MethodEnding.h"
 #include "ResultCodes.h"
 #include "ValidityWalk.h"
 
@@ -66,14 +67,14 @@ int judgeLoaded(VantrelXML& x, const Vantrel::SourceText& parsed) {
 // methods is followed by a validity walk over the document the object still
 // holds; its report replaces the text when that document is not valid.
 int failedParse(VantrelXML& x, Parsed outcome, const char* parseText, bool walkAfterParseError) {
-    std::string& error = VantrelXMLAccess::errorText(x);
     switch (outcome) {
-    case Parsed::ParseError:
-        error = parseText;
+    case Parsed::ParseError: {
+        const int result = vx::endWith(x, kParseError, parseText);
         if (walkAfterParseError) VantrelXMLAccess::walk(x);
-        return kParseError;
-    case Parsed::ToolkitError: error = vx::kToolkitErrorText; return kToolkitError;
-    default: error = vx::kParseUnexpectedText; return kUnexpected;
+        return result;
+    }
+    case Parsed::ToolkitError: return vx::endWith(x, kToolkitError, vx::kToolkitErrorText);
+    default: return vx::endWith(x, kUnexpected, vx::kParseUnexpectedText);
     }
 }
 
@@ -82,9 +83,8 @@ int failedParse(VantrelXML& x, Parsed outcome, const char* parseText, bool walkA
 int VantrelXML::iLoad_XML_File(std::string sDirectory, std::string sFileName) {
     const std::string path = vx::joinPath(sDirectory, sFileName);
     if (!vx::pathExists(path)) {
-        m_sLastError = vx::kFileNotExistText + path;
         m_document->notes.failed(vx::kFileNotExist, "the file does not exist");
-        return vx::kFileNotExist;
+        return vx::endWith(*this, vx::kFileNotExist, vx::kFileNotExistText, path);
     }
     Vantrel::SourceText parsed;
     const Parsed outcome = parseInto(
@@ -113,8 +113,7 @@ int VantrelXML::iLoad_XML_String(std::string sXML) {
 int VantrelXML::iIsValid_XML_File(std::string sDirectory, std::string sFileName) {
     const std::string path = vx::joinPath(sDirectory, sFileName);
     if (!vx::pathExists(path)) {
-        m_sLastError = vx::kTestedFileNotExistText + path;
-        return vx::kFileNotExist;
+        return vx::endWith(*this, vx::kFileNotExist, vx::kTestedFileNotExistText, path);
     }
     // The tested document replaces the object's own; the loaded flag stays.
     Vantrel::SourceText parsed;
@@ -134,5 +133,7 @@ int VantrelXML::iIsValid_XML_String(const std::string& sXML) {
         parsed, m_document->notes);
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, false);
     m_document->notes.tested();
-    return vx::validityWalk(tested, m_sLastError);
+    std::string report;
+    const int verdict = vx::validityWalk(tested, report);
+    return vx::endWith(*this, verdict, std::move(report));
 }
