@@ -152,7 +152,6 @@ public:
     using Element = ElementType;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getTypeOfGroup() const { return node().type.text; }
-    bool isTypeOfGroupSet() const { return node().type.set; }
     void setTypeOfGroup(const std::string& type) { node().type.assign(type), node().present = true; }
     ParameterVector& getParameterVector() const { return node().parameters.texts(); }
     const EntryList& getEntryList() const { return node().parameters; }
@@ -175,10 +174,8 @@ public:
     using Element = ElementType;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
-    bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
     const std::string& getTypeOfGroup() const { return node().type.text; }
-    bool isTypeOfGroupSet() const { return node().type.set; }
     void setTypeOfGroup(const std::string& type) { node().type.assign(type); }
     ParameterVector& getParameterVector() const { return node().parameters.texts(); }
     const EntryList& getEntryList() const { return node().parameters; }
@@ -241,10 +238,8 @@ public:
     using Element = vocabulary::Component;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
-    bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
     const std::string& getTypeOfComponent() const { return node().type.text; }
-    bool isTypeOfComponentSet() const { return node().type.set; }
     void setTypeOfComponent(const std::string& type) { node().type.assign(type); }
     std::vector<ComponentGroup>& getComponentGroupVector() const {
         node().knownValidGroups = 0;  // the caller may change the list
@@ -310,10 +305,8 @@ public:
     using Element = vocabulary::Control;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
-    bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
     const std::string& getTypeOfControl() const { return node().type.text; }
-    bool isTypeOfControlSet() const { return node().type.set; }
     void setTypeOfControl(const std::string& type) { node().type.assign(type); }
     std::vector<ControlGroup>& getControlGroupVector() const {
         node().knownValidGroups = 0;  // the caller may change the list
@@ -360,10 +353,8 @@ public:
     using Element = vocabulary::ResultGroup;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
-    bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
     const std::string& getTypeOfGroup() const { return node().type.text; }
-    bool isTypeOfGroupSet() const { return node().type.set; }
     void setTypeOfGroup(const std::string& type) { node().type.assign(type); }
     bool isResultGroupSequenceTypeSet() const { return node().sequence.has_value(); }
     // An absent record reads as a new, unattached one.
@@ -390,10 +381,8 @@ public:
     using Element = vocabulary::Result;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
-    bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
     const std::string& getTypeOfResult() const { return node().type.text; }
-    bool isTypeOfResultSet() const { return node().type.set; }
     void setTypeOfResult(const std::string& type) { node().type.assign(type); }
     bool isResultSequenceTypeSet() const { return node().sequence.has_value(); }
     ResultSequenceType getResultSequenceType() const {
@@ -445,7 +434,6 @@ public:
     using Element = vocabulary::SystemStructure;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
-    bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
     ParameterVector& getParameterVector() const { return node().parameters.texts(); }
     const EntryList& getEntryList() const { return node().parameters; }
@@ -500,7 +488,6 @@ public:
     void setProgramInformation(const ProgramInformation& holder) { node().programInformation = holder; }
     SystemInformation getSystemInformation() const { return node().systemInformation; }
     void setSystemInformation(const SystemInformation& holder) { node().systemInformation = holder; }
-    const RootAttributes& getKeptAttributes() const { return node().keptAttributes; }
     std::vector<SystemStructure>& getSystemStructureVector() const {
         node().knownValidStructures = 0;  // the caller may change the list or a structure in it
         return node().structures;
@@ -519,7 +506,7 @@ public:
     // new tree first, so on failure this record keeps its old tree.
     // Throws rwsf::XmlParseException for text that is not well-formed and
     // rwsf::Exception for well-formed text the model cannot hold.
-    void unmarshal(const std::string& text, const rwsf::XmlName& name);
+    void unmarshal(const std::string& text);
     // The same for a text the records may keep: loaded entries view it.
     void unmarshal(const SourceText& text);
     // The document as XML text, UTF-8, indented.

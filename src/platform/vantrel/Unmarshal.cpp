@@ -600,7 +600,7 @@ SystemTool readGeneralForm(std::string_view original) {
     return tool;
 }
 
-void SystemTool::unmarshal(const std::string& text, const rwsf::XmlName&) {
+void SystemTool::unmarshal(const std::string& text) {
     unmarshal(std::make_shared<const LoadedText>(text));
 }
 
