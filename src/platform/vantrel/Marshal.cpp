@@ -8,6 +8,17 @@
 //
 // The text goes out in pieces of about a megabyte, so that a save can hand
 // each to the file while the next is made, and never holds the whole text.
+// Element and attribute names come from the model's table (Vocabulary.h).
+//
+// The file, in order:
+//   1. TextLength, an output that only counts (to reserve a text at its
+//      length), and attribute values for both outputs.
+//   2. DocumentWriter: start and end tags, attributes, entries, comments and
+//      processing instructions, the hand-over of full pieces.
+//   3. One writer per element of the model: openElement (name, Id, type
+//      text), groups, document-level holders, the three blocks, a structure.
+//   4. The root with its kept attributes (writeDocument).
+//   5. SystemTool::marshal: into one text, or piece by piece to a sink.
 #include <string_view>
 #include <type_traits>
 

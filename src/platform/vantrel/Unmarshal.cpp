@@ -5,7 +5,22 @@
 // against the model (namespace and local name, attributes, children) and
 // builds the records. The walk recurses only along the model's fixed depth:
 // an element the model does not know stops it at once, however deep the
-// input goes.
+// input goes. Element and attribute names come from the model's table
+// (Vocabulary.h).
+//
+// The file, in order:
+//   1. Parse options, the leniency for entries, comments and processing
+//      instructions as the records keep them.
+//   2. class Loader: errors with line and column, namespace scopes and the
+//      resolution of prefixes, references, the checks every structural
+//      element shares (attributes, text, children given twice), and
+//      comments waiting for the record that follows them.
+//   3. Loader's element readers: attributes, one entry (appendEntry), a
+//      group, a document-level holder, the system, control and result
+//      blocks, a structure, the root (load).
+//   4. The top level of a document (documentElement) and readGeneralForm.
+//   5. SystemTool::unmarshal: the quick plain-form reader first, this one
+//      when it gives up.
 #include <pugixml.hpp>
 
 #include <cstring>
@@ -600,9 +615,7 @@ SystemTool readGeneralForm(std::string_view original) {
     return tool;
 }
 
-void SystemTool::unmarshal(const std::string& text) {
-    unmarshal(std::make_shared<const LoadedText>(text));
-}
+void SystemTool::unmarshal(const std::string& text) { unmarshal(std::make_shared<const LoadedText>(text)); }
 
 void SystemTool::unmarshal(const SourceText& text) {
 #ifndef VANTRELXML_GENERAL_LOADER_ONLY

@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The validity test of every record: each record conforms to its row of the
-// document model and every record inside it is valid.
+// document model (Vocabulary.h: its Id rule and type text) and every record
+// inside it is valid.
+//
+// The file, in order:
+//   1. The attribute rules of a row (idValid, typeValid) and the walks over
+//      a list, from the first record not yet known valid.
+//   2. The groups (typed, with an Id) and the records of one list.
+//   3. Components, the system block, controls, results and result groups.
+//   4. A structure and the root.
 #include <algorithm>
 
 #include "IntegerText.h"
