@@ -90,7 +90,7 @@ int VantrelXML::iLoad_XML_File(std::string sDirectory, std::string sFileName) {
     const Parsed outcome = parseInto(
         m_document->root,
         [&] {
-            vx::FileBytes text = rwsf::rwsfReadFile(path);
+            vx::FileBytes text = rwsf::readWholeFile(path);
             const std::size_t zero = rwsf::firstZeroCharacter(text.view());
             if (zero != std::string::npos) text.setSize(zero);
             return held(std::move(text));
@@ -118,7 +118,7 @@ int VantrelXML::iIsValid_XML_File(std::string sDirectory, std::string sFileName)
     // The tested document replaces the object's own; the loaded flag stays.
     Vantrel::SourceText parsed;
     const Parsed outcome = parseInto(
-        m_document->root, [&] { return held(rwsf::rwsfReadFile(path)); }, parsed, m_document->notes);
+        m_document->root, [&] { return held(rwsf::readWholeFile(path)); }, parsed, m_document->notes);
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, false);
     return judgeLoaded(*this, parsed);
 }
