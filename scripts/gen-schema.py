@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Write schema/Vantrel.xsd, the XML Schema of the tool set-up document.
 
-The model is read from src/platform/vantrel/Vocabulary.def, the one table of
+The model is read from src/model/Vocabulary.def, the one table of
 the document's elements from which the library's records, loaders and writer
 take their names and rules as well; the schema file is generated from it and
 never edited by hand.
@@ -46,7 +46,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The one table of the document model, which the C++ records, loaders and
 # writer are built from as well.
-VOCABULARY = os.path.join(HERE, os.pardir, "src", "platform", "vantrel", "Vocabulary.def")
+VOCABULARY = os.path.join(HERE, os.pardir, "src", "model", "Vocabulary.def")
 
 XML_NAMESPACE = "http://www.w3.org/XML/1998/namespace"
 # The library reports this as its schema version text; keep the two in step.

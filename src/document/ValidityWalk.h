@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../platform/vantrel/Records.h"
+#include "../model/Records.h"
 
 namespace vx {
 

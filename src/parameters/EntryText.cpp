@@ -3,11 +3,11 @@
 
 #include "VantrelXML.h"
 
+#include "../model/Vocabulary.h"
 #include "../platform/rwsf/RepeatedNames.h"
 #include "../platform/rwsf/XmlChars.h"
 #include "../platform/rwsf/XmlStringWriter.h"
 #include "../platform/rwsf/XmlUtils.h"
-#include "../platform/vantrel/Vocabulary.h"
 
 namespace vx {
 

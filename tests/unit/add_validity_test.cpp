@@ -10,7 +10,7 @@
 
 #include "document/Access.h"
 #include "document/ResultCodes.h"
-#include "platform/vantrel/Records.h"
+#include "model/Records.h"
 
 namespace {
 

@@ -82,7 +82,7 @@ TEST(SchemaAgreement, SavedRootAttributesStayAndPassTheSchema) {
 }
 
 // The schema is the generator's output from the model's one table
-// (src/platform/vantrel/Vocabulary.def), which the loaders and the writer are
+// (src/model/Vocabulary.def), which the loaders and the writer are
 // built from: a change of the table that was not carried into schema/ fails
 // here, so the fixtures above are always judged by the table's own schema.
 TEST(SchemaAgreement, TheSchemaIsWhatTheGeneratorWritesFromTheModelTable) {

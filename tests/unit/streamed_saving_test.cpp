@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vantrel/Records.h"
+#include "model/Records.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "../rwsf/XmlEscape.h"
+#include "../platform/rwsf/XmlEscape.h"
 #include "Records.h"
 #include "Vocabulary.h"
 

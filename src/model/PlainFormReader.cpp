@@ -8,11 +8,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "../rwsf/DocumentEncoding.h"
-#include "../rwsf/Exception.h"
-#include "../rwsf/XmlChars.h"
-#include "../rwsf/XmlEscape.h"
-#include "../rwsf/XmlReferences.h"
+#include "../platform/rwsf/DocumentEncoding.h"
+#include "../platform/rwsf/Exception.h"
+#include "../platform/rwsf/XmlChars.h"
+#include "../platform/rwsf/XmlEscape.h"
+#include "../platform/rwsf/XmlReferences.h"
 #include "StoredEntry.h"
 
 namespace Vantrel {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "../os/FileBytes.h"
+#include "../platform/os/FileBytes.h"
 
 namespace Vantrel {
 

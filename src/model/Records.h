@@ -22,8 +22,8 @@
 #include <utility>
 #include <vector>
 
-#include "../rwsf/XmlBindingHandle.h"
-#include "../rwsf/XmlName.h"
+#include "../platform/rwsf/XmlBindingHandle.h"
+#include "../platform/rwsf/XmlName.h"
 #include "LoadedText.h"
 #include "SourcePosition.h"
 #include "Trivia.h"

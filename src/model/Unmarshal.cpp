@@ -30,14 +30,14 @@
 #include <utility>
 #include <vector>
 
-#include "../rwsf/Exception.h"
-#include "../rwsf/NamespaceBindings.h"
-#include "../rwsf/RepeatedNames.h"
-#include "../rwsf/TextEncoding.h"
-#include "../rwsf/WellFormedness.h"
-#include "../rwsf/XmlChars.h"
-#include "../rwsf/XmlEscape.h"
-#include "../rwsf/XmlReferences.h"
+#include "../platform/rwsf/Exception.h"
+#include "../platform/rwsf/NamespaceBindings.h"
+#include "../platform/rwsf/RepeatedNames.h"
+#include "../platform/rwsf/TextEncoding.h"
+#include "../platform/rwsf/WellFormedness.h"
+#include "../platform/rwsf/XmlChars.h"
+#include "../platform/rwsf/XmlEscape.h"
+#include "../platform/rwsf/XmlReferences.h"
 #include "GeneralFormReader.h"
 #include "PlainFormReader.h"
 #include "Records.h"
