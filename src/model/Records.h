@@ -10,8 +10,8 @@
 // whether the element was present in the loaded document; a missing part
 // reads as empty, is not valid, and becomes present when something is set on
 // it.
-#ifndef VANTRELXML_VANTREL_RECORDS_H
-#define VANTRELXML_VANTREL_RECORDS_H
+#ifndef VANTRELXML_MODEL_RECORDS_H
+#define VANTRELXML_MODEL_RECORDS_H
 
 #include <cstdint>
 #include <functional>

@@ -6,8 +6,8 @@
 //
 // Every name is a constexpr std::string_view, so a byte scanner compares it
 // with its length known and a writer appends it without measuring it.
-#ifndef VANTRELXML_VANTREL_VOCABULARY_H
-#define VANTRELXML_VANTREL_VOCABULARY_H
+#ifndef VANTRELXML_MODEL_VOCABULARY_H
+#define VANTRELXML_MODEL_VOCABULARY_H
 
 #include <cstddef>
 #include <string_view>
