@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Check.h"
+#include "model/GeneralFormReader.h"
 #include "platform/rwsf/Exception.h"
-#include "platform/vantrel/GeneralFormReader.h"
 
 namespace fuzzing {
 

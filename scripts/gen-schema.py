@@ -2,15 +2,17 @@
 # SPDX-License-Identifier: MIT
 """Write schema/Vantrel.xsd, the XML Schema of the tool set-up document.
 
-The model below is the one table of docs/format.md in data form; the schema
-file is generated from it and never edited by hand.
+The model is read from src/model/Vocabulary.def, the one table of
+the document's elements from which the library's records, loaders and writer
+take their names and rules as well; the schema file is generated from it and
+never edited by hand.
 
     scripts/gen-schema.py            write schema/Vantrel.xsd
     scripts/gen-schema.py OUT        write OUT instead ("-" for stdout)
     scripts/gen-schema.py --check    exit 1 if schema/Vantrel.xsd is stale
 
 Only the standard library is used, and the output depends on nothing but this
-file, so the generated schema is byte for byte reproducible.
+file and the table, so the generated schema is byte for byte reproducible.
 
 Order of children
 -----------------
@@ -38,15 +40,54 @@ states with R empty are written in place (S* or S+). That keeps the file at
 """
 
 import os
+import re
 import sys
 
-NAMESPACE = "http://vantrel.org/Vantrel"
-PREFIX = "Vantrel"
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The one table of the document model, which the C++ records, loaders and
+# writer are built from as well.
+VOCABULARY = os.path.join(HERE, os.pardir, "src", "model", "Vocabulary.def")
+
 XML_NAMESPACE = "http://www.w3.org/XML/1998/namespace"
 # The library reports this as its schema version text; keep the two in step.
 SCHEMA_VERSION = "xxx"
 
 UNBOUNDED = None
+
+ROW = re.compile(r"^(VANTREL_[A-Z_]+)\((.*)\)\s*$")
+
+
+def read_vocabulary(path=VOCABULARY):
+    """The rows of Vocabulary.def: the namespace, the Id attribute, and
+    per element (in the file's order) its Id rule, type attribute and
+    children as (child, occurs, code)."""
+    namespace = prefix = id_attribute = None
+    elements = []
+    children = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            m = ROW.match(line.strip())
+            if not m or line.startswith("#"):
+                continue
+            kind = m.group(1)
+            args = [a.strip() for a in m.group(2).split(",")]
+            text = [a[1:-1] if a.startswith('"') else a for a in args]
+            if kind == "VANTREL_NAMESPACE":
+                namespace, prefix = text
+            elif kind == "VANTREL_ID_ATTRIBUTE":
+                (id_attribute,) = text
+            elif kind == "VANTREL_ELEMENT":
+                elements.append(tuple(text))
+                children[text[0]] = []
+            elif kind == "VANTREL_CHILD":
+                parent, child, occurs, code = text
+                children[parent].append((child, occurs, code))
+    if not (namespace and prefix and id_attribute and elements):
+        raise SystemExit("gen-schema: %s holds no complete model" % path)
+    return namespace, prefix, id_attribute, elements, children
+
+
+NAMESPACE, PREFIX, ID_ATTRIBUTE, ELEMENTS, CHILDREN = read_vocabulary()
 
 # Attribute kinds.
 ID = "xs:integer"
@@ -57,51 +98,45 @@ def attr(name, type_, required=True):
     return (name, type_, required)
 
 
-# Content kinds:
-#   ("list", child)                       child*
-#   ("optional-sequence", child)          an optional sequence record holding child+
-#   ("any-order", [children])             the children in any order, any number
-#   ("interleave", [(single, code)], repeat, repeat_min)
-#                                         each single exactly once and repeat
-#                                         repeat_min..n times, in any order
-#   ("parameter",)                        text only, any unqualified attributes
-MODEL = [
-    ("SystemTool", [], ("interleave",
-                        [("SystemToolGroup", "T"), ("GlobalParameter", "G"),
-                         ("ProgramInformation", "P"), ("SystemInformation", "I")],
-                        "SystemStructure", 1)),
-    ("SystemToolGroup", [attr("TypeOfGroup", TYPE_TEXT)], ("list", "Parameter")),
-    ("GlobalParameter", [], ("list", "GlobalParameterGroup")),
-    ("ProgramInformation", [], ("list", "ProgramInformationGroup")),
-    ("SystemInformation", [], ("list", "SystemInformationGroup")),
-    ("GlobalParameterGroup", [attr("Id", ID), attr("TypeOfGroup", TYPE_TEXT)],
-     ("list", "Parameter")),
-    ("ProgramInformationGroup", [attr("Id", ID), attr("TypeOfGroup", TYPE_TEXT)],
-     ("list", "Parameter")),
-    ("SystemInformationGroup", [attr("Id", ID), attr("TypeOfGroup", TYPE_TEXT)],
-     ("list", "Parameter")),
-    ("SystemStructure", [attr("Id", ID)], ("interleave",
-                                           [("SystemBlock", "B"), ("ControlBlock", "C"),
-                                            ("ResultBlock", "R")],
-                                           "Parameter", 0)),
-    ("SystemBlock", [], ("any-order", ["SystemGroup", "Component"])),
-    ("SystemGroup", [attr("Id", ID), attr("TypeOfGroup", TYPE_TEXT)], ("list", "Parameter")),
-    ("Component", [attr("Id", ID), attr("TypeOfComponent", TYPE_TEXT)],
-     ("list", "ComponentGroup")),
-    ("ComponentGroup", [attr("Id", ID, required=False), attr("TypeOfGroup", TYPE_TEXT)],
-     ("list", "Parameter")),
-    ("ControlBlock", [], ("list", "Control")),
-    ("Control", [attr("Id", ID), attr("TypeOfControl", TYPE_TEXT)], ("list", "ControlGroup")),
-    ("ControlGroup", [attr("TypeOfGroup", TYPE_TEXT)], ("list", "Parameter")),
-    ("ResultBlock", [], ("optional-sequence", "Result")),
-    ("Result", [attr("Id", ID), attr("TypeOfResult", TYPE_TEXT)],
-     ("optional-sequence", "ResultGroup")),
-    ("ResultGroup", [attr("Id", ID), attr("TypeOfGroup", TYPE_TEXT)],
-     ("optional-sequence", "Parameter")),
-    ("Parameter", [], ("parameter",)),
-]
+def content_of(name, children):
+    """The content kind of an element from its children:
+      ("list", child)                       child*
+      ("optional-sequence", child)          an optional sequence record holding child+
+      ("any-order", [children])             the children in any order, any number
+      ("interleave", [(single, code)], repeat, repeat_min)
+                                            each single exactly once and repeat
+                                            repeat_min..n times, in any order
+      ("parameter",)                        text only, any unqualified attributes"""
+    if not children:
+        return ("parameter",)
+    singles = [(c, code) for c, occurs, code in children if occurs == "One"]
+    repeats = [(c, occurs) for c, occurs, _ in children if occurs != "One"]
+    if singles:
+        if len(repeats) != 1:
+            raise SystemExit("gen-schema: %s: single parts need one repeated child" % name)
+        repeat, occurs = repeats[0]
+        return ("interleave", singles, repeat, 1 if occurs == "OneOrMore" else 0)
+    if len(repeats) == 1 and repeats[0][1] == "Sequence":
+        return ("optional-sequence", repeats[0][0])
+    if len(repeats) == 1:
+        return ("list", repeats[0][0])
+    return ("any-order", [c for c, _ in repeats])
 
-ROOT = "SystemTool"
+
+def model():
+    rows = []
+    for name, id_rule, type_attribute in ELEMENTS:
+        attributes = []
+        if id_rule != "NoId":
+            attributes.append(attr(ID_ATTRIBUTE, ID, required=id_rule == "IdRequired"))
+        if type_attribute:
+            attributes.append(attr(type_attribute, TYPE_TEXT))
+        rows.append((name, attributes, content_of(name, CHILDREN[name])))
+    return rows
+
+
+MODEL = model()
+ROOT = ELEMENTS[0][0]
 
 
 # ---------------------------------------------------------------------------
@@ -272,6 +307,22 @@ def describe(name, attributes, content):
     return head + body
 
 
+def code_legend():
+    """The lines that name the codes of the single parts, per owner; four
+    or more codes take two lines."""
+    owners = [(name, content[1]) for name, _, content in MODEL if content[0] == "interleave"]
+    width = max(len(name) for name, _ in owners) + 2
+    lines = []
+    for name, singles in owners:
+        items = ["%s %s" % (code, single) for single, code in singles]
+        rows = [items[:2], items[2:]] if len(items) > 3 else [items]
+        for i, row in enumerate(rows):
+            head = ("%s:" % name).ljust(width) if i == 0 else " " * width
+            tail = "," if i + 1 < len(rows) else ""
+            lines.append("    " + head + ", ".join(row) + tail)
+    return lines
+
+
 def build():
     w = Writer()
     w.line('<?xml version="1.0" encoding="UTF-8"?>')
@@ -284,9 +335,8 @@ def build():
     w.line("  groups, one per state of reading: <Owner>.Rest-<codes> means the singles")
     w.line("  with these codes are still to come; a trailing .Need-<name> means no")
     w.line("  <name> has been read yet and at least one must follow.")
-    w.line("    SystemTool:      T SystemToolGroup, G GlobalParameter,")
-    w.line("                     P ProgramInformation, I SystemInformation")
-    w.line("    SystemStructure: B SystemBlock, C ControlBlock, R ResultBlock")
+    for line in code_legend():
+        w.line(line)
     w.line("-->")
     pad = " " * len("<xs:schema ")
     w.line('<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"')

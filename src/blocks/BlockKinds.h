@@ -39,10 +39,8 @@ struct BlockKindEndings {
     static constexpr Deletion deletion = Deletion::FirstMatch;
 };
 
-struct ControlKind : BlockKindEndings {
+struct ControlKind : BlockKindEndings, HeldList<Vantrel::ControlBlock> {
     using Address = StructureAddress;
-    using Holder = Vantrel::ControlBlock;
-    using Record = Vantrel::Control;
     static constexpr IdRule idRule = IdRule::Exact;
     static constexpr IndexSearch indexSearch = IndexSearch::EveryStructureWithId;
 
@@ -52,9 +50,6 @@ struct ControlKind : BlockKindEndings {
         return structure ? holderIn(*structure) : std::nullopt;
     }
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
-    static std::vector<Record>& list(const Holder& h) { return h.getControlVector(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setControlVector(l); }
-    static void append(Holder& h, const Record& r) { h.appendControl(r); }
     static Record newRecord(const std::string& type, int id) {
         Record control;
         control.setTypeOfControl(type);
@@ -94,10 +89,8 @@ struct ControlGroupKind : BlockKindEndings {
     }
 };
 
-struct ResultKind : BlockKindEndings {
+struct ResultKind : BlockKindEndings, HeldList<Vantrel::ResultBlockSequenceType> {
     using Address = StructureAddress;
-    using Holder = Vantrel::ResultBlockSequenceType;
-    using Record = Vantrel::Result;
     static constexpr IdRule idRule = IdRule::Exact;
     static constexpr IndexSearch indexSearch = IndexSearch::EveryStructureWithId;
 
@@ -112,14 +105,11 @@ struct ResultKind : BlockKindEndings {
         Vantrel::ResultBlock block = structure->getResultBlock();
         if (!block.isResultBlockSequenceTypeSet()) {
             Holder created;
-            created.setResultVector({});
+            created.setItems({});
             block.setResultBlockSequenceType(created);
         }
         return block.getResultBlockSequenceType();
     }
-    static std::vector<Record>& list(const Holder& h) { return h.getResultVector(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setResultVector(l); }
-    static void append(Holder& h, const Record& r) { h.appendResult(r); }
     static Record newRecord(const std::string& type, int id) {
         Record result;
         result.setTypeOfResult(type);
@@ -128,10 +118,8 @@ struct ResultKind : BlockKindEndings {
     }
 };
 
-struct ResultGroupKind : BlockKindEndings {
+struct ResultGroupKind : BlockKindEndings, HeldList<Vantrel::ResultSequenceType> {
     using Address = ElementAddress;
-    using Holder = Vantrel::ResultSequenceType;
-    using Record = Vantrel::ResultGroup;
     static constexpr IdRule idRule = IdRule::Exact;
     static constexpr IndexSearch indexSearch = IndexSearch::FirstHolder;
 
@@ -144,14 +132,11 @@ struct ResultGroupKind : BlockKindEndings {
         if (!result) return std::nullopt;
         if (!result->isResultSequenceTypeSet()) {
             Holder created;
-            created.setResultGroupVector({});
+            created.setItems({});
             result->setResultSequenceType(created);
         }
         return result->getResultSequenceType();
     }
-    static std::vector<Record>& list(const Holder& h) { return h.getResultGroupVector(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setResultGroupVector(l); }
-    static void append(Holder& h, const Record& r) { h.appendResultGroup(r); }
     static Record newRecord(const std::string& type, int id) {
         Vantrel::ResultGroupSequenceType entries;
         entries.setParameterVector({});

@@ -162,7 +162,7 @@ int forEachTableGroup(VantrelXML& x, int structureId, const std::string& resultT
     const std::optional<Vantrel::ResultSequenceType> sequence =
         vx::findResultGroupSequence(x, structureId, resultType, resultId);
     if (!sequence) return endWith(x, vx::kNoElement);
-    const std::vector<Vantrel::ResultGroup>& groups = sequence->getResultGroupVector();
+    const std::vector<Vantrel::ResultGroup>& groups = sequence->getItems();
     int result = vx::kNoElement;
     const GroupCounts counts = countTableGroups(groups);
     for (const Vantrel::ResultGroup& group : groups) {

@@ -4,7 +4,7 @@
 #ifndef VANTRELXML_DOCUMENT_ACCESS_H
 #define VANTRELXML_DOCUMENT_ACCESS_H
 
-#include "../platform/vantrel/Records.h"
+#include "../model/Records.h"
 #include "LoadNotes.h"
 #include "VantrelXML.h"
 

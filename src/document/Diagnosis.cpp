@@ -3,9 +3,9 @@
 // document that the class's methods do not give.
 #include "VantrelXMLDiagnosis.h"
 
+#include "../model/ValidityFaults.h"
 #include "../parameters/EntryText.h"
 #include "../platform/rwsf/Exception.h"
-#include "../platform/vantrel/ValidityFaults.h"
 #include "Access.h"
 #include "IdText.h"
 #include "ResultCodes.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "../platform/vantrel/Records.h"
-#include "../platform/vantrel/TextPlaces.h"
+#include "../model/Records.h"
+#include "../model/TextPlaces.h"
 
 namespace vx {
 

@@ -13,6 +13,7 @@
 #include "../platform/rwsf/ReadFile.h"
 #include "../platform/rwsf/TextEncoding.h"
 #include "Access.h"
+#include "MethodEnding.h"
 #include "ResultCodes.h"
 #include "ValidityWalk.h"
 
@@ -67,14 +68,14 @@ int judgeLoaded(VantrelXML& x, const Vantrel::SourceText& parsed) {
 // methods is followed by a validity walk over the document the object still
 // holds; its report replaces the text when that document is not valid.
 int failedParse(VantrelXML& x, Parsed outcome, const char* parseText, bool walkAfterParseError) {
-    std::string& error = VantrelXMLAccess::errorText(x);
     switch (outcome) {
-    case Parsed::ParseError:
-        error = parseText;
+    case Parsed::ParseError: {
+        const int result = vx::endWith(x, kParseError, parseText);
         if (walkAfterParseError) VantrelXMLAccess::walk(x);
-        return kParseError;
-    case Parsed::ToolkitError: error = vx::kToolkitErrorText; return kToolkitError;
-    default: error = vx::kParseUnexpectedText; return kUnexpected;
+        return result;
+    }
+    case Parsed::ToolkitError: return vx::endWith(x, kToolkitError, vx::kToolkitErrorText);
+    default: return vx::endWith(x, kUnexpected, vx::kParseUnexpectedText);
     }
 }
 
@@ -83,15 +84,14 @@ int failedParse(VantrelXML& x, Parsed outcome, const char* parseText, bool walkA
 int VantrelXML::iLoad_XML_File(std::string sDirectory, std::string sFileName) {
     const std::string path = vx::joinPath(sDirectory, sFileName);
     if (!vx::pathExists(path)) {
-        m_sLastError = vx::kFileNotExistText + path;
         m_document->notes.failed(vx::kFileNotExist, "the file does not exist");
-        return vx::kFileNotExist;
+        return vx::endWith(*this, vx::kFileNotExist, vx::kFileNotExistText, path);
     }
     Vantrel::SourceText parsed;
     const Parsed outcome = parseInto(
         m_document->root,
         [&] {
-            vx::FileBytes text = rwsf::rwsfReadFile(path);
+            vx::FileBytes text = rwsf::readWholeFile(path);
             const std::size_t zero = rwsf::firstZeroCharacter(text.view());
             if (zero != std::string::npos) text.setSize(zero);
             rwsf::latin1ToUtf8InPlace(text);  // a Latin-1 file then needs no second copy
@@ -115,15 +115,14 @@ int VantrelXML::iLoad_XML_String(std::string sXML) {
 int VantrelXML::iIsValid_XML_File(std::string sDirectory, std::string sFileName) {
     const std::string path = vx::joinPath(sDirectory, sFileName);
     if (!vx::pathExists(path)) {
-        m_sLastError = vx::kTestedFileNotExistText + path;
-        return vx::kFileNotExist;
+        return vx::endWith(*this, vx::kFileNotExist, vx::kTestedFileNotExistText, path);
     }
     // The tested document replaces the object's own; the loaded flag stays.
     Vantrel::SourceText parsed;
     const Parsed outcome = parseInto(
         m_document->root,
         [&] {
-            vx::FileBytes text = rwsf::rwsfReadFile(path);
+            vx::FileBytes text = rwsf::readWholeFile(path);
             rwsf::latin1ToUtf8InPlace(text);
             return held(std::move(text));
         },
@@ -142,5 +141,7 @@ int VantrelXML::iIsValid_XML_String(const std::string& sXML) {
         parsed, m_document->notes);
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, false);
     m_document->notes.tested();
-    return vx::validityWalk(tested, m_sLastError);
+    std::string report;
+    const int verdict = vx::validityWalk(tested, report);
+    return vx::endWith(*this, verdict, std::move(report));
 }

@@ -5,6 +5,7 @@
 #define VANTRELXML_DOCUMENT_METHODENDING_H
 
 #include <string>
+#include <utility>
 
 #include "../platform/rwsf/XmlChars.h"
 #include "Access.h"
@@ -31,6 +32,13 @@ inline int endWith(VantrelXML& x, int result, const char* text = kNoElementText)
 // The same for a text that names a path: the fixed text, then the path.
 inline int endWith(VantrelXML& x, int result, const char* text, const std::string& path) {
     if (result < 0) VantrelXMLAccess::errorText(x) = text + path;
+    return result;
+}
+
+// The same for a text made for the failure (the validity walk's report),
+// moved in.
+inline int endWith(VantrelXML& x, int result, std::string&& text) {
+    if (result < 0) VantrelXMLAccess::errorText(x) = std::move(text);
     return result;
 }
 

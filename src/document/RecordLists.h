@@ -6,32 +6,39 @@
 
 #include <cstddef>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "../platform/vantrel/Records.h"
+#include "../model/Records.h"
 #include "IdText.h"
 #include "ResultCodes.h"
 
 namespace vx {
 
-// The type text of each kind of record.
-inline const std::string& typeText(const Vantrel::SystemGroup& r) { return r.getTypeOfGroup(); }
-inline const std::string& typeText(const Vantrel::ComponentGroup& r) { return r.getTypeOfGroup(); }
-inline const std::string& typeText(const Vantrel::GlobalParameterGroup& r) { return r.getTypeOfGroup(); }
-inline const std::string& typeText(const Vantrel::ProgramInformationGroup& r) { return r.getTypeOfGroup(); }
-inline const std::string& typeText(const Vantrel::SystemInformationGroup& r) { return r.getTypeOfGroup(); }
-inline const std::string& typeText(const Vantrel::ControlGroup& r) { return r.getTypeOfGroup(); }
-inline const std::string& typeText(const Vantrel::ResultGroup& r) { return r.getTypeOfGroup(); }
-inline const std::string& typeText(const Vantrel::Component& r) { return r.getTypeOfComponent(); }
-inline const std::string& typeText(const Vantrel::Control& r) { return r.getTypeOfControl(); }
-inline const std::string& typeText(const Vantrel::Result& r) { return r.getTypeOfResult(); }
+// The type text of a record: its TypeOfGroup, TypeOfComponent,
+// TypeOfControl or TypeOfResult, as its element has one.
+template <class Record>
+const std::string& typeText(const Record& r) {
+    static_assert(!Record::Element::typeAttribute.empty(), "the record has no type text");
+    return r.node().type.text;
+}
 
 constexpr std::ptrdiff_t kNone = -1;
 
-// Whether a kind of record carries an Id: control groups do not.
+// The list access of a kind whose holder is a record of one list
+// (Vantrel::ListRecord: the document-level holders, the control block and
+// the result block's sequence records), for ElementList.
+template <class HolderType>
+struct HeldList {
+    using Holder = HolderType;
+    using Record = typename HolderType::Item;
+    static std::vector<Record>& list(const Holder& h) { return h.getItems(); }
+    static void setList(Holder& h, const std::vector<Record>& l) { h.setItems(l); }
+    static void append(Holder& h, const Record& r) { h.append(r); }
+};
+
+// Whether a kind of record carries an Id (control groups do not).
 template <class Record>
-constexpr bool kHasId = !std::is_same_v<Record, Vantrel::ControlGroup>;
+constexpr bool kHasId = Record::Element::idRule != Vantrel::vocabulary::IdRule::NoId;
 
 // Whether a record has that exact type text and (where it carries one) an
 // Id that matches `id` under `rule`.

@@ -58,7 +58,11 @@ int validityWalk(const Vantrel::SystemTool& root, std::string& report) {
 
 }  // namespace vx
 
-int VantrelXML::isvalid() { return vx::validityWalk(m_document->root, m_sLastError); }
+int VantrelXML::isvalid() {
+    std::string report;
+    const int verdict = vx::validityWalk(m_document->root, report);
+    return vx::endWith(*this, verdict, std::move(report));
+}
 
 int VantrelXML::isValid() {
     if (!vx::isLoaded(*this)) return vx::kNotLoaded;

@@ -4,13 +4,14 @@
 
 #include <string>
 
-#include "../platform/vantrel/Records.h"
+#include "../model/Records.h"
 
 namespace vx {
 
 // Asks the records of `root` whether they are valid. Returns 1, or -10000
-// after replacing `report` with a text that names the failing parts; a
-// valid root leaves `report` untouched.
+// after replacing `report` with a text that names the failing parts (the
+// caller ends with it as the error text); a valid root leaves `report`
+// untouched.
 int validityWalk(const Vantrel::SystemTool& root, std::string& report);
 
 }  // namespace vx

@@ -21,17 +21,16 @@ namespace vx {
 
 // What the three kinds share: one list in the root, groups with a type, an
 // Id and the default entry, an add that tests the holder.
-template <class HolderType, class GroupType>
-struct DocumentGroupKind {
+template <class HolderType>
+struct DocumentGroupKind : HeldList<HolderType> {
     struct Address {};
-    using Holder = HolderType;
-    using Record = GroupType;
+    using typename HeldList<HolderType>::Holder;
+    using typename HeldList<HolderType>::Record;
     static constexpr IndexResult indexResult = IndexResult::One;
     static constexpr IndexSearch indexSearch = IndexSearch::FirstHolder;
     static constexpr AddTest addTest = AddTest::Holder;
     static constexpr AddFailureText missingHolderText = AddFailureText::NoElement;  // never: the holder is there
 
-    static void append(Holder& h, const Record& r) { h.appendGroup(r); }
     static Record newRecord(const std::string& type, int id) { return newGroup<Record>(type, id); }
 
     // The entries of one group (GroupEntries), named by type and Id.
@@ -43,7 +42,7 @@ struct DocumentGroupKind {
     static constexpr EntryRecord entryRecord = EntryRecord::Always;
 };
 
-struct SystemInformationKind : DocumentGroupKind<Vantrel::SystemInformation, Vantrel::SystemInformationGroup> {
+struct SystemInformationKind : DocumentGroupKind<Vantrel::SystemInformation> {
     static constexpr IdRule idRule = IdRule::Exact;
     static constexpr AddFailureText invalidAfterAddText = AddFailureText::Unchanged;
     static constexpr Deletion deletion = Deletion::EveryMatch;
@@ -52,14 +51,12 @@ struct SystemInformationKind : DocumentGroupKind<Vantrel::SystemInformation, Van
         return VantrelXMLAccess::root(x).getSystemInformation();
     }
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
-    static std::vector<Record>& list(const Holder& h) { return h.getSystemInformationGroupVector(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setSystemInformationGroupVector(l); }
     static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
         return ElementList<SystemInformationKind>::find(x, {}, a.type, a.id);
     }
 };
 
-struct ProgramInformationKind : DocumentGroupKind<Vantrel::ProgramInformation, Vantrel::ProgramInformationGroup> {
+struct ProgramInformationKind : DocumentGroupKind<Vantrel::ProgramInformation> {
     static constexpr IdRule idRule = IdRule::Exact;
     static constexpr AddFailureText invalidAfterAddText = AddFailureText::Unchanged;
     static constexpr Deletion deletion = Deletion::EveryMatch;
@@ -68,8 +65,6 @@ struct ProgramInformationKind : DocumentGroupKind<Vantrel::ProgramInformation, V
         return VantrelXMLAccess::root(x).getProgramInformation();
     }
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
-    static std::vector<Record>& list(const Holder& h) { return h.getProgramInformationGroupVector(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setProgramInformationGroupVector(l); }
     static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
         return ElementList<ProgramInformationKind>::find(x, {}, a.type, a.id);
     }
@@ -77,7 +72,7 @@ struct ProgramInformationKind : DocumentGroupKind<Vantrel::ProgramInformation, V
 
 // Global parameter groups: Id 0 takes the first group of the type, and a
 // delete removes the first match only.
-struct GlobalParameterKind : DocumentGroupKind<Vantrel::GlobalParameter, Vantrel::GlobalParameterGroup> {
+struct GlobalParameterKind : DocumentGroupKind<Vantrel::GlobalParameter> {
     static constexpr IdRule idRule = IdRule::ZeroMatchesAny;
     static constexpr AddFailureText invalidAfterAddText = AddFailureText::NotValid;
     static constexpr Deletion deletion = Deletion::FirstMatch;
@@ -86,8 +81,6 @@ struct GlobalParameterKind : DocumentGroupKind<Vantrel::GlobalParameter, Vantrel
         return VantrelXMLAccess::root(x).getGlobalParameter();
     }
     static std::optional<Holder> holderForAdd(VantrelXML& x, const Address& a) { return holder(x, a); }
-    static std::vector<Record>& list(const Holder& h) { return h.getGlobalParameterGroupVector(); }
-    static void setList(Holder& h, const std::vector<Record>& l) { h.setGlobalParameterGroupVector(l); }
     static Record* entryGroup(VantrelXML& x, const GroupAddress& a) {
         return ElementList<GlobalParameterKind>::find(x, {}, a.type, a.id);
     }

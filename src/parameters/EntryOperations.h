@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/vantrel/Records.h"
+#include "../model/Records.h"
 #include "VantrelXML.h"
 
 namespace vx {

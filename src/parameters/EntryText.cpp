@@ -3,6 +3,7 @@
 
 #include "VantrelXML.h"
 
+#include "../model/Vocabulary.h"
 #include "../platform/rwsf/RepeatedNames.h"
 #include "../platform/rwsf/XmlChars.h"
 #include "../platform/rwsf/XmlStringWriter.h"
@@ -11,7 +12,8 @@
 namespace vx {
 
 const rwsf::XmlName& entryElementName() {
-    static const rwsf::XmlName name("Vantrel:Parameter");
+    namespace v = Vantrel::vocabulary;
+    static const rwsf::XmlName name(std::string(v::kPrefix) + ":" + std::string(v::Parameter::name));
     return name;
 }
 

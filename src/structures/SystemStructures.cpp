@@ -12,8 +12,9 @@ using vx::endWith;
 
 int VantrelXML::iNumberOf_SystemStructure() {
     if (!vx::isLoaded(*this)) return vx::kNotLoaded;
-    const int count = m_document->root.exists(
-        rwsf::XmlName("SystemStructure", rwsf::XmlNamespace("Vantrel", Vantrel::kNamespaceUri)));
+    const int count =
+        m_document->root.exists(rwsf::XmlName(std::string(Vantrel::vocabulary::SystemStructure::name),
+                                              rwsf::XmlNamespace(Vantrel::kNamespacePrefix, Vantrel::kNamespaceUri)));
     // A loaded document without any structure answers -10004, not 0.
     return endWith(*this, count > 0 ? count : vx::kNoElement);
 }

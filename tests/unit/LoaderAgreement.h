@@ -14,9 +14,9 @@
 
 #include "DocumentTranscript.h"
 #include "document/Access.h"
+#include "model/GeneralFormReader.h"
+#include "model/PlainFormReader.h"
 #include "platform/rwsf/Exception.h"
-#include "platform/vantrel/GeneralFormReader.h"
-#include "platform/vantrel/PlainFormReader.h"
 
 namespace testing_support {
 

@@ -10,7 +10,7 @@
 
 #include "document/Access.h"
 #include "document/ResultCodes.h"
-#include "platform/vantrel/Records.h"
+#include "model/Records.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ Fresh freshVerdicts(VantrelXML& x, int id) {
     std::string text;
     x.iGet_XML_String(text);
     Vantrel::SystemTool copy;
-    copy.unmarshal(text, Vantrel::SystemTool::DefaultElementName);
+    copy.unmarshal(text);
     Fresh fresh;
     fresh.document = copy.isValid();
     for (const Vantrel::SystemStructure& s : copy.getSystemStructureVector())

@@ -39,7 +39,7 @@ TEST_F(ControlGroups, IndexOutOfRangeFailsAndLeavesTheTypeAlone) {
         const char* controlType;
         int controlId;
         int index;
-    } cases[] = {{"PID", 1, 3}, {"PID", 1, -1}, {"PID", 1, 1000}, {"PID", 2, 0}};
+    } cases[] = {{"PID", 2, 0}};  // the indexes outside a list: ElementListContract
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.controlType) + "/" + std::to_string(c.controlId) + " #" + std::to_string(c.index));
         std::string type = "untouched";

@@ -11,7 +11,7 @@
 
 #include "TestSupport.h"
 #include "VantrelXML.h"
-#include "platform/vantrel/Trivia.h"
+#include "model/Trivia.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 // are members of that struct. Quirks beyond these have tests per family.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "TestSupport.h"
@@ -222,8 +223,9 @@ TYPED_TEST(ElementListContract, AddCountReadDeleteAgree) {
     EXPECT_EQ(TypeParam::count(x), before);
 }
 
-// Reading every index up to the count succeeds and the first index beyond
-// fails with -10004 and the element text, leaving the out-arguments alone.
+// Reading every index up to the count succeeds; every index outside fails
+// with -10004 and the element text, leaving the out-arguments alone: the
+// count itself, the ones after it, far beyond it, and below 0.
 TYPED_TEST(ElementListContract, IndexesRunFromZeroToBelowTheCount) {
     VantrelXML& x = this->x;
     TypeParam::add(x, this->fresh());  // every list then holds at least one element
@@ -233,7 +235,8 @@ TYPED_TEST(ElementListContract, IndexesRunFromZeroToBelowTheCount) {
         Element read{};
         EXPECT_EQ(TypeParam::get(x, i, read), this->readResult(i)) << "index " << i;
     }
-    for (int outside : {count, -1}) {
+    for (int outside : {count, count + 1, 1000, -1, INT_MIN, INT_MAX}) {
+        ASSERT_EQ(x.iLoad_XML_File("", "/no/such/directory/sentinel.xml"), -1000);  // another text to replace
         Element read{"untouched", -5};
         EXPECT_EQ(TypeParam::get(x, outside, read), kNoElement) << "index " << outside;
         EXPECT_EQ(x.sGetLastErrormsg(), kNoElementText);

@@ -11,7 +11,7 @@
 #include "TestSupport.h"
 #include "VantrelXML.h"
 #include "VantrelXMLDiagnosis.h"
-#include "platform/vantrel/TextPlaces.h"
+#include "model/TextPlaces.h"
 
 namespace {
 

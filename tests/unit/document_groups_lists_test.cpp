@@ -8,7 +8,6 @@
 // tests of their own.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,18 +199,6 @@ TEST_P(DocGroups, ListsInDocumentOrder) {
     EXPECT_EQ(groups().count(), 5);
     // the Empty group's Id text has leading blanks and reads as 12
     EXPECT_EQ(groups().listing(), kFixtureListing);
-}
-
-TEST_P(DocGroups, GetOutsideListFails) {
-    for (int index : {-1, 5, 6, INT_MIN, INT_MAX}) {
-        SCOPED_TRACE(index);
-        std::string type = "keep";
-        int id = 99;
-        EXPECT_EQ(groups().attributes(index, type, id), -10004);
-        EXPECT_EQ(x->sGetLastErrormsg(), kNoElementText);
-        EXPECT_EQ(type, "keep");
-        EXPECT_EQ(id, 99);
-    }
 }
 
 TEST_P(DocGroups, EmptyListHasNoGroups) {

@@ -80,3 +80,14 @@ TEST(SchemaAgreement, SavedRootAttributesStayAndPassTheSchema) {
         EXPECT_NE(saved.find(kept), std::string::npos) << kept << " in\n" << saved.substr(0, 400);
     EXPECT_TRUE(schemaAccepts(dir.file("saved.xml")));
 }
+
+// The schema is the generator's output from the model's one table
+// (src/model/Vocabulary.def), which the loaders and the writer are
+// built from: a change of the table that was not carried into schema/ fails
+// here, so the fixtures above are always judged by the table's own schema.
+TEST(SchemaAgreement, TheSchemaIsWhatTheGeneratorWritesFromTheModelTable) {
+    ASSERT_EQ(std::system("python3 --version >/dev/null 2>&1"), 0) << "python3 is needed";
+    const std::string command =
+        "python3 '" + std::string(VANTRELXML_SOURCE_DIR) + "/scripts/gen-schema.py' --check '" + kSchema + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vantrel/Records.h"
+#include "model/Records.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ Vantrel::SystemTool largeDocument() {
                 "</Vantrel:Parameter>";
     text += "</Vantrel:SystemStructure></Vantrel:SystemTool>";
     Vantrel::SystemTool tool;
-    tool.unmarshal(text, Vantrel::SystemTool::DefaultElementName);
+    tool.unmarshal(text);
     return tool;
 }
 

@@ -67,18 +67,15 @@ TEST_F(ComponentGroups, ReadsTypeAndIdByPosition) {
 }
 
 TEST_F(ComponentGroups, OutOfRangeLeavesOutArguments) {
+    // The read of type and Id outside a list: ElementListContract. The
+    // read of the type alone fails the same way.
     for (int index : {-1, 3}) {
         SCOPED_TRACE(index);
         leaveForeignErrorText(x);
         std::string type = "kept";
-        int id = 99;
-        EXPECT_EQ(x.iGetAttribute_ComponentGroup(1, "Valve", 3, index, type, id), kNoElement);
-        EXPECT_EQ(x.sGetLastErrormsg(), kNoElementText);
-        leaveForeignErrorText(x);
         EXPECT_EQ(x.iGetAttribute_ComponentGroup(1, "Valve", 3, index, type), kNoElement);
         EXPECT_EQ(x.sGetLastErrormsg(), kNoElementText);
         EXPECT_EQ(type, "kept");
-        EXPECT_EQ(id, 99);
     }
     std::string type = "kept";
     EXPECT_EQ(x.iGetAttribute_ComponentGroup(1, "Pump", 4, 0, type), kNoElement);

@@ -43,7 +43,7 @@ TEST_F(Components, PositionOutOfRangeFailsAndLeavesBothOutArgumentsAlone) {
     const struct {
         int structureId;
         int index;
-    } cases[] = {{1, -1}, {1, 2}, {2, 0}, {3, 0}};
+    } cases[] = {{2, 0}, {3, 0}};  // the indexes outside a list: ElementListContract
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "structure " << c.structureId << " index " << c.index);
         leaveForeignErrorText(x);

@@ -50,8 +50,7 @@ TEST_F(SystemGroups, OutOfRangeLeavesOutArguments) {
         int structureId;
         int index;
     } cases[] = {
-        {1, -1},
-        {1, 3},  // 3 is the list length
+        // the indexes outside a list: ElementListContract
         {2, 0},  // a structure without groups
         {3, 0},  // no such structure
     };

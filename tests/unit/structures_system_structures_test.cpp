@@ -21,17 +21,6 @@ TEST_F(SystemStructures, CountsAndReadsIdsByPosition) {
     EXPECT_EQ(structureIds(x), (std::vector<int>{1, 2, 1}));
 }
 
-TEST_F(SystemStructures, PositionOutOfRangeFailsAndLeavesTheIdAlone) {
-    for (int index : {-1, 3, 1000}) {
-        SCOPED_TRACE(index);
-        leaveForeignErrorText(x);
-        int id = 99;
-        EXPECT_EQ(x.iGetAttribute_SystemStructure(index, id), kNoElement);
-        EXPECT_EQ(id, 99);
-        EXPECT_EQ(x.sGetLastErrormsg(), kNoElementText);
-    }
-}
-
 TEST(SystemStructureIds, IdTextsReadAsAtoiReadsThem) {
     TestableVantrelXML x;
     ASSERT_EQ(loadFixture(x, "id-texts.xml"), kNotValid);  // loads, but "7abc" and "none" are no integers

@@ -18,9 +18,9 @@
 #include "TestSupport.h"
 #include "VantrelXML.h"
 #include "VantrelXMLDiagnosis.h"
+#include "model/PlainFormReader.h"
+#include "model/Records.h"
 #include "platform/rwsf/TextEncoding.h"
-#include "platform/vantrel/PlainFormReader.h"
-#include "platform/vantrel/Records.h"
 
 using testing_support::readFile;
 using testing_support::savedText;

@@ -1,6 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The file system on POSIX systems; Linux-only calls are used where the
 // system has them and skipped otherwise.
+//
+// The file, in order:
+//   1. Tests on a path: pathExists, isReadOnlyFile.
+//   2. Helpers of a save: FileDescriptor, writeAll, directoryOf,
+//      resolveLinks (the file a path reaches), newFileMode.
+//   3. Temporary files: their names, stale ones and their removal, the
+//      lock, unnamed files (O_TMPFILE) and their link, named ones.
+//   4. The old file's owner, group and mode on the new one.
+//   5. A save through a temporary file renamed over the target
+//      (replaceThroughTemporary).
+//   6. A save in place (cutBackTo, writeInPlace) and whether the directory
+//      lets a new file replace the old one (mayReplaceIn).
+//   7. Reading a whole file (readRegularFile, with huge-page advice).
+//   8. The system's write calls (kSystemWriteCalls, the table a test
+//      replaces) and writeFileSafely, which chooses between 5 and 6.
 #include "BlockWriter.h"
 #include "FileSystem.h"
 #include "PosixWriteCalls.h"

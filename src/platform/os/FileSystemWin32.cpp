@@ -5,6 +5,19 @@
 // the process's ANSI code page, which is what older Windows programs pass.
 // A path too long for the classic limit is handed to the system in its
 // \\?\ form, so long paths work without the caller's help.
+//
+// The file, in order:
+//   1. Paths: UTF-8 / ANSI to UTF-16 and back, the \\?\ form of long
+//      paths, the text of a system error.
+//   2. Handles and writing: Handle, writeAll, inspect (what stands at a
+//      path).
+//   3. Temporary files: their names and the removal of stale ones.
+//   4. Putting the new file in place: holds by other programs, the wait
+//      for them, ReplaceFileW / MoveFileExW (putInPlace), and the temporary
+//      file itself.
+//   5. A save in place (writeInPlace) for what cannot be replaced.
+//   6. The interface: pathExists, isReadOnlyFile, readRegularFile,
+//      writeFileSafely.
 #include "BlockWriter.h"
 #include "FileSystem.h"
 

@@ -6,7 +6,7 @@
 
 namespace rwsf {
 
-vx::FileBytes rwsfReadFile(const std::string& path) {
+vx::FileBytes readWholeFile(const std::string& path) {
     vx::FileBytes text;
     std::string error;
     if (!vx::readRegularFile(path, text, error)) throw Exception(error);

@@ -11,7 +11,7 @@ namespace rwsf {
 
 // The file's bytes, unchanged. Throws rwsf::Exception when the path is not a
 // regular file or cannot be read.
-vx::FileBytes rwsfReadFile(const std::string& path);
+vx::FileBytes readWholeFile(const std::string& path);
 
 }  // namespace rwsf
 

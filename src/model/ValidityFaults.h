@@ -3,8 +3,8 @@
 // the records' isValid tests apply, one fault for each broken rule, in the
 // order the tree holds the records (the document's parts, then each
 // structure with its blocks and their records).
-#ifndef VANTRELXML_VANTREL_VALIDITYFAULTS_H
-#define VANTRELXML_VANTREL_VALIDITYFAULTS_H
+#ifndef VANTRELXML_MODEL_VALIDITYFAULTS_H
+#define VANTRELXML_MODEL_VALIDITYFAULTS_H
 
 #include <string>
 #include <vector>

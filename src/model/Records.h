@@ -10,8 +10,8 @@
 // whether the element was present in the loaded document; a missing part
 // reads as empty, is not valid, and becomes present when something is set on
 // it.
-#ifndef VANTRELXML_VANTREL_RECORDS_H
-#define VANTRELXML_VANTREL_RECORDS_H
+#ifndef VANTRELXML_MODEL_RECORDS_H
+#define VANTRELXML_MODEL_RECORDS_H
 
 #include <cstdint>
 #include <functional>
@@ -22,11 +22,12 @@
 #include <utility>
 #include <vector>
 
-#include "../rwsf/XmlBindingHandle.h"
-#include "../rwsf/XmlName.h"
+#include "../platform/rwsf/XmlBindingHandle.h"
+#include "../platform/rwsf/XmlName.h"
 #include "LoadedText.h"
 #include "SourcePosition.h"
 #include "Trivia.h"
+#include "Vocabulary.h"
 
 namespace Vantrel {
 
@@ -161,14 +162,15 @@ struct ListNode {
 };
 
 // ---------------------------------------------------------------------------
-// Groups with a type text and entries, and no Id.
+// Groups with a type text and entries, and no Id. `Element` is the
+// group's row of the vocabulary.
 
-template <class Tag>
+template <class ElementType>
 class TypedGroupRecord : public rwsf::XmlBindingHandle<TypedGroupNode> {
 public:
+    using Element = ElementType;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getTypeOfGroup() const { return node().type.text; }
-    bool isTypeOfGroupSet() const { return node().type.set; }
     void setTypeOfGroup(const std::string& type) { node().type.assign(type), node().present = true; }
     ParameterVector& getParameterVector() const { return node().parameters.texts(); }
     const EntryList& getEntryList() const { return node().parameters; }
@@ -180,19 +182,19 @@ public:
     bool isValid() const;
 };
 
-using SystemToolGroup = TypedGroupRecord<struct SystemToolGroupTag>;
-using ControlGroup = TypedGroupRecord<struct ControlGroupTag>;
+using SystemToolGroup = TypedGroupRecord<vocabulary::SystemToolGroup>;
+using ControlGroup = TypedGroupRecord<vocabulary::ControlGroup>;
 
-// Groups with an Id, a type text and entries.
-template <class Tag, bool IdRequired>
+// Groups with an Id, a type text and entries; whether the Id is required
+// is the element's rule in the vocabulary.
+template <class ElementType>
 class IdGroupRecord : public rwsf::XmlBindingHandle<IdGroupNode> {
 public:
+    using Element = ElementType;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
-    bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
     const std::string& getTypeOfGroup() const { return node().type.text; }
-    bool isTypeOfGroupSet() const { return node().type.set; }
     void setTypeOfGroup(const std::string& type) { node().type.assign(type); }
     ParameterVector& getParameterVector() const { return node().parameters.texts(); }
     const EntryList& getEntryList() const { return node().parameters; }
@@ -202,62 +204,41 @@ public:
     bool isValid() const;
 };
 
-using SystemGroup = IdGroupRecord<struct SystemGroupTag, true>;
-using ComponentGroup = IdGroupRecord<struct ComponentGroupTag, false>;  // Id optional
-using GlobalParameterGroup = IdGroupRecord<struct GlobalParameterGroupTag, true>;
-using ProgramInformationGroup = IdGroupRecord<struct ProgramInformationGroupTag, true>;
-using SystemInformationGroup = IdGroupRecord<struct SystemInformationGroupTag, true>;
+using SystemGroup = IdGroupRecord<vocabulary::SystemGroup>;
+using ComponentGroup = IdGroupRecord<vocabulary::ComponentGroup>;  // Id optional
+using GlobalParameterGroup = IdGroupRecord<vocabulary::GlobalParameterGroup>;
+using ProgramInformationGroup = IdGroupRecord<vocabulary::ProgramInformationGroup>;
+using SystemInformationGroup = IdGroupRecord<vocabulary::SystemInformationGroup>;
 
 // ---------------------------------------------------------------------------
-// The three document-level holders.
+// Records that hold one list of records: the three document-level holders,
+// the control block and the two sequence records of the result block. `Tag`
+// tells them apart. A holder that was missing from the loaded document is
+// not present until something is set on it; a sequence record is always
+// present.
 
-class GlobalParameter : public rwsf::XmlBindingHandle<ListNode<GlobalParameterGroup>> {
+template <class Tag, class ItemType>
+class ListRecord : public rwsf::XmlBindingHandle<ListNode<ItemType>> {
 public:
-    using XmlBindingHandle::XmlBindingHandle;
-    std::vector<GlobalParameterGroup>& getGlobalParameterGroupVector() const {
-        node().knownValid = 0;  // the caller may change the list
+    using Item = ItemType;
+    using rwsf::XmlBindingHandle<ListNode<ItemType>>::XmlBindingHandle;
+    using rwsf::XmlBindingHandle<ListNode<ItemType>>::node;
+    std::vector<Item>& getItems() const {
+        node().knownValid = 0;  // the caller may change the list or a record in it
         return node().items;
     }
-    void setGlobalParameterGroupVector(const std::vector<GlobalParameterGroup>& groups) {
-        node().items = groups, node().present = true, node().knownValid = 0;
+    void setItems(const std::vector<Item>& items) {
+        node().items = items, node().present = true, node().knownValid = 0;
     }
     // Appends without copying the list; what is known valid stays known.
-    void appendGroup(const GlobalParameterGroup& group) { node().items.push_back(group), node().present = true; }
+    void append(const Item& item) { node().items.push_back(item), node().present = true; }
     bool isPresent() const { return node().present; }
     bool isValid() const;
 };
 
-class ProgramInformation : public rwsf::XmlBindingHandle<ListNode<ProgramInformationGroup>> {
-public:
-    using XmlBindingHandle::XmlBindingHandle;
-    std::vector<ProgramInformationGroup>& getProgramInformationGroupVector() const {
-        node().knownValid = 0;  // the caller may change the list
-        return node().items;
-    }
-    void setProgramInformationGroupVector(const std::vector<ProgramInformationGroup>& groups) {
-        node().items = groups, node().present = true, node().knownValid = 0;
-    }
-    // Appends without copying the list; what is known valid stays known.
-    void appendGroup(const ProgramInformationGroup& group) { node().items.push_back(group), node().present = true; }
-    bool isPresent() const { return node().present; }
-    bool isValid() const;
-};
-
-class SystemInformation : public rwsf::XmlBindingHandle<ListNode<SystemInformationGroup>> {
-public:
-    using XmlBindingHandle::XmlBindingHandle;
-    std::vector<SystemInformationGroup>& getSystemInformationGroupVector() const {
-        node().knownValid = 0;  // the caller may change the list
-        return node().items;
-    }
-    void setSystemInformationGroupVector(const std::vector<SystemInformationGroup>& groups) {
-        node().items = groups, node().present = true, node().knownValid = 0;
-    }
-    // Appends without copying the list; what is known valid stays known.
-    void appendGroup(const SystemInformationGroup& group) { node().items.push_back(group), node().present = true; }
-    bool isPresent() const { return node().present; }
-    bool isValid() const;
-};
+using GlobalParameter = ListRecord<vocabulary::GlobalParameter, GlobalParameterGroup>;
+using ProgramInformation = ListRecord<vocabulary::ProgramInformation, ProgramInformationGroup>;
+using SystemInformation = ListRecord<vocabulary::SystemInformation, SystemInformationGroup>;
 
 // ---------------------------------------------------------------------------
 // System block: system groups and components.
@@ -273,12 +254,11 @@ struct ComponentNode {
 
 class Component : public rwsf::XmlBindingHandle<ComponentNode> {
 public:
+    using Element = vocabulary::Component;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
-    bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
     const std::string& getTypeOfComponent() const { return node().type.text; }
-    bool isTypeOfComponentSet() const { return node().type.set; }
     void setTypeOfComponent(const std::string& type) { node().type.assign(type); }
     std::vector<ComponentGroup>& getComponentGroupVector() const {
         node().knownValidGroups = 0;  // the caller may change the list
@@ -306,6 +286,7 @@ struct SystemBlockNode {
 
 class SystemBlock : public rwsf::XmlBindingHandle<SystemBlockNode> {
 public:
+    using Element = vocabulary::SystemBlock;
     using XmlBindingHandle::XmlBindingHandle;
     std::vector<SystemGroup>& getSystemGroupVector() const {
         node().knownValidGroups = 0;  // the caller may change the list
@@ -340,12 +321,11 @@ struct ControlNode {
 
 class Control : public rwsf::XmlBindingHandle<ControlNode> {
 public:
+    using Element = vocabulary::Control;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
-    bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
     const std::string& getTypeOfControl() const { return node().type.text; }
-    bool isTypeOfControlSet() const { return node().type.set; }
     void setTypeOfControl(const std::string& type) { node().type.assign(type); }
     std::vector<ControlGroup>& getControlGroupVector() const {
         node().knownValidGroups = 0;  // the caller may change the list
@@ -359,21 +339,7 @@ public:
     bool isValid() const;
 };
 
-class ControlBlock : public rwsf::XmlBindingHandle<ListNode<Control>> {
-public:
-    using XmlBindingHandle::XmlBindingHandle;
-    std::vector<Control>& getControlVector() const {
-        node().knownValid = 0;  // the caller may change the list or a control in it
-        return node().items;
-    }
-    void setControlVector(const std::vector<Control>& controls) {
-        node().items = controls, node().present = true, node().knownValid = 0;
-    }
-    // Appends without copying the list; what is known valid stays known.
-    void appendControl(const Control& control) { node().items.push_back(control), node().present = true; }
-    bool isPresent() const { return node().present; }
-    bool isValid() const;
-};
+using ControlBlock = ListRecord<vocabulary::ControlBlock, Control>;
 
 // ---------------------------------------------------------------------------
 // Result block: results, result groups and the optional sequence records.
@@ -403,12 +369,11 @@ struct ResultGroupNode {
 
 class ResultGroup : public rwsf::XmlBindingHandle<ResultGroupNode> {
 public:
+    using Element = vocabulary::ResultGroup;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
-    bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
     const std::string& getTypeOfGroup() const { return node().type.text; }
-    bool isTypeOfGroupSet() const { return node().type.set; }
     void setTypeOfGroup(const std::string& type) { node().type.assign(type); }
     bool isResultGroupSequenceTypeSet() const { return node().sequence.has_value(); }
     // An absent record reads as a new, unattached one.
@@ -420,18 +385,7 @@ public:
     bool isValid() const;
 };
 
-class ResultSequenceType : public rwsf::XmlBindingHandle<ListNode<ResultGroup>> {
-public:
-    using XmlBindingHandle::XmlBindingHandle;
-    std::vector<ResultGroup>& getResultGroupVector() const {
-        node().knownValid = 0;  // the caller may change the list
-        return node().items;
-    }
-    void setResultGroupVector(const std::vector<ResultGroup>& groups) { node().items = groups, node().knownValid = 0; }
-    // Appends without copying the list; what is known valid stays known.
-    void appendResultGroup(const ResultGroup& group) { node().items.push_back(group); }
-    bool isValid() const;
-};
+using ResultSequenceType = ListRecord<struct ResultSequenceTag, ResultGroup>;
 
 struct ResultNode {
     SourcePosition at;  // where the element starts in the loaded text
@@ -443,12 +397,11 @@ struct ResultNode {
 
 class Result : public rwsf::XmlBindingHandle<ResultNode> {
 public:
+    using Element = vocabulary::Result;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
-    bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
     const std::string& getTypeOfResult() const { return node().type.text; }
-    bool isTypeOfResultSet() const { return node().type.set; }
     void setTypeOfResult(const std::string& type) { node().type.assign(type); }
     bool isResultSequenceTypeSet() const { return node().sequence.has_value(); }
     ResultSequenceType getResultSequenceType() const {
@@ -458,18 +411,7 @@ public:
     bool isValid() const;
 };
 
-class ResultBlockSequenceType : public rwsf::XmlBindingHandle<ListNode<Result>> {
-public:
-    using XmlBindingHandle::XmlBindingHandle;
-    std::vector<Result>& getResultVector() const {
-        node().knownValid = 0;  // the caller may change the list or a result in it
-        return node().items;
-    }
-    void setResultVector(const std::vector<Result>& results) { node().items = results, node().knownValid = 0; }
-    // Appends without copying the list; what is known valid stays known.
-    void appendResult(const Result& result) { node().items.push_back(result); }
-    bool isValid() const;
-};
+using ResultBlockSequenceType = ListRecord<struct ResultBlockSequenceTag, Result>;
 
 struct ResultBlockNode {
     SourcePosition at;  // where the element starts in the loaded text
@@ -480,6 +422,7 @@ struct ResultBlockNode {
 
 class ResultBlock : public rwsf::XmlBindingHandle<ResultBlockNode> {
 public:
+    using Element = vocabulary::ResultBlock;
     using XmlBindingHandle::XmlBindingHandle;
     bool isResultBlockSequenceTypeSet() const { return node().sequence.has_value(); }
     ResultBlockSequenceType getResultBlockSequenceType() const {
@@ -507,9 +450,9 @@ struct SystemStructureNode {
 
 class SystemStructure : public rwsf::XmlBindingHandle<SystemStructureNode> {
 public:
+    using Element = vocabulary::SystemStructure;
     using XmlBindingHandle::XmlBindingHandle;
     const std::string& getId() const { return node().id.text; }
-    bool isIdSet() const { return node().id.set; }
     void setId(const std::string& id) { node().id.assign(id); }
     ParameterVector& getParameterVector() const { return node().parameters.texts(); }
     const EntryList& getEntryList() const { return node().parameters; }
@@ -551,6 +494,7 @@ struct SystemToolNode {
 
 class SystemTool : public rwsf::XmlBindingHandle<SystemToolNode> {
 public:
+    using Element = vocabulary::SystemTool;
     static const rwsf::XmlName DefaultElementName;  // Vantrel:SystemTool
 
     using XmlBindingHandle::XmlBindingHandle;
@@ -563,7 +507,6 @@ public:
     void setProgramInformation(const ProgramInformation& holder) { node().programInformation = holder; }
     SystemInformation getSystemInformation() const { return node().systemInformation; }
     void setSystemInformation(const SystemInformation& holder) { node().systemInformation = holder; }
-    const RootAttributes& getKeptAttributes() const { return node().keptAttributes; }
     std::vector<SystemStructure>& getSystemStructureVector() const {
         node().knownValidStructures = 0;  // the caller may change the list or a structure in it
         return node().structures;
@@ -582,7 +525,7 @@ public:
     // new tree first, so on failure this record keeps its old tree.
     // Throws rwsf::XmlParseException for text that is not well-formed and
     // rwsf::Exception for well-formed text the model cannot hold.
-    void unmarshal(const std::string& text, const rwsf::XmlName& name);
+    void unmarshal(const std::string& text);
     // The same for a text the records may keep: loaded entries view it.
     void unmarshal(const SourceText& text);
     // The document as XML text, UTF-8, indented.

@@ -5,14 +5,14 @@
 // reader takes (blanks in the tags, either quote, an empty element with an
 // end tag: rewritten by reading them again). Values and content are crossed
 // from one byte that matters to the next (rwsf::nextMarkupByte).
-#ifndef VANTRELXML_VANTREL_ENTRYFORMS_H
-#define VANTRELXML_VANTREL_ENTRYFORMS_H
+#ifndef VANTRELXML_MODEL_ENTRYFORMS_H
+#define VANTRELXML_MODEL_ENTRYFORMS_H
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "../rwsf/ByteScan.h"
+#include "../platform/rwsf/ByteScan.h"
 #include "MarkupBytes.h"
 
 namespace Vantrel {

@@ -2,8 +2,8 @@
 // The text an entry is stored as, made from its attributes and content: the
 // form both loaders give every Parameter element, whatever its form in the
 // document.
-#ifndef VANTRELXML_VANTREL_STOREDENTRY_H
-#define VANTRELXML_VANTREL_STOREDENTRY_H
+#ifndef VANTRELXML_MODEL_STOREDENTRY_H
+#define VANTRELXML_MODEL_STOREDENTRY_H
 
 #include <string>
 #include <string_view>

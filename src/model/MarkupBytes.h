@@ -2,8 +2,8 @@
 // What the quick reader's parts share: the exception that makes it give up,
 // the stored names of an entry, and the classes of bytes in names and
 // blanks.
-#ifndef VANTRELXML_VANTREL_MARKUPBYTES_H
-#define VANTRELXML_VANTREL_MARKUPBYTES_H
+#ifndef VANTRELXML_MODEL_MARKUPBYTES_H
+#define VANTRELXML_MODEL_MARKUPBYTES_H
 
 #include <array>
 #include <string_view>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "EntryForms.h"
 
-#include "../rwsf/ByteScan.h"
-#include "../rwsf/XmlChars.h"
-#include "../rwsf/XmlEscape.h"
+#include "../platform/rwsf/ByteScan.h"
+#include "../platform/rwsf/XmlChars.h"
+#include "../platform/rwsf/XmlEscape.h"
 
 namespace Vantrel {
 namespace quick {

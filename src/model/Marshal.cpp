@@ -8,14 +8,28 @@
 //
 // The text goes out in pieces of about a megabyte, so that a save can hand
 // each to the file while the next is made, and never holds the whole text.
+// Element and attribute names come from the model's table (Vocabulary.h).
+//
+// The file, in order:
+//   1. TextLength, an output that only counts (to reserve a text at its
+//      length), and attribute values for both outputs.
+//   2. DocumentWriter: start and end tags, attributes, entries, comments and
+//      processing instructions, the hand-over of full pieces.
+//   3. One writer per element of the model: openElement (name, Id, type
+//      text), groups, document-level holders, the three blocks, a structure.
+//   4. The root with its kept attributes (writeDocument).
+//   5. SystemTool::marshal: into one text, or piece by piece to a sink.
 #include <string_view>
 #include <type_traits>
 
-#include "../rwsf/XmlEscape.h"
+#include "../platform/rwsf/XmlEscape.h"
 #include "Records.h"
+#include "Vocabulary.h"
 
 namespace Vantrel {
 namespace {
+
+namespace v = vocabulary;
 
 // Pieces are handed on once they reach this size.
 constexpr std::size_t kChunkSize = std::size_t(1) << 20;
@@ -63,17 +77,19 @@ public:
 
     // Opens an element; attributes follow with attribute(), then either
     // children (each of which closes the start tag first) or close().
-    void open(const char* name, int depth, const Trivia& trivia) {
+    void open(std::string_view name, int depth, const Trivia& trivia) {
         items(trivia.before(), depth);
         handOnFullPiece();
         closeStartTag();
         indent(depth);
-        m_out += "<Vantrel:";
+        m_out += '<';
+        m_out += v::kPrefix;
+        m_out += ':';
         m_out += name;
         m_startTagOpen = true;
     }
 
-    void attribute(const char* name, const OptionalText& value) {
+    void attribute(std::string_view name, const OptionalText& value) {
         if (value.set) attribute(name, value.text);
     }
     void attribute(std::string_view name, std::string_view value) {
@@ -84,7 +100,7 @@ public:
         m_out += '"';
     }
 
-    void raw(const char* text) { m_out += text; }
+    void raw(std::string_view text) { m_out += text; }
 
     void entries(const EntryList& entries, int depth) {
         const bool withTrivia = !entries.trivia().empty();
@@ -109,7 +125,7 @@ public:
         }
     }
 
-    void close(const char* name, int depth, const Trivia& trivia) {
+    void close(std::string_view name, int depth, const Trivia& trivia) {
         items(trivia.atEnd(), depth + 1);
         if (m_startTagOpen) {
             m_out += "/>";
@@ -117,7 +133,9 @@ public:
             return;
         }
         indent(depth);
-        m_out += "</Vantrel:";
+        m_out += "</";
+        m_out += v::kPrefix;
+        m_out += ':';
         m_out += name;
         m_out += '>';
     }
@@ -146,93 +164,85 @@ private:
     bool m_startTagOpen = false;
 };
 
-template <class Writer, class Group>
-void writeIdGroup(Writer& w, const char* name, const Group& g, int depth) {
-    w.open(name, depth, g.node().trivia);
-    w.attribute("Id", g.node().id);
-    w.attribute("TypeOfGroup", g.node().type);
-    w.entries(g.node().parameters, depth + 1);
-    w.close(name, depth, g.node().trivia);
+// Opens the element of a vocabulary row with its Id and its type text,
+// where it has them.
+template <class Element, class Writer, class Node>
+void openElement(Writer& w, const Node& n, int depth) {
+    w.open(Element::name, depth, n.trivia);
+    if constexpr (Element::idRule != v::IdRule::NoId) w.attribute(v::kIdAttribute, n.id);
+    if constexpr (!Element::typeAttribute.empty()) w.attribute(Element::typeAttribute, n.type);
 }
 
-template <class Writer, class Group>
-void writeTypedGroup(Writer& w, const char* name, const Group& g, int depth) {
-    w.open(name, depth, g.node().trivia);
-    w.attribute("TypeOfGroup", g.node().type);
+// A group of entries: SystemToolGroup, SystemGroup, ComponentGroup,
+// ControlGroup and the document-level groups.
+template <class Element, class Writer, class Group>
+void writeGroup(Writer& w, const Group& g, int depth) {
+    openElement<Element>(w, g.node(), depth);
     w.entries(g.node().parameters, depth + 1);
-    w.close(name, depth, g.node().trivia);
+    w.close(Element::name, depth, g.node().trivia);
 }
 
-template <class Writer, class Holder>
-void writeHolder(Writer& w, const char* name, const char* groupName, const Holder& h, int depth) {
+template <class Element, class GroupElement, class Writer, class Holder>
+void writeHolder(Writer& w, const Holder& h, int depth) {
     if (!h.node().present) return;
-    w.open(name, depth, h.node().trivia);
-    for (const auto& g : h.node().items) writeIdGroup(w, groupName, g, depth + 1);
-    w.close(name, depth, h.node().trivia);
+    openElement<Element>(w, h.node(), depth);
+    for (const auto& g : h.node().items) writeGroup<GroupElement>(w, g, depth + 1);
+    w.close(Element::name, depth, h.node().trivia);
 }
 
 template <class Writer>
 void writeSystemBlock(Writer& w, const SystemBlock& b, int depth) {
     if (!b.node().present) return;
-    w.open("SystemBlock", depth, b.node().trivia);
-    for (const auto& g : b.node().groups) writeIdGroup(w, "SystemGroup", g, depth + 1);
+    openElement<v::SystemBlock>(w, b.node(), depth);
+    for (const auto& g : b.node().groups) writeGroup<v::SystemGroup>(w, g, depth + 1);
     for (const auto& c : b.node().components) {
-        w.open("Component", depth + 1, c.node().trivia);
-        w.attribute("Id", c.node().id);
-        w.attribute("TypeOfComponent", c.node().type);
-        for (const auto& g : c.node().groups) writeIdGroup(w, "ComponentGroup", g, depth + 2);
-        w.close("Component", depth + 1, c.node().trivia);
+        openElement<v::Component>(w, c.node(), depth + 1);
+        for (const auto& g : c.node().groups) writeGroup<v::ComponentGroup>(w, g, depth + 2);
+        w.close(v::Component::name, depth + 1, c.node().trivia);
     }
-    w.close("SystemBlock", depth, b.node().trivia);
+    w.close(v::SystemBlock::name, depth, b.node().trivia);
 }
 
 template <class Writer>
 void writeControlBlock(Writer& w, const ControlBlock& b, int depth) {
     if (!b.node().present) return;
-    w.open("ControlBlock", depth, b.node().trivia);
+    openElement<v::ControlBlock>(w, b.node(), depth);
     for (const auto& c : b.node().items) {
-        w.open("Control", depth + 1, c.node().trivia);
-        w.attribute("Id", c.node().id);
-        w.attribute("TypeOfControl", c.node().type);
-        for (const auto& g : c.node().groups) writeTypedGroup(w, "ControlGroup", g, depth + 2);
-        w.close("Control", depth + 1, c.node().trivia);
+        openElement<v::Control>(w, c.node(), depth + 1);
+        for (const auto& g : c.node().groups) writeGroup<v::ControlGroup>(w, g, depth + 2);
+        w.close(v::Control::name, depth + 1, c.node().trivia);
     }
-    w.close("ControlBlock", depth, b.node().trivia);
+    w.close(v::ControlBlock::name, depth, b.node().trivia);
 }
 
 template <class Writer>
 void writeResultBlock(Writer& w, const ResultBlock& b, int depth) {
     if (!b.node().present) return;
-    w.open("ResultBlock", depth, b.node().trivia);
+    openElement<v::ResultBlock>(w, b.node(), depth);
     if (b.node().sequence) {
         for (const auto& r : b.node().sequence->node().items) {
-            w.open("Result", depth + 1, r.node().trivia);
-            w.attribute("Id", r.node().id);
-            w.attribute("TypeOfResult", r.node().type);
+            openElement<v::Result>(w, r.node(), depth + 1);
             if (r.node().sequence) {
                 for (const auto& g : r.node().sequence->node().items) {
-                    w.open("ResultGroup", depth + 2, g.node().trivia);
-                    w.attribute("Id", g.node().id);
-                    w.attribute("TypeOfGroup", g.node().type);
+                    openElement<v::ResultGroup>(w, g.node(), depth + 2);
                     if (g.node().sequence) w.entries(g.node().sequence->node().parameters, depth + 3);
-                    w.close("ResultGroup", depth + 2, g.node().trivia);
+                    w.close(v::ResultGroup::name, depth + 2, g.node().trivia);
                 }
             }
-            w.close("Result", depth + 1, r.node().trivia);
+            w.close(v::Result::name, depth + 1, r.node().trivia);
         }
     }
-    w.close("ResultBlock", depth, b.node().trivia);
+    w.close(v::ResultBlock::name, depth, b.node().trivia);
 }
 
 template <class Writer>
 void writeStructure(Writer& w, const SystemStructure& s, int depth) {
-    w.open("SystemStructure", depth, s.node().trivia);
-    w.attribute("Id", s.node().id);
+    openElement<v::SystemStructure>(w, s.node(), depth);
     w.entries(s.node().parameters, depth + 1);
     writeSystemBlock(w, s.node().systemBlock, depth + 1);
     writeControlBlock(w, s.node().controlBlock, depth + 1);
     writeResultBlock(w, s.node().resultBlock, depth + 1);
-    w.close("SystemStructure", depth, s.node().trivia);
+    w.close(v::SystemStructure::name, depth, s.node().trivia);
 }
 
 // The root's kept attributes, after the one declaration the xsi: names need.
@@ -250,15 +260,15 @@ void writeKeptAttributes(Writer& w, const RootAttributes& kept) {
 template <class Out>
 void writeDocument(DocumentWriter<Out>& w, Out& out, const SystemToolNode& n) {
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-    w.open("SystemTool", 0, n.trivia);
-    w.raw(" xmlns:Vantrel=\"http://vantrel.org/Vantrel\"");
+    openElement<v::Root>(w, n, 0);
+    w.raw(" xmlns:"), w.raw(v::kPrefix), w.raw("=\""), w.raw(v::kNamespace), w.raw("\"");
     writeKeptAttributes(w, n.keptAttributes);
-    if (n.toolGroup.node().present) writeTypedGroup(w, "SystemToolGroup", n.toolGroup, 1);
-    writeHolder(w, "GlobalParameter", "GlobalParameterGroup", n.globalParameter, 1);
-    writeHolder(w, "ProgramInformation", "ProgramInformationGroup", n.programInformation, 1);
-    writeHolder(w, "SystemInformation", "SystemInformationGroup", n.systemInformation, 1);
+    if (n.toolGroup.node().present) writeGroup<v::SystemToolGroup>(w, n.toolGroup, 1);
+    writeHolder<v::GlobalParameter, v::GlobalParameterGroup>(w, n.globalParameter, 1);
+    writeHolder<v::ProgramInformation, v::ProgramInformationGroup>(w, n.programInformation, 1);
+    writeHolder<v::SystemInformation, v::SystemInformationGroup>(w, n.systemInformation, 1);
     for (const auto& s : n.structures) writeStructure(w, s, 1);
-    w.close("SystemTool", 0, n.trivia);
+    w.close(v::Root::name, 0, n.trivia);
     w.items(n.trivia.after(), 0);
     out += '\n';
     w.finish();

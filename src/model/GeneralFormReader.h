@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The general loader: any document text, parsed as XML and then checked
 // against the model. It decides every error and every unusual form.
-#ifndef VANTRELXML_VANTREL_GENERALFORMREADER_H
-#define VANTRELXML_VANTREL_GENERALFORMREADER_H
+#ifndef VANTRELXML_MODEL_GENERALFORMREADER_H
+#define VANTRELXML_MODEL_GENERALFORMREADER_H
 
 #include <string>
 

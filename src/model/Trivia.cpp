@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "../rwsf/XmlChars.h"
+#include "../platform/rwsf/XmlChars.h"
 
 namespace Vantrel {
 

@@ -24,8 +24,8 @@
 // without a word, and the general loader then reads the text and decides
 // every error and every unusual form. So a text this reader accepts must
 // load to exactly the records the general loader makes of it.
-#ifndef VANTRELXML_VANTREL_PLAINFORMREADER_H
-#define VANTRELXML_VANTREL_PLAINFORMREADER_H
+#ifndef VANTRELXML_MODEL_PLAINFORMREADER_H
+#define VANTRELXML_MODEL_PLAINFORMREADER_H
 
 #include "Records.h"
 

@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "../rwsf/ByteScan.h"
-#include "../rwsf/DocumentEncoding.h"
-#include "../rwsf/Exception.h"
-#include "../rwsf/XmlChars.h"
-#include "../rwsf/XmlEscape.h"
-#include "../rwsf/XmlReferences.h"
+#include "../platform/rwsf/ByteScan.h"
+#include "../platform/rwsf/DocumentEncoding.h"
+#include "../platform/rwsf/Exception.h"
+#include "../platform/rwsf/XmlChars.h"
+#include "../platform/rwsf/XmlEscape.h"
+#include "../platform/rwsf/XmlReferences.h"
 #include "EntriesInPlace.h"
 #include "EntryForms.h"
 #include "MarkupBytes.h"

@@ -10,8 +10,8 @@
 // are written only once the whole text has been read (write()), since a
 // reader that gives up leaves the text to the general loader as it came;
 // until then four bytes an entry say which entries to write.
-#ifndef VANTRELXML_VANTREL_ENTRIESINPLACE_H
-#define VANTRELXML_VANTREL_ENTRIESINPLACE_H
+#ifndef VANTRELXML_MODEL_ENTRIESINPLACE_H
+#define VANTRELXML_MODEL_ENTRIESINPLACE_H
 
 #include <cstddef>
 #include <cstdint>

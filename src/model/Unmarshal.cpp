@@ -5,7 +5,22 @@
 // against the model (namespace and local name, attributes, children) and
 // builds the records. The walk recurses only along the model's fixed depth:
 // an element the model does not know stops it at once, however deep the
-// input goes.
+// input goes. Element and attribute names come from the model's table
+// (Vocabulary.h).
+//
+// The file, in order:
+//   1. Parse options, the leniency for entries, comments and processing
+//      instructions as the records keep them.
+//   2. class Loader: errors with line and column, namespace scopes and the
+//      resolution of prefixes, references, the checks every structural
+//      element shares (attributes, text, children given twice), and
+//      comments waiting for the record that follows them.
+//   3. Loader's element readers: attributes, one entry (appendEntry), a
+//      group, a document-level holder, the system, control and result
+//      blocks, a structure, the root (load).
+//   4. The top level of a document (documentElement) and readGeneralForm.
+//   5. SystemTool::unmarshal: the quick plain-form reader first, this one
+//      when it gives up.
 #include <pugixml.hpp>
 
 #include <cstring>
@@ -15,21 +30,24 @@
 #include <utility>
 #include <vector>
 
-#include "../rwsf/Exception.h"
-#include "../rwsf/NamespaceBindings.h"
-#include "../rwsf/RepeatedNames.h"
-#include "../rwsf/TextEncoding.h"
-#include "../rwsf/WellFormedness.h"
-#include "../rwsf/XmlChars.h"
-#include "../rwsf/XmlEscape.h"
-#include "../rwsf/XmlReferences.h"
+#include "../platform/rwsf/Exception.h"
+#include "../platform/rwsf/NamespaceBindings.h"
+#include "../platform/rwsf/RepeatedNames.h"
+#include "../platform/rwsf/TextEncoding.h"
+#include "../platform/rwsf/WellFormedness.h"
+#include "../platform/rwsf/XmlChars.h"
+#include "../platform/rwsf/XmlEscape.h"
+#include "../platform/rwsf/XmlReferences.h"
 #include "GeneralFormReader.h"
 #include "PlainFormReader.h"
 #include "Records.h"
 #include "StoredEntry.h"
+#include "Vocabulary.h"
 
 namespace Vantrel {
 namespace {
+
+namespace v = vocabulary;
 
 // References are decoded by the loader, not by pugixml, which would let a
 // reference to zero cut a text short and keep unknown entities as text. The
@@ -41,7 +59,7 @@ constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_wconv_attribu
 // Entries may repeat an attribute, and their attribute values and the type
 // texts may hold bytes that are not UTF-8: both are stored as callers give
 // them, so documents written through the interface hold them.
-constexpr rwsf::Leniency kLeniency{"Parameter", "TypeOf"};
+constexpr rwsf::Leniency kLeniency{v::Parameter::name, "TypeOf"};
 
 constexpr std::string_view kXmlUri = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXsiUri = "http://www.w3.org/2001/XMLSchema-instance";
@@ -75,7 +93,7 @@ std::string triviaMarkup(pugi::xml_node n, std::string_view text) {
 bool isTrivia(pugi::xml_node n) { return n.type() == pugi::node_comment || n.type() == pugi::node_pi; }
 
 struct AttributeSlot {
-    const char* name;
+    std::string_view name;
     OptionalText* target;
 };
 
@@ -181,7 +199,7 @@ private:
         std::string_view uri;
         if (!resolve(prefix, uri))
             wellFormednessError(n, "namespace prefix '" + std::string(prefix) + "' is not declared");
-        return uri == kNamespaceUri ? local : std::string_view();
+        return uri == v::kNamespace ? local : std::string_view();
     }
 
     // Why a root is not the document's; for one called SystemTool, the
@@ -190,15 +208,27 @@ private:
         const std::string_view name = root.name();
         const auto colon = name.find(':');
         std::string why = "root element '" + std::string(name) + "' is not a tool set-up document";
-        if ((colon == std::string_view::npos ? name : name.substr(colon + 1)) != "SystemTool") return why;
+        if ((colon == std::string_view::npos ? name : name.substr(colon + 1)) != v::Root::name) return why;
         std::string_view uri;
         resolve(colon == std::string_view::npos ? std::string_view() : name.substr(0, colon), uri);
         why += uri.empty() ? std::string(": no namespace") : ": namespace '" + std::string(uri) + "'";
-        return why + ", expected '" + kNamespaceUri + "'";
+        return why + ", expected '" + std::string(v::kNamespace) + "'";
     }
 
     // --- checks shared by every structural element ---
     void readAttributes(pugi::xml_node n, std::initializer_list<AttributeSlot> slots, RootAttributes* kept = nullptr);
+    // The attributes of an element's row in the vocabulary: its Id and its
+    // type text, where it has them, into the node's `id` and `type`.
+    template <class Element, class Node>
+    void readAttributesOf(pugi::xml_node n, Node& node) {
+        constexpr bool hasId = Element::idRule != v::IdRule::NoId;
+        constexpr bool hasType = !Element::typeAttribute.empty();
+        if constexpr (hasId && hasType)
+            readAttributes(n, {{v::kIdAttribute, &node.id}, {Element::typeAttribute, &node.type}});
+        else if constexpr (hasId) readAttributes(n, {{v::kIdAttribute, &node.id}});
+        else if constexpr (hasType) readAttributes(n, {{Element::typeAttribute, &node.type}});
+        else readAttributes(n, {});
+    }
     void checkDistinctNames(pugi::xml_node n);
     void checkText(pugi::xml_node n, pugi::xml_node text) {
         const bool blank = text.type() == pugi::node_cdata ? rwsf::isBlank(text.value())
@@ -246,12 +276,10 @@ private:
         if (offset >= 0) r.node().at.set(static_cast<std::size_t>(offset));
     }
     void appendEntry(pugi::xml_node p, EntryList& entries);
-    template <class Group>
-    void readIdGroup(pugi::xml_node n, Group& g, const char* entryParent);
-    template <class Group>
-    void readTypedGroup(pugi::xml_node n, Group& g);
-    template <class Holder>
-    void readHolder(pugi::xml_node n, Holder& h, std::string_view groupName);
+    template <class Element, class Group>
+    void readGroup(pugi::xml_node n, Group& g);
+    template <class Element, class GroupElement, class Holder>
+    void readHolder(pugi::xml_node n, Holder& h);
     SystemStructure readStructure(pugi::xml_node n);
     void readSystemBlock(pugi::xml_node n, SystemBlock& b);
     void readControlBlock(pugi::xml_node n, ControlBlock& b);
@@ -318,7 +346,8 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
         const std::string_view name = a.name();
         if (isDeclaration(name)) continue;
         if (name.find(':') != std::string_view::npos)
-            bindingError(p, "attribute '" + std::string(name) + "' is not allowed on Parameter");
+            bindingError(p,
+                         "attribute '" + std::string(name) + "' is not allowed on " + std::string(v::Parameter::name));
         std::string_view value;
         if (!plainText(a.value(), value)) {
             if (m_valueBuffers.size() <= decodedValues) m_valueBuffers.emplace_back();
@@ -335,7 +364,7 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
             const pugi::xml_node_type type = c.type();
             if (type == pugi::node_pcdata) m_content += decoded(c, c.value(), m_decodeBuffer);
             else if (type == pugi::node_cdata) m_content += c.value();
-            else if (type == pugi::node_element) bindingError(c, "Parameter holds text only");
+            else if (type == pugi::node_element) bindingError(c, std::string(v::Parameter::name) + " holds text only");
             else if (isTrivia(c)) m_pending.push_back(triviaMarkup(c, m_text));  // kept before the entry
         }
         content = m_content;
@@ -345,37 +374,28 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
     entries.push_back(storedEntry(m_attributes, content));
 }
 
-template <class Group>
-void Loader::readIdGroup(pugi::xml_node n, Group& g, const char*) {
+// A group of entries: SystemToolGroup, SystemGroup, ComponentGroup,
+// ControlGroup and the document-level groups.
+template <class Element, class Group>
+void Loader::readGroup(pugi::xml_node n, Group& g) {
     noteStart(n, g);
     takeTrivia(g);
-    readAttributes(n, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
+    readAttributesOf<Element>(n, g.node());
     forEachChild(n, g.node().trivia, [&](pugi::xml_node c, std::string_view name) {
-        if (name == "Parameter") appendEntry(c, g.node().parameters);
+        if (name == v::Parameter::name) appendEntry(c, g.node().parameters);
         else unknownChild(n, c);
     });
 }
 
-template <class Group>
-void Loader::readTypedGroup(pugi::xml_node n, Group& g) {
-    noteStart(n, g);
-    takeTrivia(g);
-    readAttributes(n, {{"TypeOfGroup", &g.node().type}});
-    forEachChild(n, g.node().trivia, [&](pugi::xml_node c, std::string_view name) {
-        if (name == "Parameter") appendEntry(c, g.node().parameters);
-        else unknownChild(n, c);
-    });
-}
-
-template <class Holder>
-void Loader::readHolder(pugi::xml_node n, Holder& h, std::string_view groupName) {
+template <class Element, class GroupElement, class Holder>
+void Loader::readHolder(pugi::xml_node n, Holder& h) {
     noteStart(n, h);
     takeTrivia(h);
-    readAttributes(n, {});
+    readAttributesOf<Element>(n, h.node());
     forEachChild(n, h.node().trivia, [&](pugi::xml_node c, std::string_view name) {
-        if (name != groupName) unknownChild(n, c);
+        if (name != GroupElement::name) unknownChild(n, c);
         typename std::decay_t<decltype(h.node().items)>::value_type g;
-        readIdGroup(c, g, "");
+        readGroup<GroupElement>(c, g);
         h.node().items.push_back(g);
     });
 }
@@ -383,21 +403,21 @@ void Loader::readHolder(pugi::xml_node n, Holder& h, std::string_view groupName)
 void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
     noteStart(n, b);
     takeTrivia(b);
-    readAttributes(n, {});
+    readAttributesOf<v::SystemBlock>(n, b.node());
     forEachChild(n, b.node().trivia, [&](pugi::xml_node c, std::string_view name) {
-        if (name == "SystemGroup") {
+        if (name == v::SystemGroup::name) {
             SystemGroup g;
-            readIdGroup(c, g, "");
+            readGroup<v::SystemGroup>(c, g);
             b.node().groups.push_back(g);
-        } else if (name == "Component") {
+        } else if (name == v::Component::name) {
             Component comp;
             noteStart(c, comp);
             takeTrivia(comp);
-            readAttributes(c, {{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}});
+            readAttributesOf<v::Component>(c, comp.node());
             forEachChild(c, comp.node().trivia, [&](pugi::xml_node gc, std::string_view gname) {
-                if (gname != "ComponentGroup") unknownChild(c, gc);
+                if (gname != v::ComponentGroup::name) unknownChild(c, gc);
                 ComponentGroup g;
-                readIdGroup(gc, g, "");
+                readGroup<v::ComponentGroup>(gc, g);
                 comp.node().groups.push_back(g);
             });
             b.node().components.push_back(comp);
@@ -410,17 +430,17 @@ void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
 void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
     noteStart(n, b);
     takeTrivia(b);
-    readAttributes(n, {});
+    readAttributesOf<v::ControlBlock>(n, b.node());
     forEachChild(n, b.node().trivia, [&](pugi::xml_node c, std::string_view name) {
-        if (name != "Control") unknownChild(n, c);
+        if (name != v::Control::name) unknownChild(n, c);
         Control control;
         noteStart(c, control);
         takeTrivia(control);
-        readAttributes(c, {{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}});
+        readAttributesOf<v::Control>(c, control.node());
         forEachChild(c, control.node().trivia, [&](pugi::xml_node gc, std::string_view gname) {
-            if (gname != "ControlGroup") unknownChild(c, gc);
+            if (gname != v::ControlGroup::name) unknownChild(c, gc);
             ControlGroup g;
-            readTypedGroup(gc, g);
+            readGroup<v::ControlGroup>(gc, g);
             control.node().groups.push_back(g);
         });
         b.node().items.push_back(control);
@@ -430,21 +450,21 @@ void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
 void Loader::readResultBlock(pugi::xml_node n, ResultBlock& b) {
     noteStart(n, b);
     takeTrivia(b);
-    readAttributes(n, {});
+    readAttributesOf<v::ResultBlock>(n, b.node());
     forEachChild(n, b.node().trivia, [&](pugi::xml_node c, std::string_view name) {
-        if (name != "Result") unknownChild(n, c);
+        if (name != v::Result::name) unknownChild(n, c);
         Result result;
         noteStart(c, result);
         takeTrivia(result);
-        readAttributes(c, {{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}});
+        readAttributesOf<v::Result>(c, result.node());
         forEachChild(c, result.node().trivia, [&](pugi::xml_node gc, std::string_view gname) {
-            if (gname != "ResultGroup") unknownChild(c, gc);
+            if (gname != v::ResultGroup::name) unknownChild(c, gc);
             ResultGroup g;
             noteStart(gc, g);
             takeTrivia(g);
-            readAttributes(gc, {{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
+            readAttributesOf<v::ResultGroup>(gc, g.node());
             forEachChild(gc, g.node().trivia, [&](pugi::xml_node pc, std::string_view pname) {
-                if (pname != "Parameter") unknownChild(gc, pc);
+                if (pname != v::Parameter::name) unknownChild(gc, pc);
                 if (!g.node().sequence) g.node().sequence = ResultGroupSequenceType();
                 appendEntry(pc, g.node().sequence->node().parameters);
             });
@@ -461,18 +481,18 @@ SystemStructure Loader::readStructure(pugi::xml_node n) {
     takeTrivia(s);
     auto& sn = s.node();
     noteStart(n, s);
-    readAttributes(n, {{"Id", &sn.id}});
+    readAttributesOf<v::SystemStructure>(n, sn);
     bool system = false, control = false, result = false;
     forEachChild(n, sn.trivia, [&](pugi::xml_node c, std::string_view name) {
-        if (name == "Parameter") {
+        if (name == v::Parameter::name) {
             appendEntry(c, sn.parameters);
-        } else if (name == "SystemBlock") {
+        } else if (name == v::SystemBlock::name) {
             once(system, n, c);
             readSystemBlock(c, sn.systemBlock);
-        } else if (name == "ControlBlock") {
+        } else if (name == v::ControlBlock::name) {
             once(control, n, c);
             readControlBlock(c, sn.controlBlock);
-        } else if (name == "ResultBlock") {
+        } else if (name == v::ResultBlock::name) {
             once(result, n, c);
             readResultBlock(c, sn.resultBlock);
         } else {
@@ -487,7 +507,7 @@ SystemStructure Loader::readStructure(pugi::xml_node n) {
 
 SystemTool Loader::load(pugi::xml_node root, TriviaItems& before, TriviaItems& after) {
     Scope scope(*this, root);
-    if (modelName(root) != "SystemTool") bindingError(root, foreignRoot(root));
+    if (modelName(root) != v::Root::name) bindingError(root, foreignRoot(root));
     SystemTool tool;
     auto& tn = tool.node();
     noteStart(root, tool);
@@ -500,20 +520,20 @@ SystemTool Loader::load(pugi::xml_node root, TriviaItems& before, TriviaItems& a
     if (rwsf::hasRepeatedName(m_names)) wellFormednessError(root, "an attribute of the root is given twice");
     bool toolGroup = false, global = false, program = false, system = false;
     forEachChild(root, tn.trivia, [&](pugi::xml_node c, std::string_view name) {
-        if (name == "SystemStructure") {
+        if (name == v::SystemStructure::name) {
             tn.structures.push_back(readStructure(c));
-        } else if (name == "SystemToolGroup") {
+        } else if (name == v::SystemToolGroup::name) {
             once(toolGroup, root, c);
-            readTypedGroup(c, tn.toolGroup);
-        } else if (name == "GlobalParameter") {
+            readGroup<v::SystemToolGroup>(c, tn.toolGroup);
+        } else if (name == v::GlobalParameter::name) {
             once(global, root, c);
-            readHolder(c, tn.globalParameter, "GlobalParameterGroup");
-        } else if (name == "ProgramInformation") {
+            readHolder<v::GlobalParameter, v::GlobalParameterGroup>(c, tn.globalParameter);
+        } else if (name == v::ProgramInformation::name) {
             once(program, root, c);
-            readHolder(c, tn.programInformation, "ProgramInformationGroup");
-        } else if (name == "SystemInformation") {
+            readHolder<v::ProgramInformation, v::ProgramInformationGroup>(c, tn.programInformation);
+        } else if (name == v::SystemInformation::name) {
             once(system, root, c);
-            readHolder(c, tn.systemInformation, "SystemInformationGroup");
+            readHolder<v::SystemInformation, v::SystemInformationGroup>(c, tn.systemInformation);
         } else {
             unknownChild(root, c);
         }
@@ -595,9 +615,7 @@ SystemTool readGeneralForm(std::string_view original) {
     return tool;
 }
 
-void SystemTool::unmarshal(const std::string& text, const rwsf::XmlName&) {
-    unmarshal(std::make_shared<const LoadedText>(text));
-}
+void SystemTool::unmarshal(const std::string& text) { unmarshal(std::make_shared<const LoadedText>(text)); }
 
 void SystemTool::unmarshal(const SourceText& text) {
 #ifndef VANTRELXML_GENERAL_LOADER_ONLY

@@ -2,8 +2,8 @@
 // Where a record's element starts in the text it was loaded from: a byte
 // offset into the UTF-8 form of that text. Eight bytes a record; records
 // made by a caller have none.
-#ifndef VANTRELXML_VANTREL_SOURCEPOSITION_H
-#define VANTRELXML_VANTREL_SOURCEPOSITION_H
+#ifndef VANTRELXML_MODEL_SOURCEPOSITION_H
+#define VANTRELXML_MODEL_SOURCEPOSITION_H
 
 #include <cstddef>
 #include <cstdint>

@@ -7,8 +7,8 @@
 // its end tag (after its last child); the root also holds the ones after it.
 // An entry list holds the ones before each of its entries. Nothing is
 // allocated while there are none, which is how most documents are.
-#ifndef VANTRELXML_VANTREL_TRIVIA_H
-#define VANTRELXML_VANTREL_TRIVIA_H
+#ifndef VANTRELXML_MODEL_TRIVIA_H
+#define VANTRELXML_MODEL_TRIVIA_H
 
 #include <cstddef>
 #include <memory>

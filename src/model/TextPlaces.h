@@ -4,8 +4,8 @@
 // ASCII, a table of character counts) is made once; each offset then takes
 // O(log n) to place, however many faults a document has and however long
 // its lines are.
-#ifndef VANTRELXML_VANTREL_TEXTPLACES_H
-#define VANTRELXML_VANTREL_TEXTPLACES_H
+#ifndef VANTRELXML_MODEL_TEXTPLACES_H
+#define VANTRELXML_MODEL_TEXTPLACES_H
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Whether a text is an Id the validity rules accept.
-#ifndef VANTRELXML_VANTREL_INTEGERTEXT_H
-#define VANTRELXML_VANTREL_INTEGERTEXT_H
+#ifndef VANTRELXML_MODEL_INTEGERTEXT_H
+#define VANTRELXML_MODEL_INTEGERTEXT_H
 
 #include <string_view>
 

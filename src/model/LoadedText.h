@@ -2,15 +2,15 @@
 // The text a document was loaded from, as the loaded records hold it: the
 // bytes of a file read into a buffer of their own, a text moved in from a
 // caller, or a view of a caller's text that outlives the records.
-#ifndef VANTRELXML_VANTREL_LOADEDTEXT_H
-#define VANTRELXML_VANTREL_LOADEDTEXT_H
+#ifndef VANTRELXML_MODEL_LOADEDTEXT_H
+#define VANTRELXML_MODEL_LOADEDTEXT_H
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "../os/FileBytes.h"
+#include "../platform/os/FileBytes.h"
 
 namespace Vantrel {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "StoredEntry.h"
 
-#include "../rwsf/XmlEscape.h"
+#include "../platform/rwsf/XmlEscape.h"
 
 namespace Vantrel {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "../rwsf/ByteScan.h"
+#include "../platform/rwsf/ByteScan.h"
 
 namespace Vantrel {
 namespace quick {

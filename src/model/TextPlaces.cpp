@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "../rwsf/DocumentEncoding.h"
-#include "../rwsf/Exception.h"
-#include "../rwsf/TextEncoding.h"
+#include "../platform/rwsf/DocumentEncoding.h"
+#include "../platform/rwsf/Exception.h"
+#include "../platform/rwsf/TextEncoding.h"
 
 namespace Vantrel {
 namespace {
