@@ -46,7 +46,7 @@ if(VANTRELXML_XMLLINT)
   add_test(NAME docs.format_commands
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_shell_blocks.py docs.format_commands
       ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/docs/format.md
-      scripts/gen-schema.py schema examples/pump-station.xml tests/fixtures/schema)
+      scripts/gen-schema.py src/model/Vocabulary.def schema examples/pump-station.xml tests/fixtures/schema)
 endif()
 # Every fenced example of the README and docs/*.md names the test that runs
 # it, or why none does; the sample sessions of docs/cli.md are run and their

@@ -34,9 +34,9 @@ bool EntriesInPlace::place(EntryList& entries, const SourceText& source, std::si
 void EntriesInPlace::relayInPlace(std::size_t start, std::size_t tagEnd, std::size_t end, char quote) {
     // The body (attributes and content) moves as a whole, first, since the
     // new start tag may take the place of the old one's name.
-    const std::size_t nameEnd = start + 1 + m_forms.prefix().size() + 9;
+    const std::size_t nameEnd = start + m_forms.nameLength();
     const bool content = m_text[end - 2] != '/';
-    const std::size_t bodyEnd = content ? end - (2 + m_forms.prefix().size() + 10) : end;
+    const std::size_t bodyEnd = content ? end - m_forms.endTagLength() : end;
     const std::size_t body = bodyEnd - nameEnd;
     const std::size_t length = kStoredStart.size() + body + (content ? kStoredEnd.size() : 0);
     const std::size_t from = rewriteStart(start, end, length);

@@ -77,9 +77,9 @@ bool EntryForms::transcode(std::size_t& pos, std::string* out, StoredForm& form)
     form.moves = form.moves || moves;
     const std::string_view content = span(contentStart, pos);
     if (at(pos + 1) != '/' || !rwsf::holdsAt(m_text, pos + 2, m_prefix) ||
-        !rwsf::holdsAt(m_text, pos + 2 + m_prefix.size(), "Parameter"))
+        !rwsf::holdsAt(m_text, pos + 2 + m_prefix.size(), kEntryName))
         return false;
-    pos += 2 + m_prefix.size() + 9;
+    pos += 2 + m_prefix.size() + kEntryName.size();
     for (char b = at(pos); isSpace(b); b = at(++pos)) form.moves = form.moves || b == '\n' || b == '\r';
     if (at(pos) != '>') return false;
     ++pos;
@@ -96,9 +96,9 @@ bool EntryForms::transcode(std::size_t& pos, std::string* out, StoredForm& form)
 }
 
 void EntryForms::relaid(std::size_t start, std::size_t end, char quote, std::string& out) const {
-    const std::size_t nameEnd = start + 1 + m_prefix.size() + 9;
+    const std::size_t nameEnd = start + nameLength();
     const bool content = m_text[end - 2] != '/';  // "/>", or the "r>" of an end tag
-    const std::size_t bodyEnd = content ? end - (2 + m_prefix.size() + 10) : end;
+    const std::size_t bodyEnd = content ? end - endTagLength() : end;
     out.assign(kStoredStart);
     const std::size_t bodyAt = out.size();
     out.append(m_text.data() + nameEnd, bodyEnd - nameEnd);

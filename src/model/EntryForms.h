@@ -25,8 +25,10 @@ public:
     // namespace: the one on every element name.
     void setPrefix(std::string_view prefix) { m_prefix = prefix; }
     std::string_view prefix() const { return m_prefix; }
-    // The length of "<" prefix "Parameter".
-    std::size_t nameLength() const { return 1 + m_prefix.size() + 9; }
+    // The lengths of "<" prefix "Parameter" and of "</" prefix "Parameter>".
+    std::size_t nameLength() const { return 1 + m_prefix.size() + kEntryName.size(); }
+    std::size_t endTagLength() const { return endTagLength(m_prefix); }
+    static std::size_t endTagLength(std::string_view prefix) { return 2 + prefix.size() + kEntryName.size() + 1; }
 
     // After "<Vantrel:Parameter" at `pos`: true, with `pos` after the
     // element, when its bytes are the stored form already.
@@ -160,9 +162,10 @@ inline EntryForms::Layout EntryForms::layoutEnd(std::size_t& pos, std::string_vi
             // An empty element is written "/>", never with an end tag.
             if (pos == std::string_view::npos || pos == contentStart) return layout;
             if (at(pos + 1) != '/' || !rwsf::holdsAt(m_text, pos + 2, prefix) ||
-                !rwsf::holdsAt(m_text, pos + 2 + prefix.size(), "Parameter>"))
+                !rwsf::holdsAt(m_text, pos + 2 + prefix.size(), kEntryName) ||
+                at(pos + endTagLength(prefix) - 1) != '>')
                 return layout;
-            pos += 2 + prefix.size() + 10;
+            pos += endTagLength(prefix);
             if (kTrack) layout.moves = layout.moves || moves;
             layout.content = layout.ends = true;
             return layout;

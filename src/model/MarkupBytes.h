@@ -8,6 +8,8 @@
 #include <array>
 #include <string_view>
 
+#include "Vocabulary.h"
+
 namespace Vantrel {
 namespace quick {
 
@@ -15,9 +17,18 @@ namespace quick {
 // up, and the general loader decides.
 struct NotPlain {};
 
+// The names entries are stored with, spelled out (a constant expression
+// cannot join texts) and held to the model's table.
+inline constexpr std::string_view kEntryName = vocabulary::Parameter::name;
 inline constexpr std::string_view kPrefix = "Vantrel:";
 inline constexpr std::string_view kStoredStart = "<Vantrel:Parameter";
 inline constexpr std::string_view kStoredEnd = "</Vantrel:Parameter>";
+static_assert(kPrefix.substr(0, kPrefix.size() - 1) == vocabulary::kPrefix && kPrefix.back() == ':');
+static_assert(kStoredStart.substr(0, 1) == "<" && kStoredStart.substr(1, kPrefix.size()) == kPrefix &&
+              kStoredStart.substr(1 + kPrefix.size()) == kEntryName);
+static_assert(kStoredEnd.substr(0, 2) == "</" && kStoredEnd.substr(2, kPrefix.size()) == kPrefix &&
+              kStoredEnd.substr(2 + kPrefix.size(), kEntryName.size()) == kEntryName &&
+              kStoredEnd.substr(2 + kPrefix.size() + kEntryName.size()) == ">");
 
 inline bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 

@@ -32,10 +32,12 @@
 #include "EntryForms.h"
 #include "MarkupBytes.h"
 #include "StoredEntry.h"
+#include "Vocabulary.h"
 
 namespace Vantrel {
 namespace {
 
+namespace V = vocabulary;
 using quick::EntriesInPlace;
 using quick::EntryForms;
 using quick::isNameByte;
@@ -416,7 +418,7 @@ void PlainReader::readEntry(EntryList& entries) {
     // The cursor is after the element name. An entry whose bytes are
     // already the stored form is kept as a view of the text; any other form
     // is read and written anew.
-    const std::size_t start = m_pos - (1 + m_prefix.size() + std::string_view("Parameter").size());
+    const std::size_t start = m_pos - (1 + m_prefix.size() + V::Parameter::name.size());
     std::size_t end = m_pos;
     if (m_storedPrefix && m_forms.storedEnd(end)) {
         if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
@@ -438,7 +440,7 @@ void PlainReader::readEntry(EntryList& entries) {
     const EntryForms::Layout layout = m_storedPrefix && quote == '"' ? EntryForms::Layout()
                                                                      : m_forms.layoutEnd<true>(end, m_prefix, quote);
     if (layout.ends) {
-        form.length = kStoredStart.size() + (end - m_pos) - (layout.content ? 2 + m_prefix.size() + 10 : 0) +
+        form.length = kStoredStart.size() + (end - m_pos) - (layout.content ? m_forms.endTagLength() : 0) +
                       (layout.content ? kStoredEnd.size() : 0);
         form.moves = layout.moves;
         if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
@@ -509,7 +511,7 @@ void PlainReader::readEntry(EntryList& entries) {
         }
         expect("</");
         expect(m_prefix);
-        expect("Parameter");
+        expect(V::Parameter::name);
         skipSpace();
         expect(">");
     }
@@ -523,9 +525,10 @@ template <class Group>
 void PlainReader::readIdGroup(std::string_view name, Group& g) {
     g.node().at.set(m_nameStart);
     take(g);
-    const bool content = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
+    const bool content =
+        readAttributes({{V::kIdAttribute, &g.node().id}, {Group::Element::typeAttribute, &g.node().type}});
     readChildren(name, content, g.node().trivia, [&](std::string_view child) {
-        if (!rwsf::sameName(child, "Parameter")) giveUp();
+        if (!rwsf::sameName(child, V::Parameter::name)) giveUp();
         readEntry(g.node().parameters);
     });
 }
@@ -534,9 +537,9 @@ template <class Group>
 void PlainReader::readTypedGroup(std::string_view name, Group& g) {
     g.node().at.set(m_nameStart);
     take(g);
-    const bool content = readAttributes({{"TypeOfGroup", &g.node().type}});
+    const bool content = readAttributes({{Group::Element::typeAttribute, &g.node().type}});
     readChildren(name, content, g.node().trivia, [&](std::string_view child) {
-        if (!rwsf::sameName(child, "Parameter")) giveUp();
+        if (!rwsf::sameName(child, V::Parameter::name)) giveUp();
         readEntry(g.node().parameters);
     });
 }
@@ -558,18 +561,19 @@ void PlainReader::readSystemBlock(SystemBlock& b) {
     b.node().at.set(m_nameStart);
     take(b);
     const bool content = readAttributes({});
-    readChildren("SystemBlock", content, b.node().trivia, [&](std::string_view child) {
-        if (rwsf::sameName(child, "SystemGroup")) {
+    readChildren(V::SystemBlock::name, content, b.node().trivia, [&](std::string_view child) {
+        if (rwsf::sameName(child, V::SystemGroup::name)) {
             SystemGroup g;
             readIdGroup(child, g);
             b.node().groups.push_back(g);
-        } else if (rwsf::sameName(child, "Component")) {
+        } else if (rwsf::sameName(child, V::Component::name)) {
             Component comp;
             comp.node().at.set(m_nameStart);
             take(comp);
-            const bool groups = readAttributes({{"Id", &comp.node().id}, {"TypeOfComponent", &comp.node().type}});
-            readChildren("Component", groups, comp.node().trivia, [&](std::string_view groupName) {
-                if (!rwsf::sameName(groupName, "ComponentGroup")) giveUp();
+            const bool groups = readAttributes(
+                {{V::kIdAttribute, &comp.node().id}, {Component::Element::typeAttribute, &comp.node().type}});
+            readChildren(V::Component::name, groups, comp.node().trivia, [&](std::string_view groupName) {
+                if (!rwsf::sameName(groupName, V::ComponentGroup::name)) giveUp();
                 ComponentGroup g;
                 readIdGroup(groupName, g);
                 comp.node().groups.push_back(g);
@@ -585,14 +589,15 @@ void PlainReader::readControlBlock(ControlBlock& b) {
     b.node().at.set(m_nameStart);
     take(b);
     const bool content = readAttributes({});
-    readChildren("ControlBlock", content, b.node().trivia, [&](std::string_view child) {
-        if (!rwsf::sameName(child, "Control")) giveUp();
+    readChildren(V::ControlBlock::name, content, b.node().trivia, [&](std::string_view child) {
+        if (!rwsf::sameName(child, V::Control::name)) giveUp();
         Control control;
         control.node().at.set(m_nameStart);
         take(control);
-        const bool groups = readAttributes({{"Id", &control.node().id}, {"TypeOfControl", &control.node().type}});
-        readChildren("Control", groups, control.node().trivia, [&](std::string_view groupName) {
-            if (!rwsf::sameName(groupName, "ControlGroup")) giveUp();
+        const bool groups = readAttributes(
+            {{V::kIdAttribute, &control.node().id}, {Control::Element::typeAttribute, &control.node().type}});
+        readChildren(V::Control::name, groups, control.node().trivia, [&](std::string_view groupName) {
+            if (!rwsf::sameName(groupName, V::ControlGroup::name)) giveUp();
             ControlGroup g;
             readTypedGroup(groupName, g);
             control.node().groups.push_back(g);
@@ -605,20 +610,22 @@ void PlainReader::readResultBlock(ResultBlock& b) {
     b.node().at.set(m_nameStart);
     take(b);
     const bool content = readAttributes({});
-    readChildren("ResultBlock", content, b.node().trivia, [&](std::string_view child) {
-        if (!rwsf::sameName(child, "Result")) giveUp();
+    readChildren(V::ResultBlock::name, content, b.node().trivia, [&](std::string_view child) {
+        if (!rwsf::sameName(child, V::Result::name)) giveUp();
         Result result;
         result.node().at.set(m_nameStart);
         take(result);
-        const bool groups = readAttributes({{"Id", &result.node().id}, {"TypeOfResult", &result.node().type}});
-        readChildren("Result", groups, result.node().trivia, [&](std::string_view groupName) {
-            if (!rwsf::sameName(groupName, "ResultGroup")) giveUp();
+        const bool groups = readAttributes(
+            {{V::kIdAttribute, &result.node().id}, {Result::Element::typeAttribute, &result.node().type}});
+        readChildren(V::Result::name, groups, result.node().trivia, [&](std::string_view groupName) {
+            if (!rwsf::sameName(groupName, V::ResultGroup::name)) giveUp();
             ResultGroup g;
             g.node().at.set(m_nameStart);
             take(g);
-            const bool entries = readAttributes({{"Id", &g.node().id}, {"TypeOfGroup", &g.node().type}});
-            readChildren("ResultGroup", entries, g.node().trivia, [&](std::string_view entryName) {
-                if (!rwsf::sameName(entryName, "Parameter")) giveUp();
+            const bool entries = readAttributes(
+                {{V::kIdAttribute, &g.node().id}, {ResultGroup::Element::typeAttribute, &g.node().type}});
+            readChildren(V::ResultGroup::name, entries, g.node().trivia, [&](std::string_view entryName) {
+                if (!rwsf::sameName(entryName, V::Parameter::name)) giveUp();
                 if (!g.node().sequence) g.node().sequence = ResultGroupSequenceType();
                 readEntry(g.node().sequence->node().parameters);
             });
@@ -635,18 +642,18 @@ SystemStructure PlainReader::readStructure() {
     take(s);
     auto& sn = s.node();
     sn.at.set(m_nameStart);
-    const bool content = readAttributes({{"Id", &sn.id}});
+    const bool content = readAttributes({{V::kIdAttribute, &sn.id}});
     bool system = false, control = false, result = false;
-    readChildren("SystemStructure", content, sn.trivia, [&](std::string_view child) {
-        if (rwsf::sameName(child, "Parameter")) {
+    readChildren(V::SystemStructure::name, content, sn.trivia, [&](std::string_view child) {
+        if (rwsf::sameName(child, V::Parameter::name)) {
             readEntry(sn.parameters);
-        } else if (rwsf::sameName(child, "SystemBlock")) {
+        } else if (rwsf::sameName(child, V::SystemBlock::name)) {
             once(system);
             readSystemBlock(sn.systemBlock);
-        } else if (rwsf::sameName(child, "ControlBlock")) {
+        } else if (rwsf::sameName(child, V::ControlBlock::name)) {
             once(control);
             readControlBlock(sn.controlBlock);
-        } else if (rwsf::sameName(child, "ResultBlock")) {
+        } else if (rwsf::sameName(child, V::ResultBlock::name)) {
             once(result);
             readResultBlock(sn.resultBlock);
         } else {
@@ -670,7 +677,7 @@ SystemTool PlainReader::read() {
     const std::string_view rootName = readName();
     const std::size_t colon = rootName.find(':');
     const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : rootName.substr(0, colon);
-    if (rootName.substr(colon == std::string_view::npos ? 0 : colon + 1) != "SystemTool") giveUp();
+    if (rootName.substr(colon == std::string_view::npos ? 0 : colon + 1) != V::SystemTool::name) giveUp();
     if (colon != std::string_view::npos && (prefix.empty() || prefix == "xml" || prefix == "xmlns")) giveUp();
     requireUtf8(prefix);
     m_prefixText = prefix.empty() ? std::string() : std::string(prefix) + ":";
@@ -688,21 +695,21 @@ SystemTool PlainReader::read() {
     if (m_converted) tn.form = SourceForm::Converted;
     take(tool);
     bool toolGroup = false, global = false, program = false, system = false;
-    readChildren("SystemTool", content, tn.trivia, [&](std::string_view child) {
-        if (rwsf::sameName(child, "SystemStructure")) {
+    readChildren(V::SystemTool::name, content, tn.trivia, [&](std::string_view child) {
+        if (rwsf::sameName(child, V::SystemStructure::name)) {
             tn.structures.push_back(readStructure());
-        } else if (rwsf::sameName(child, "SystemToolGroup")) {
+        } else if (rwsf::sameName(child, V::SystemToolGroup::name)) {
             once(toolGroup);
             readTypedGroup(child, tn.toolGroup);
-        } else if (rwsf::sameName(child, "GlobalParameter")) {
+        } else if (rwsf::sameName(child, V::GlobalParameter::name)) {
             once(global);
-            readHolder(child, tn.globalParameter, "GlobalParameterGroup");
-        } else if (rwsf::sameName(child, "ProgramInformation")) {
+            readHolder(child, tn.globalParameter, V::GlobalParameterGroup::name);
+        } else if (rwsf::sameName(child, V::ProgramInformation::name)) {
             once(program);
-            readHolder(child, tn.programInformation, "ProgramInformationGroup");
-        } else if (rwsf::sameName(child, "SystemInformation")) {
+            readHolder(child, tn.programInformation, V::ProgramInformationGroup::name);
+        } else if (rwsf::sameName(child, V::SystemInformation::name)) {
             once(system);
-            readHolder(child, tn.systemInformation, "SystemInformationGroup");
+            readHolder(child, tn.systemInformation, V::SystemInformationGroup::name);
         } else {
             giveUp();
         }

@@ -2,12 +2,13 @@
 #include "StoredEntry.h"
 
 #include "../platform/rwsf/XmlEscape.h"
+#include "MarkupBytes.h"
 
 namespace Vantrel {
 
 namespace {
-constexpr std::string_view kStart = "<Vantrel:Parameter";
-constexpr std::string_view kEnd = "</Vantrel:Parameter>";
+constexpr std::string_view kStart = quick::kStoredStart;
+constexpr std::string_view kEnd = quick::kStoredEnd;
 }  // namespace
 
 std::string storedEntry(const EntryAttributes& attributes, std::string_view content) {
