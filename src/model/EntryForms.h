@@ -69,13 +69,15 @@ private:
     std::string_view span(std::size_t start, std::size_t end) const {
         return std::string_view(m_text.data() + start, end - start);
     }
-    // `pos` at the start of a value (after its quote) or of content: the
-    // position of the closing quote, or of the "<" after the content, when
-    // every byte up to it is as the entry writer writes it; npos otherwise.
-    // `high`: the value holds bytes above ASCII; `moves`: the content holds
-    // those or line ends.
-    std::size_t writtenValueEnd(std::size_t pos, char quote, bool& high) const;
-    std::size_t writtenContentEnd(std::size_t pos, bool& moves) const;
+    // `pos` at the start of a value (after its quote `stop`) or of content
+    // (`stop` '<'): the position of `stop` when every byte up to it is as
+    // the entry writer writes it; npos otherwise. `moves`: it holds bytes
+    // above ASCII or line ends.
+    std::size_t writtenEnd(std::size_t pos, char stop, bool content, bool& moves) const;
+    std::size_t writtenValueEnd(std::size_t pos, char quote, bool& moves) const {
+        return writtenEnd(pos, quote, false, moves);
+    }
+    std::size_t writtenContentEnd(std::size_t pos, bool& moves) const { return writtenEnd(pos, '<', true, moves); }
     // `pos` at "&": the length of the reference when it is written as the
     // entry writer writes references; 0 otherwise.
     std::size_t writtenReferenceLength(std::size_t pos, bool attribute) const;
@@ -86,58 +88,34 @@ private:
 
 // Inline: the quick reader runs these for every entry.
 
-inline std::size_t EntryForms::writtenValueEnd(std::size_t pos, char quote, bool& high) const {
+inline std::size_t EntryForms::writtenEnd(std::size_t pos, char stop, bool content, bool& moves) const {
     const std::size_t start = pos;
-    high = false;
+    bool high = false, lineEnd = false;
     for (;;) {
         pos = rwsf::nextMarkupByte(m_text, pos);
         const char m = at(pos);
-        if (m == quote) break;
-        if (m == '\'') {
-            ++pos;  // inside double quotes, as it stands
-        } else if (m == '&') {
-            const std::size_t length = writtenReferenceLength(pos, true);
+        if (m == stop) break;
+        if (m == '&') {
+            const std::size_t length = writtenReferenceLength(pos, !content);
             if (length == 0) return std::string_view::npos;
             pos += length;
         } else if (static_cast<unsigned char>(m) >= 0x80) {
             high = true;
             ++pos;
+        } else if (m == '\'' || (content && (m == '"' || m == '\t'))) {
+            ++pos;  // as it stands: an apostrophe inside double quotes, quotes and tabs in content
+        } else if (content && m == '\n') {
+            lineEnd = true;
+            ++pos;
         } else {
-            // '<', '>', a quote the stored form writes as a reference, a
-            // blank or control character, the end of the text.
+            // '<' or '>' (or '<' in a value), a quote the stored form writes
+            // as a reference, a blank or control character a value would
+            // not keep, a carriage return, the end of the text.
             return std::string_view::npos;
         }
     }
     if (high) requireUtf8(span(start, pos));
-    return pos;
-}
-
-inline std::size_t EntryForms::writtenContentEnd(std::size_t pos, bool& moves) const {
-    const std::size_t start = pos;
-    bool high = false;
-    moves = false;
-    for (;;) {
-        pos = rwsf::nextMarkupByte(m_text, pos);
-        const char m = at(pos);
-        if (m == '<') break;
-        if (m == '"' || m == '\'' || m == '\t') {
-            ++pos;
-        } else if (m == '\n') {
-            moves = true;
-            ++pos;
-        } else if (m == '&') {
-            const std::size_t length = writtenReferenceLength(pos, false);
-            if (length == 0) return std::string_view::npos;
-            pos += length;
-        } else if (static_cast<unsigned char>(m) >= 0x80) {
-            high = true;
-            ++pos;
-        } else {
-            return std::string_view::npos;  // '>', a carriage return or control character, the end of the text
-        }
-    }
-    if (high) requireUtf8(span(start, pos));
-    moves = moves || high;
+    moves = high || lineEnd;
     return pos;
 }
 
