@@ -69,3 +69,9 @@ if(TARGET vantrelxml_cli)
       $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml ${CMAKE_SOURCE_DIR}/docs/cli.md
       ${CMAKE_SOURCE_DIR}/tests/fixtures/docs)
 endif()
+# The README's pip commands, with a scratch home (a whole build of the
+# module, on four processors).
+add_test(NAME docs.readme_python_install
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_readme_pip.py ${CMAKE_SOURCE_DIR}
+    ${CMAKE_SOURCE_DIR}/examples/pump-station.xml ${PROJECT_VERSION} $<TARGET_EXISTS:vantrelxml_python>)
+set_tests_properties(docs.readme_python_install PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 4 TIMEOUT 900)
