@@ -16,7 +16,11 @@ it, with WINEPREFIX naming that target's Wine prefix. It checks
   and, for x86, the i686 compiler the guide names: it must compile, and the
   program, with vantrelxml.dll beside it and examples/pump-station.xml below
   its working directory, must run under Wine (WINEDEBUG=-all, no WINEPATH:
-  it finds only what is beside it), print the guide's output and save its copy.
+  it finds only what is beside it), print the guide's output and save its copy;
+- the C program under "### C with MSVC", compiled with the target's MinGW-w64
+  gcc in place of cl and linked with the import library: run under Wine with
+  the DLL beside it and C:\data (in the Wine prefix) holding
+  examples/pump-station.xml, it must exit 0 and print the guide's output.
 Exits non-zero, saying what differs.
 """
 
@@ -126,6 +130,32 @@ def check_mingw_command(lines, arch, install):
         return problems
 
 
+def check_c_program(lines, arch, install):
+    program, after = block_after(lines, line_index(lines, "### C with MSVC"), "'### C with MSVC'")
+    program, after = block_after(lines, after, "the MSVC commands (the program)")
+    wanted, _ = block_after(lines, after, "the C program (its output)")
+    data = pathlib.Path(os.environ["WINEPREFIX"]) / "drive_c" / "data"
+    with tempfile.TemporaryDirectory(prefix="vantrelxml-windows-c-") as scratch:
+        scratch = pathlib.Path(scratch)
+        (scratch / "my_program.c").write_text("\n".join(program) + "\n", encoding="utf-8")
+        built = subprocess.run([f"{COMPILERS[arch]}gcc-posix", "-std=c99", "-Wall", "-Werror", "-I", str(install / "include"),
+                                "my_program.c", str(install / "lib" / "libvantrelxml.dll.a"), "-o", "my_program.exe"],
+                               cwd=scratch, capture_output=True, text=True, check=False)
+        if built.returncode != 0:
+            return [f"the C program does not compile ({built.returncode}):\n{built.stdout}{built.stderr}"]
+        shutil.copy(install / "bin" / "vantrelxml.dll", scratch)
+        data.mkdir(exist_ok=True)
+        shutil.copy(SOURCE / "examples" / "pump-station.xml", data)
+        try:
+            status, out, err = run_under_wine("my_program.exe", scratch, scratch)
+        finally:
+            shutil.rmtree(data, ignore_errors=True)
+    if status != 0 or out != "\n".join(wanted) + "\n":
+        return [f"the C program under Wine: status {status}\n--- got:\n{out}{err}\n"
+                "--- the guide shows:\n" + "\n".join(wanted)]
+    return []
+
+
 def main(arch, install):
     if arch not in COMPILERS or not os.environ.get("WINEPREFIX"):
         sys.exit(__doc__)
@@ -134,12 +164,13 @@ def main(arch, install):
     problems = check_listing(lines, install)
     try:
         problems += check_mingw_command(lines, arch, install)
+        problems += check_c_program(lines, arch, install)
     finally:
         # The Wine server this started ends with the check.
         subprocess.run(["wineserver", "-k"], stderr=subprocess.DEVNULL, check=False)
     if problems:
         sys.exit(f"docs/windows.md against {install}:\n" + "\n".join(problems))
-    print(f"docs/windows.md: the listing and the MinGW-w64 command hold for {install}")
+    print(f"docs/windows.md: the listing, the MinGW-w64 command and the C program hold for {install}")
 
 
 if __name__ == "__main__":
