@@ -63,7 +63,7 @@ def main(source, example, version, module_built):
                      f"{script}--- output:\n{run.stdout}{run.stderr}")
         installed = pathlib.Path(home) / "lib" / "python"
         python = re.search(r"(\S*python3\S*) -m pip install", script)
-        use = ("import sys, vantrelxml\n"
+        use = ("import vantrelxml\n"
                f"document = vantrelxml.load({str(example)!r})\n"
                "print(vantrelxml.__file__)\n"
                "print(document.structure(2).system_group('Demand', 2)['Peak'])\n")
