@@ -38,6 +38,14 @@ if(TARGET vantrelxml_cli AND _docs_library_type STREQUAL "SHARED_LIBRARY")
     set_tests_properties(docs.c_ctypes_example PROPERTIES
       ENVIRONMENT "LD_PRELOAD=${_docs_asan}:${_docs_ubsan};ASAN_OPTIONS=detect_leaks=0")
   endif()
+  # The ctypes example of docs/windows.md: its calls are the same on Linux.
+  add_test(NAME docs.windows_ctypes_example
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_windows_ctypes.py ${CMAKE_SOURCE_DIR}/docs/windows.md
+      $<TARGET_FILE:vantrelxml> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml)
+  if(VANTRELXML_SANITIZE)
+    set_tests_properties(docs.windows_ctypes_example PROPERTIES
+      ENVIRONMENT "LD_PRELOAD=${_docs_asan}:${_docs_ubsan};ASAN_OPTIONS=detect_leaks=0")
+  endif()
 endif()
 # The schema commands of docs/format.md (the generator, xmllint on the example
 # and on the fixtures), on a scratch copy of what they read.
@@ -69,3 +77,9 @@ if(TARGET vantrelxml_cli)
       $<TARGET_FILE:vantrelxml_cli> ${CMAKE_SOURCE_DIR}/examples/pump-station.xml ${CMAKE_SOURCE_DIR}/docs/cli.md
       ${CMAKE_SOURCE_DIR}/tests/fixtures/docs)
 endif()
+# The README's pip commands, with a scratch home (a whole build of the
+# module, on four processors).
+add_test(NAME docs.readme_python_install
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/docs/run_readme_pip.py ${CMAKE_SOURCE_DIR}
+    ${CMAKE_SOURCE_DIR}/examples/pump-station.xml ${PROJECT_VERSION} $<TARGET_EXISTS:vantrelxml_python>)
+set_tests_properties(docs.readme_python_install PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 4 TIMEOUT 900)

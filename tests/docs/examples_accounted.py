@@ -5,7 +5,9 @@ says why not.
     examples_accounted.py SOURCE_DIR
 
 The line right before each opening fence must be one of
-  <!-- example: run by TEST -->        TEST: a test some CMake file adds
+  <!-- example: run by TEST -->        TEST: a test some CMake file adds, or
+                                       a check tests/docs/TEST.py that make
+                                       windows (scripts/windows) runs
   <!-- example: run by TEST: NOTE -->  NOTE: how the test runs it
   <!-- example: not run: REASON -->
 A ```text block right after a block that a test runs (only blank lines
@@ -27,6 +29,9 @@ def declared_tests(source):
         if "build" in path.relative_to(source).parts[:1]:
             continue
         names.update(re.findall(r"add_test\(\s*NAME\s+([\w.]+)", path.read_text(encoding="utf-8")))
+    # The checks of the Windows installs, which make windows runs.
+    windows = source / "scripts" / "windows"
+    names.update(re.findall(r"^[^#\n]*\btests/docs/(\w+)\.py\b", windows.read_text(encoding="utf-8"), re.M))
     return names
 
 
