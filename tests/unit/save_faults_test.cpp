@@ -7,6 +7,9 @@
 // test's own: a tmpfs, which only root may mount. A permission bit does not
 // stop root from writing into a directory, so root gets a read-only mount
 // for that case and everyone else a directory without write permission.
+// For a developer who is not root, the test unit.save_faults_own_mounts
+// (tests/own_mounts.cmake) runs these cases as root of a user and mount
+// namespace of their own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
