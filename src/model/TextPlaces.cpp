@@ -20,6 +20,21 @@ std::size_t characters(std::string_view text) {
     return text.size() - static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isContinuation));
 }
 
+// Eight bytes at a time: a large document's index is built on every load
+// of one that is not valid.
+bool allAscii(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        any |= word;
+    }
+    for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
+    return (any & kHighBits) == 0;
+}
+
 }  // namespace
 
 std::string utf8Form(std::string_view text, SourceForm form) {
@@ -48,7 +63,7 @@ TextPlaces::TextPlaces(SourceText loaded, SourceForm form) : m_loaded(std::move(
     for (const char *p = m_text.data(), *end = p + m_text.size();
          (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr;)
         m_lineStarts.push_back(static_cast<std::size_t>(++p - m_text.data()));
-    const bool ascii = std::none_of(m_text.begin(), m_text.end(), [](char c) { return c & 0x80; });
+    const bool ascii = allAscii(m_text);
     if (ascii) return;
     std::size_t count = 0;
     for (std::size_t b = 0; b < m_text.size(); b += kBlock) {
