@@ -117,7 +117,7 @@ TEST(EntriesRewrittenInPlace, FaultsKeepTheirPlacesInTheTextAsGiven) {
 
 // Entries the quick reader took in another form, then a CDATA section (or an
 // error) it does not take: the general loader must read the text as given.
-TEST(EntriesRewrittenInPlace, ALateGiveUpLeavesTheTextToTheGeneralLoaderAsItCame) {
+TEST(EntriesRewrittenInPlace, ALateGiveUpLeavesTheTextAsItCame) {
     const std::string sq = document("vt", '\'', " ");
     const std::size_t last = sq.rfind("</vt:SystemGroup>");
     std::string withCdata = sq;

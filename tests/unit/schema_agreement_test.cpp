@@ -85,7 +85,7 @@ TEST(SchemaAgreement, SavedRootAttributesStayAndPassTheSchema) {
 // (src/model/Vocabulary.def), which the loaders and the writer are
 // built from: a change of the table that was not carried into schema/ fails
 // here, so the fixtures above are always judged by the table's own schema.
-TEST(SchemaAgreement, TheSchemaIsWhatTheGeneratorWritesFromTheModelTable) {
+TEST(SchemaAgreement, SchemaIsGeneratedFromTheModelTable) {
     ASSERT_EQ(std::system("python3 --version >/dev/null 2>&1"), 0) << "python3 is needed";
     const std::string command =
         "python3 '" + std::string(VANTRELXML_SOURCE_DIR) + "/scripts/gen-schema.py' --check '" + kSchema + "'";
