@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "EntriesInPlace.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -18,15 +19,17 @@ std::size_t EntriesInPlace::rewriteStart(std::size_t start, std::size_t end, std
 
 bool EntriesInPlace::place(EntryList& entries, const SourceText& source, std::size_t start, std::size_t end,
                            const EntryForms::StoredForm& form, bool relaid, char quote) {
-    if (!m_rewritable || form.moves || start - m_lastRewrite > kStepBits) return false;
+    if (!m_rewritable || form.moves || end - start >= kLengthLimit) return false;
     const std::size_t from = rewriteStart(start, end, form.length);
     if (from == std::string_view::npos) return false;
     const std::string_view spot(m_text.data() + from, form.length);
     if (!entries.canView(source, spot)) return false;
     entries.appendView(source, spot);  // its bytes are written once the whole text has been read
-    std::uint32_t step = static_cast<std::uint32_t>(start - m_lastRewrite);
-    if (relaid) step |= kRelaid | (quote == '\'' ? kSingleQuotes : 0);
-    m_rewrites.push_back(step);
+    std::size_t step = start - m_lastRewrite;
+    for (; step >= kStepLimit; step -= std::min(step, kSkipLimit - 1))
+        m_rewrites.push_back(kSkip | static_cast<std::uint32_t>(std::min(step, kSkipLimit - 1)));
+    const std::uint32_t kind = !relaid ? kReadAgain : quote == '\'' ? kRelaidQuotes : kRelaid;
+    m_rewrites.push_back(kind | static_cast<std::uint32_t>(step << 12) | static_cast<std::uint32_t>(end - start));
     m_lastRewrite = start;
     return true;
 }
@@ -55,24 +58,26 @@ void EntriesInPlace::write() {
     const std::size_t nameLength = m_forms.nameLength();
     EntryForms::StoredForm form;
     for (const std::uint32_t rewrite : m_rewrites) {
-        start += rewrite & kStepBits;
+        const std::uint32_t kind = rewrite & kKindBits;
+        if (kind == kSkip) {
+            start += rewrite & ~kKindBits;
+            continue;
+        }
+        start += (rewrite & ~kKindBits) >> 12;
+        const std::size_t end = start + (rewrite & (kLengthLimit - 1));
         // The same bytes as read before, untouched, since each rewrite
         // stays within its own entry and the blanks before it: so the same
         // stored form.
-        std::size_t end = start + nameLength;
-        if (rewrite & kRelaid) {
-            // Laid out as stored: no value or content holds a '>' or '<', so
-            // the element ends at its first '>' after "/", or else at the
-            // first '>' after the '<' of its end tag.
-            const std::size_t tagEnd = rwsf::nextByte(m_text, end, '>');
-            end = tagEnd;
-            if (end < m_text.size() && m_text[end - 1] != '/')
-                end = rwsf::nextByte(m_text, rwsf::nextByte(m_text, end, '<'), '>');
-            if (end >= m_text.size()) throw std::logic_error("an entry read twice read differently");
-            relayInPlace(start, tagEnd, ++end, rewrite & kSingleQuotes ? '\'' : '"');
+        if (kind != kReadAgain) {
+            // Laid out as stored: no value holds a '>', so the start tag ends
+            // at the first one.
+            relayInPlace(start, rwsf::nextByte(m_text, start + nameLength, '>'), end,
+                         kind == kRelaidQuotes ? '\'' : '"');
             continue;
         }
-        if (!m_forms.transcode(end, &m_entryText, form)) throw std::logic_error("an entry read twice read differently");
+        std::size_t read = start + nameLength;
+        if (!m_forms.transcode(read, &m_entryText, form) || read != end)
+            throw std::logic_error("an entry read twice read differently");
         const std::size_t length = m_entryText.size();
         const std::size_t from = rewriteStart(start, end, length);
         std::memcpy(m_rewritable + from, m_entryText.data(), length);

@@ -53,10 +53,17 @@ private:
     std::string_view m_text;
     char* m_rewritable;
     std::string m_entryText;  // a stored form being written
-    // Each entry's distance from the one before, with the flags below.
+    // Four bytes an entry: its kind in the top two bits, then its distance
+    // from the entry before (18 bits) and the length of its element (12
+    // bits), or, for kSkip, a distance to move on by alone (30 bits), for
+    // entries far apart.
+    static constexpr std::uint32_t kKindBits = 0xC0000000u;
+    static constexpr std::uint32_t kReadAgain = 0x00000000u;     // read again and written (EntryForms::transcode)
+    static constexpr std::uint32_t kSkip = 0x40000000u;          // no entry: only the distance
     static constexpr std::uint32_t kRelaid = 0x80000000u;        // laid out as stored: copied
-    static constexpr std::uint32_t kSingleQuotes = 0x40000000u;  // ... with apostrophes around values
-    static constexpr std::uint32_t kStepBits = 0x3FFFFFFFu;
+    static constexpr std::uint32_t kRelaidQuotes = 0xC0000000u;  // ... with apostrophes around values
+    static constexpr std::size_t kStepLimit = std::size_t(1) << 18, kLengthLimit = std::size_t(1) << 12;
+    static constexpr std::size_t kSkipLimit = std::size_t(1) << 30;
     std::vector<std::uint32_t> m_rewrites;
     std::size_t m_lastRewrite = 0;
 };

@@ -94,6 +94,35 @@ TEST(EntriesRewrittenInPlace, ReadAndSaveAsTheGeneralLoaderMakesThem) {
     }
 }
 
+// Entries to write far apart (more than the 256 KiB one record of the
+// bookkeeping spans) and an element longer than one may be (4 KiB, held as
+// a text of its own instead): the far entries land where they stood.
+TEST(EntriesRewrittenInPlace, FarApartAndLongEntries) {
+    std::string between;
+    for (int i = 0; i < 12000; ++i)
+        between += "<Vantrel:Parameter Name=\"n" + std::to_string(i) + "\">v</Vantrel:Parameter>";
+    const std::string text =
+        "<?xml version=\"1.0\"?>\n<Vantrel:SystemTool xmlns:Vantrel=\"http://vantrel.org/Vantrel\">"
+        "<Vantrel:SystemToolGroup TypeOfGroup='T'>"
+        "<Vantrel:Parameter Name='first'/>" +
+        between + "<Vantrel:Parameter Name='far'>x</Vantrel:Parameter>" + between +
+        "<Vantrel:Parameter Name='long' Note='" + std::string(5000, 'L') +
+        "'/><Vantrel:Parameter Name='last'/></Vantrel:SystemToolGroup>"
+        "<Vantrel:GlobalParameter/><Vantrel:ProgramInformation/><Vantrel:SystemInformation/>"
+        "<Vantrel:SystemStructure Id='1'><Vantrel:SystemBlock/><Vantrel:ControlBlock/>"
+        "<Vantrel:ResultBlock/></Vantrel:SystemStructure></Vantrel:SystemTool>\n";
+    ASSERT_GT(between.size(), 300000u);
+    const testing_support::LoaderAgreement agreement = testing_support::compareLoaders(text);
+    EXPECT_TRUE(agreement.quickLoaded);
+    EXPECT_EQ(agreement.disagreement, "");
+    VantrelXML doc;
+    ASSERT_EQ(doc.iLoad_XML_String(text), 1);
+    std::string attributes, value;
+    EXPECT_EQ(doc.iRead_SystemToolGroup_Parameter("T", "Name=far", attributes, value), 12001);
+    EXPECT_EQ(value, "x");
+    EXPECT_EQ(doc.iRead_SystemToolGroup_Parameter("T", "Name=last", attributes, value), 24003);
+}
+
 TEST(EntriesRewrittenInPlace, FaultsKeepTheirPlacesInTheTextAsGiven) {
     for (const Form& form : kForms) {
         SCOPED_TRACE(form.name);
