@@ -96,6 +96,21 @@ public:
         return {m_read.data(), n};
     }
 
+    // Whether `r` here and `o` in `other` hold the same entry texts, one by
+    // one: then they read alike, and nothing need be read. False when
+    // either is not read by position.
+    bool sameEntryTexts(const Record& r, const Snapshot& other, const Record& o) const {
+        if (!r.byPosition || !o.byPosition) return false;
+        const int count = vantrelxml::entryCount(*m_doc, r.position);
+        if (count < 0 || count != vantrelxml::entryCount(*other.m_doc, o.position)) return false;
+        std::string_view mine, theirs;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+            if (vantrelxml::entryText(*m_doc, r.position, i, mine) != 1 ||
+                vantrelxml::entryText(*other.m_doc, o.position, i, theirs) != 1 || mine != theirs)
+                return false;
+        return true;
+    }
+
     std::string toolType;
     std::vector<Record> records;
 
@@ -185,6 +200,7 @@ std::vector<Difference> compare(const Snapshot& a, const Snapshot& b) {
     for (std::size_t i = 0; i < a.records.size(); ++i) {
         const Record& mine = a.records[i];
         if (const Record* there = b.find(mine.address, i)) {
+            if (a.sameEntryTexts(mine, b, *there)) continue;
             compareEntries(mine, a.entries(mine), b.entries(*there), out);
             continue;
         }

@@ -180,6 +180,14 @@ int readEntry(const VantrelXML& document, const GroupPosition& where, std::size_
     }
 }
 
+int entryText(const VantrelXML& document, const GroupPosition& where, std::size_t index, std::string_view& text) {
+    if (!VantrelXMLAccess::loaded(document)) return vx::kNotLoaded;
+    const Vantrel::EntryList* entries = entriesAt(VantrelXMLAccess::document(document).root, where);
+    if (!entries || index >= entries->size()) return vx::kNoElement;
+    text = (*entries)[index];
+    return 1;
+}
+
 int readId(const std::string& text, bool* exact) {
     if (exact) {
         std::size_t i = 0;

@@ -366,6 +366,16 @@ TEST(EntriesByPosition, ReadEachEntryApart) {
     vantrelxml::Entry e;
     EXPECT_EQ(vantrelxml::readEntry(VantrelXML(), {GroupKind::Tool, 0, 0, 0}, 0, e), -10003);
     EXPECT_EQ(vantrelxml::entryCount(VantrelXML(), {GroupKind::Tool, 0, 0, 0}), -10003);
+    // The stored texts, as a save writes the entries (the document's prefix
+    // "v" is written as the library's own), and the same failures.
+    std::string_view stored;
+    ASSERT_EQ(vantrelxml::entryText(doc, {GroupKind::Component, 0, 0, 0}, 0, stored), 1);
+    EXPECT_EQ(stored, "<Vantrel:Parameter B=\"2;3\" A=\"1\">&lt;v&gt;</Vantrel:Parameter>");
+    ASSERT_EQ(vantrelxml::entryText(doc, {GroupKind::Component, 0, 0, 0}, 1, stored), 1);
+    EXPECT_EQ(stored, "<Vantrel:Parameter A=\"x\"/>");
+    EXPECT_EQ(vantrelxml::entryText(doc, {GroupKind::Component, 0, 0, 0}, 2, stored), -10004);
+    EXPECT_EQ(vantrelxml::entryText(doc, {GroupKind::Control, 1, 0, 0}, 0, stored), -10004);
+    EXPECT_EQ(vantrelxml::entryText(VantrelXML(), {GroupKind::Tool, 0, 0, 0}, 0, stored), -10003);
 
     // The records of each list, with the Ids the class's methods read.
     const std::vector<vantrelxml::Record> structures = vantrelxml::records(doc, vantrelxml::ListKind::Structures);
