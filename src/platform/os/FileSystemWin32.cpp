@@ -269,9 +269,10 @@ bool putInPlace(const Win32WriteCalls& os, const std::wstring& temporary, const 
             exists = false;  // removed meanwhile: a plain move does
             continue;
         }
-        // A name the replace cannot take (Wine's ReplaceFileW refuses paths
-        // longer than MAX_PATH): a move over the old file, which keeps the
-        // attributes set on the temporary but not the old security.
+        // A name the replace cannot take (Wine's ReplaceFileW copies the
+        // directory of a long path into a MAX_PATH buffer and can fail so):
+        // a move over the old file, which keeps the attributes set on the
+        // temporary but not the old file's security descriptor.
         if (why == ERROR_INVALID_NAME)
             return os.moveFile(os.context, temporary.c_str(), target.c_str(),
                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
