@@ -10,7 +10,8 @@
 //   1. Paths: UTF-8 / ANSI to UTF-16 and back, the \\?\ form of long
 //      paths, the text of a system error.
 //   2. Handles and writing: Handle, writeAll, inspect (what stands at a
-//      path).
+//      path). Every call of a save goes through the Win32WriteCalls table
+//      it is given (section 7); the read path calls the system directly.
 //   3. Temporary files: their names and the removal of stale ones.
 //   4. Putting the new file in place: holds by other programs, the wait
 //      for them, ReplaceFileW / MoveFileExW (putInPlace), and the temporary
@@ -18,8 +19,11 @@
 //   5. A save in place (writeInPlace) for what cannot be replaced.
 //   6. The interface: pathExists, isReadOnlyFile, readRegularFile,
 //      writeFileSafely.
+//   7. The system's write calls (kSystemWriteCalls, the table a test
+//      replaces entries of) and writeFileSafely with a table.
 #include "BlockWriter.h"
 #include "FileSystem.h"
+#include "Win32WriteCalls.h"
 
 #include <windows.h>
 
@@ -97,10 +101,12 @@ std::string lastErrorText(DWORD code) {
     return toUtf8(text);
 }
 
-// A handle that is closed when it goes.
+// A handle that is closed, through the table of calls it came from, when it
+// goes.
 class Handle {
 public:
-    explicit Handle(HANDLE h = INVALID_HANDLE_VALUE) : m_h(h) {}
+    explicit Handle(HANDLE h = INVALID_HANDLE_VALUE, const Win32WriteCalls& os = systemWriteCalls())
+        : m_os(os), m_h(h) {}
     ~Handle() { close(); }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
@@ -114,20 +120,21 @@ public:
     bool close() {
         const HANDLE h = m_h;
         m_h = INVALID_HANDLE_VALUE;
-        return h == INVALID_HANDLE_VALUE || ::CloseHandle(h) != 0;
+        return h == INVALID_HANDLE_VALUE || m_os.closeHandle(m_os.context, h) != 0;
     }
 
 private:
+    const Win32WriteCalls& m_os;
     HANDLE m_h;
 };
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-bool writeAll(HANDLE h, const char* p, std::size_t left) {
+bool writeAll(const Win32WriteCalls& os, HANDLE h, const char* p, std::size_t left) {
     while (left > 0) {
         const DWORD chunk = left > (DWORD(1) << 30) ? (DWORD(1) << 30) : static_cast<DWORD>(left);
         DWORD written = 0;
-        if (!::WriteFile(h, p, chunk, &written, nullptr) || written == 0) return false;
+        if (!os.writeFile(os.context, h, p, chunk, &written) || written == 0) return false;
         p += written;
         left -= written;
     }
@@ -142,10 +149,11 @@ struct Target {
     bool disk = true;  // a file on a disk, not a device or a pipe
     DWORD attributes = 0;
     DWORD links = 1;
+    LONGLONG size = -1;  // of a file on a disk; -1 while unknown
 };
 
-bool inspect(const std::wstring& path, Target& target) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+bool inspect(const Win32WriteCalls& os, const std::wstring& path, Target& target) {
+    const DWORD attributes = os.getAttributes(os.context, path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD why = ::GetLastError();
         if (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND) return true;  // a new file
@@ -156,12 +164,20 @@ bool inspect(const std::wstring& path, Target& target) {
         target.directory = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if (target.directory) return true;
     }
-    Handle h(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+    Handle h(os.createFile(os.context, path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, OPEN_EXISTING, 0), os);
     if (!h.valid()) return target.exists;
     target.exists = true;
-    target.disk = ::GetFileType(h.get()) == FILE_TYPE_DISK;
+    ::SetLastError(NO_ERROR);
+    const DWORD type = os.getFileType(os.context, h.get());
+    // An unknown type is a failure only when the system says so.
+    if (type == FILE_TYPE_UNKNOWN && ::GetLastError() != NO_ERROR) return false;
+    target.disk = type == FILE_TYPE_DISK;
+    if (!target.disk) return true;
+    // Without the number of links a replace could split a file's links.
     BY_HANDLE_FILE_INFORMATION info{};
-    if (target.disk && ::GetFileInformationByHandle(h.get(), &info)) target.links = info.nNumberOfLinks;
+    if (!os.getFileInformation(os.context, h.get(), &info)) return false;
+    target.links = info.nNumberOfLinks;
+    target.size = static_cast<LONGLONG>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
     return true;
 }
 
@@ -198,18 +214,18 @@ std::wstring temporaryPrefix(const std::wstring& target) {
     return directoryOf(target) + L"\\.vx" + hex(nameHash(base), 12) + L"-";
 }
 
-void removeStaleTemporaries(const std::wstring& prefix) {
+void removeStaleTemporaries(const Win32WriteCalls& os, const std::wstring& prefix) {
     WIN32_FIND_DATAW found{};
     const std::wstring pattern = prefix + L"????????.tmp";
-    const HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
+    const HANDLE search = os.findFirstFile(os.context, pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
     const std::wstring directory = directoryOf(prefix);
     do {
         // Fails while a running save holds the file: only stale ones go.
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            ::DeleteFileW((directory + L"\\" + found.cFileName).c_str());
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
+            os.deleteFile(os.context, (directory + L"\\" + found.cFileName).c_str());
+    } while (os.findNextFile(os.context, search, &found));
+    os.findClose(os.context, search);
 }
 
 // Whether a failed replace may succeed when tried again a moment later:
@@ -223,8 +239,8 @@ bool isPassingHold(DWORD why) {
 // removal (no delete sharing). Asked before each replace: a replace that
 // fails on such a file may leave a stray file of its own behind (Wine's
 // ReplaceFileW leaves its backup).
-bool isHeldAgainstRemoval(const std::wstring& path) {
-    Handle h(::CreateFileW(path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+bool isHeldAgainstRemoval(const Win32WriteCalls& os, const std::wstring& path) {
+    Handle h(os.createFile(os.context, path.c_str(), DELETE, kShareAll, OPEN_EXISTING, 0), os);
     return !h.valid() && ::GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
@@ -234,11 +250,11 @@ constexpr DWORD kReplacePauseMs = 100;
 
 // Puts the complete temporary file in the target's place. ReplaceFileW
 // keeps the old file's attributes, security descriptor and creation time.
-bool putInPlace(const std::wstring& temporary, const std::wstring& target, bool exists) {
+bool putInPlace(const Win32WriteCalls& os, const std::wstring& temporary, const std::wstring& target, bool exists) {
     for (int attempt = 0; attempt < kReplaceTries; ++attempt) {
-        if (attempt > 0) ::Sleep(kReplacePauseMs);
+        if (attempt > 0) os.sleep(os.context, kReplacePauseMs);
         if (!exists) {
-            if (::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+            if (os.moveFile(os.context, temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
             const DWORD why = ::GetLastError();
             if (why != ERROR_ALREADY_EXISTS && why != ERROR_FILE_EXISTS) {
                 if (!isPassingHold(why)) return false;
@@ -246,15 +262,20 @@ bool putInPlace(const std::wstring& temporary, const std::wstring& target, bool 
             }
             exists = true;  // made by someone else meanwhile: replace it
         }
-        if (isHeldAgainstRemoval(target)) continue;
-        if (::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                           nullptr))
-            return true;
+        if (isHeldAgainstRemoval(os, target)) continue;
+        if (os.replaceFile(os.context, target.c_str(), temporary.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS)) return true;
         const DWORD why = ::GetLastError();
         if (why == ERROR_FILE_NOT_FOUND) {
             exists = false;  // removed meanwhile: a plain move does
             continue;
         }
+        // A name the replace cannot take (Wine's ReplaceFileW copies the
+        // directory of a long path into a MAX_PATH buffer and can fail so):
+        // a move over the old file, which keeps the attributes set on the
+        // temporary but not the old file's security descriptor.
+        if (why == ERROR_INVALID_NAME)
+            return os.moveFile(os.context, temporary.c_str(), target.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
         if (!isPassingHold(why)) return false;
     }
     return false;
@@ -263,47 +284,48 @@ bool putInPlace(const std::wstring& temporary, const std::wstring& target, bool 
 enum class Replaced { Done, Failed, NoTemporary };
 
 // `why` receives the system's reason when no temporary file could be made.
-Replaced replaceThroughTemporary(const std::wstring& target, const Target& old, const TextProducer& produce,
-                                 DWORD& why) {
+Replaced replaceThroughTemporary(const Win32WriteCalls& os, const std::wstring& target, const Target& old,
+                                 const TextProducer& produce, DWORD& why) {
     const std::wstring prefix = temporaryPrefix(target);
-    removeStaleTemporaries(prefix);
+    removeStaleTemporaries(os, prefix);
     std::random_device seed;
     std::mt19937_64 random(seed());
     std::wstring name;
-    Handle h;
+    Handle h(INVALID_HANDLE_VALUE, os);
     for (int variant = 0; variant < 16 && !h.valid(); ++variant) {
         name = prefix + hex(random(), 8) + L".tmp";
         // Readers may look; nobody may remove it while it is written.
-        h.reset(::CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                              nullptr));
+        h.reset(
+            os.createFile(os.context, name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW, FILE_ATTRIBUTE_NORMAL));
         if (!h.valid()) why = ::GetLastError();
         if (!h.valid() && why != ERROR_FILE_EXISTS) return Replaced::NoTemporary;
     }
     if (!h.valid()) return Replaced::NoTemporary;
 
     struct RemoveOnFailure {
+        const Win32WriteCalls& os;
         const std::wstring& name;
         Handle& h;
         bool keep = false;
         ~RemoveOnFailure() {
             if (keep) return;
             h.close();
-            ::DeleteFileW(name.c_str());
+            os.deleteFile(os.context, name.c_str());
         }
-    } guard{name, h};
+    } guard{os, name, h};
 
     const HANDLE file = h.get();
-    BlockWriter writer([file](const char* p, std::size_t n) { return writeAll(file, p, n); });
+    BlockWriter writer([&os, file](const char* p, std::size_t n) { return writeAll(os, file, p, n); });
     produce([&](const char* p, std::size_t n) { writer.add(p, n); });
     bool ok = writer.finish();
-    if (ok) ok = ::FlushFileBuffers(h.get()) != 0;
+    if (ok) ok = os.flushFile(os.context, h.get()) != 0;
     if (ok) ok = h.close();
     // A hidden or system file keeps those attributes even where the system
     // would not carry them over.
     const DWORD kept = old.attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-    if (ok && old.exists && kept != 0) ::SetFileAttributesW(name.c_str(), kept);
-    if (ok) ok = putInPlace(name, target, old.exists);
+    if (ok && old.exists && kept != 0) os.setAttributes(os.context, name.c_str(), kept);
+    if (ok) ok = putInPlace(os, name, target, old.exists);
     if (!ok) return Replaced::Failed;
     guard.keep = true;
     return Replaced::Done;
@@ -312,21 +334,35 @@ Replaced replaceThroughTemporary(const std::wstring& target, const Target& old, 
 // The whole text first, then over the old content: for a device, a pipe, a
 // file with several links (a rename would split them) and a directory where
 // no new file may be made.
-bool writeInPlace(const std::wstring& target, bool disk, const TextProducer& produce) {
+bool writeInPlace(const Win32WriteCalls& os, const std::wstring& target, const Target& old,
+                  const TextProducer& produce) {
     std::string text;
     produce([&](const char* p, std::size_t n) { text.append(p, n); });
-    Handle h(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle h(
+        os.createFile(os.context, target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL),
+        os);
     if (!h.valid()) return false;
-    if (!disk) return writeAll(h.get(), text.data(), text.size()) && h.close();
+    if (!old.disk) return writeAll(os, h.get(), text.data(), text.size()) && h.close();
     LARGE_INTEGER size{};
     size.QuadPart = static_cast<LONGLONG>(text.size());
-    // The space first, so a full disk fails before the old content changes.
-    bool ok = ::SetFilePointerEx(h.get(), size, nullptr, FILE_BEGIN) && ::SetEndOfFile(h.get());
+    // A file that grows gets its space first, so a full disk fails before
+    // the old content changes; one that shrinks is cut only once the new
+    // text is in.
+    const bool grows = old.size < 0 || size.QuadPart > old.size;
+    bool ok = !grows ||
+              (os.setFilePointer(os.context, h.get(), size, FILE_BEGIN) && os.setEndOfFile(os.context, h.get()));
     LARGE_INTEGER start{};
-    if (ok) ok = ::SetFilePointerEx(h.get(), start, nullptr, FILE_BEGIN) != 0;
-    if (ok) ok = writeAll(h.get(), text.data(), text.size());
-    if (ok) ok = ::FlushFileBuffers(h.get()) != 0;
+    if (ok) ok = os.setFilePointer(os.context, h.get(), start, FILE_BEGIN) != 0;
+    if (ok) ok = writeAll(os, h.get(), text.data(), text.size());
+    if (!ok && grows && old.size >= 0) {
+        // The old length again, so a write that failed before changing the
+        // old content leaves it as it was, not followed by zeros.
+        LARGE_INTEGER oldSize{};
+        oldSize.QuadPart = old.size;
+        if (os.setFilePointer(os.context, h.get(), oldSize, FILE_BEGIN)) os.setEndOfFile(os.context, h.get());
+    }
+    if (ok && !grows) ok = os.setEndOfFile(os.context, h.get()) != 0;  // just past the text
+    if (ok) ok = os.flushFile(os.context, h.get()) != 0;
     return h.close() && ok;
 }
 
@@ -392,16 +428,59 @@ bool readRegularFile(const std::string& path, FileBytes& bytes, std::string& err
     return true;
 }
 
-bool writeFileSafely(const std::string& path, const TextProducer& produce, Temporaries /*temporaries*/) {
+bool writeFileSafely(const std::string& path, const TextProducer& produce, Temporaries temporaries) {
+    return writeFileSafely(path, produce, temporaries, systemWriteCalls());
+}
+
+// --- the system's write calls ------------------------------------------------
+
+namespace {
+
+const Win32WriteCalls kSystemWriteCalls = {
+    nullptr,
+    [](void*, const wchar_t* path, DWORD access, DWORD share, DWORD disposition, DWORD flags) {
+        return ::CreateFileW(path, access, share, nullptr, disposition, flags, nullptr);
+    },
+    [](void*, HANDLE file, const void* data, DWORD size, DWORD* written) {
+        return ::WriteFile(file, data, size, written, nullptr);
+    },
+    [](void*, HANDLE file) { return ::FlushFileBuffers(file); },
+    [](void*, HANDLE handle) { return ::CloseHandle(handle); },
+    [](void*, const wchar_t* path) { return ::GetFileAttributesW(path); },
+    [](void*, const wchar_t* path, DWORD attributes) { return ::SetFileAttributesW(path, attributes); },
+    [](void*, HANDLE file) { return ::GetFileType(file); },
+    [](void*, HANDLE file, BY_HANDLE_FILE_INFORMATION* information) {
+        return ::GetFileInformationByHandle(file, information);
+    },
+    [](void*, HANDLE file, LARGE_INTEGER distance, DWORD method) {
+        return ::SetFilePointerEx(file, distance, nullptr, method);
+    },
+    [](void*, HANDLE file) { return ::SetEndOfFile(file); },
+    [](void*, const wchar_t* replaced, const wchar_t* replacement, DWORD flags) {
+        return ::ReplaceFileW(replaced, replacement, nullptr, flags, nullptr, nullptr);
+    },
+    [](void*, const wchar_t* from, const wchar_t* to, DWORD flags) { return ::MoveFileExW(from, to, flags); },
+    [](void*, const wchar_t* path) { return ::DeleteFileW(path); },
+    [](void*, const wchar_t* pattern, WIN32_FIND_DATAW* found) { return ::FindFirstFileW(pattern, found); },
+    [](void*, HANDLE search, WIN32_FIND_DATAW* found) { return ::FindNextFileW(search, found); },
+    [](void*, HANDLE search) { return ::FindClose(search); },
+    [](void*, DWORD milliseconds) { ::Sleep(milliseconds); },
+};
+
+}  // namespace
+
+const Win32WriteCalls& systemWriteCalls() { return kSystemWriteCalls; }
+
+bool writeFileSafely(const std::string& path, const TextProducer& produce, Temporaries /*temporaries*/,
+                     const Win32WriteCalls& os) {
     const std::wstring target = systemPath(path, true);
     Target old;
-    if (target.empty() || !inspect(target, old) || old.directory) return false;
-    if (old.exists && !old.disk) return writeInPlace(target, false, produce);
-    if (old.exists && old.links > 1) return writeInPlace(target, true, produce);
+    if (target.empty() || !inspect(os, target, old) || old.directory) return false;
+    if (old.exists && (!old.disk || old.links > 1)) return writeInPlace(os, target, old, produce);
     DWORD why = 0;
-    const Replaced replaced = replaceThroughTemporary(target, old, produce, why);
+    const Replaced replaced = replaceThroughTemporary(os, target, old, produce, why);
     if (replaced == Replaced::NoTemporary && old.exists && why == ERROR_ACCESS_DENIED)
-        return writeInPlace(target, true, produce);
+        return writeInPlace(os, target, old, produce);
     return replaced == Replaced::Done;
 }
 
