@@ -31,6 +31,19 @@ Vantrel::SourceText held(vx::FileBytes&& bytes) {
     return std::make_shared<const Vantrel::LoadedText>(std::move(bytes));
 }
 
+// A file's text as the loaders read it: a file declared Latin-1 brought to
+// UTF-8 where it lies, so that it needs no second copy; with
+// `cutAtZero`, what follows a zero character is left out.
+Vantrel::SourceText heldFile(const std::string& path, bool cutAtZero) {
+    vx::FileBytes text = rwsf::readWholeFile(path);
+    if (cutAtZero) {
+        const std::size_t zero = rwsf::firstZeroCharacter(text.view());
+        if (zero != std::string::npos) text.setSize(zero);
+    }
+    rwsf::latin1ToUtf8InPlace(text);
+    return held(std::move(text));
+}
+
 // Parses the text `readText` gives into `root`; reports instead of
 // throwing. The error text is the caller's to set, since the texts differ
 // between the methods.
@@ -89,15 +102,7 @@ int VantrelXML::iLoad_XML_File(std::string sDirectory, std::string sFileName) {
     }
     Vantrel::SourceText parsed;
     const Parsed outcome = parseInto(
-        m_document->root,
-        [&] {
-            vx::FileBytes text = rwsf::readWholeFile(path);
-            const std::size_t zero = rwsf::firstZeroCharacter(text.view());
-            if (zero != std::string::npos) text.setSize(zero);
-            rwsf::latin1ToUtf8InPlace(text);  // a Latin-1 file then needs no second copy
-            return held(std::move(text));
-        },
-        parsed, m_document->notes);
+        m_document->root, [&] { return heldFile(path, true); }, parsed, m_document->notes);
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, true);
     m_iLoaded = 1;
     return judgeLoaded(*this, parsed);
@@ -120,13 +125,7 @@ int VantrelXML::iIsValid_XML_File(std::string sDirectory, std::string sFileName)
     // The tested document replaces the object's own; the loaded flag stays.
     Vantrel::SourceText parsed;
     const Parsed outcome = parseInto(
-        m_document->root,
-        [&] {
-            vx::FileBytes text = rwsf::readWholeFile(path);
-            rwsf::latin1ToUtf8InPlace(text);
-            return held(std::move(text));
-        },
-        parsed, m_document->notes);
+        m_document->root, [&] { return heldFile(path, false); }, parsed, m_document->notes);
     if (outcome != Parsed::Ok) return failedParse(*this, outcome, vx::kParseErrorText, false);
     return judgeLoaded(*this, parsed);
 }

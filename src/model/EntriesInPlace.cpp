@@ -37,20 +37,17 @@ bool EntriesInPlace::place(EntryList& entries, const SourceText& source, std::si
 void EntriesInPlace::relayInPlace(std::size_t start, std::size_t tagEnd, std::size_t end, char quote) {
     // The body (attributes and content) moves as a whole, first, since the
     // new start tag may take the place of the old one's name.
-    const std::size_t nameEnd = start + m_forms.nameLength();
-    const bool content = m_text[end - 2] != '/';
-    const std::size_t bodyEnd = content ? end - m_forms.endTagLength() : end;
-    const std::size_t body = bodyEnd - nameEnd;
-    const std::size_t length = kStoredStart.size() + body + (content ? kStoredEnd.size() : 0);
-    const std::size_t from = rewriteStart(start, end, length);
+    const EntryForms::RelaidParts p = m_forms.relaidParts(start, end);
+    const std::size_t body = p.bodyEnd - p.bodyStart;
+    const std::size_t from = rewriteStart(start, end, p.length);
     char* const out = m_rewritable + from;
     // Apostrophes stand only around values in the start tag (a value
     // between them holds none); content is written as it stands.
-    if (quote == '\'') rwsf::replaceBytes(m_rewritable + nameEnd, tagEnd - nameEnd, '\'', '"');
-    std::memmove(out + kStoredStart.size(), m_rewritable + nameEnd, body);
+    if (quote == '\'') rwsf::replaceBytes(m_rewritable + p.bodyStart, tagEnd - p.bodyStart, '\'', '"');
+    std::memmove(out + kStoredStart.size(), m_rewritable + p.bodyStart, body);
     std::memcpy(out, kStoredStart.data(), kStoredStart.size());
-    if (content) std::memcpy(out + kStoredStart.size() + body, kStoredEnd.data(), kStoredEnd.size());
-    if (from == start) std::memset(out + length, ' ', end - start - length);
+    if (p.content) std::memcpy(out + kStoredStart.size() + body, kStoredEnd.data(), kStoredEnd.size());
+    if (from == start) std::memset(out + p.length, ' ', end - start - p.length);
 }
 
 void EntriesInPlace::write() {

@@ -95,20 +95,26 @@ bool EntryForms::transcode(std::size_t& pos, std::string* out, StoredForm& form)
     return true;
 }
 
+EntryForms::RelaidParts EntryForms::relaidParts(std::size_t start, std::size_t end) const {
+    RelaidParts p;
+    p.content = m_text[end - 2] != '/';  // "/>", or the "r>" of an end tag
+    p.bodyStart = start + nameLength();
+    p.bodyEnd = p.content ? end - endTagLength() : end;
+    p.length = kStoredStart.size() + (p.bodyEnd - p.bodyStart) + (p.content ? kStoredEnd.size() : 0);
+    return p;
+}
+
 void EntryForms::relaid(std::size_t start, std::size_t end, char quote, std::string& out) const {
-    const std::size_t nameEnd = start + nameLength();
-    const bool content = m_text[end - 2] != '/';  // "/>", or the "r>" of an end tag
-    const std::size_t bodyEnd = content ? end - endTagLength() : end;
+    const RelaidParts p = relaidParts(start, end);
     out.assign(kStoredStart);
-    const std::size_t bodyAt = out.size();
-    out.append(m_text.data() + nameEnd, bodyEnd - nameEnd);
+    out.append(m_text.data() + p.bodyStart, p.bodyEnd - p.bodyStart);
+    // Apostrophes stand only around values in the start tag (a value
+    // between them holds none); content is written as it stands.
     if (quote == '\'') {
-        // Apostrophes stand only around values in the start tag (a value
-        // between them holds none), and content is written as it stands.
-        for (std::size_t i = bodyAt; i < out.size() && out[i] != '>'; ++i)
-            if (out[i] == '\'') out[i] = '"';
+        const std::size_t tag = kStoredStart.size(), tagEnd = out.find('>', tag);
+        rwsf::replaceBytes(&out[tag], tagEnd - tag, '\'', '"');
     }
-    if (content) out += kStoredEnd;
+    if (p.content) out += kStoredEnd;
 }
 
 }  // namespace quick

@@ -36,14 +36,21 @@ public:
     // The same for an entry laid out as the stored form is, with `prefix`
     // on its names and `quote` around its values.
     struct Layout {
-        bool ends = false;     // the element is laid out so
-        bool moves = false;    // it holds a line end or a byte above ASCII (when tracked)
-        bool content = false;  // it has content (and an end tag)
+        bool ends = false;   // the element is laid out so
+        bool moves = false;  // it holds a line end or a byte above ASCII (when tracked)
     };
     template <bool kTrack>
     Layout layoutEnd(std::size_t& pos, std::string_view prefix, char quote) const;
-    // The stored form of an entry laid out as stored with the document's
-    // prefix and `quote`, from `start` to `end`.
+    // An entry laid out as stored, from `start` to `end`, in parts: its
+    // body (attributes and content, between its name and its end tag or
+    // after "/>"), whether it has content, and the length of its stored
+    // form, which is kStoredStart, the body and, with content, kStoredEnd.
+    struct RelaidParts {
+        std::size_t bodyStart = 0, bodyEnd = 0, length = 0;
+        bool content = false;
+    };
+    RelaidParts relaidParts(std::size_t start, std::size_t end) const;
+    // Its stored form (with `quote` around its values in the text).
     void relaid(std::size_t start, std::size_t end, char quote, std::string& out) const;
 
     // After the element name at `pos`: true, with `pos` after the element,
@@ -145,7 +152,7 @@ inline EntryForms::Layout EntryForms::layoutEnd(std::size_t& pos, std::string_vi
                 return layout;
             pos += endTagLength(prefix);
             if (kTrack) layout.moves = layout.moves || moves;
-            layout.content = layout.ends = true;
+            layout.ends = true;
             return layout;
         }
         if (c != ' ') return layout;

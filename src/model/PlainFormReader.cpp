@@ -46,8 +46,6 @@ using quick::isSpace;
 using quick::kLocalNameBytes;
 using quick::kPlainNameBytes;
 using quick::kPrefix;
-using quick::kStoredEnd;
-using quick::kStoredStart;
 using quick::NotPlain;
 
 // An entry attribute name the general loader keeps as it is: an ASCII XML
@@ -440,8 +438,7 @@ void PlainReader::readEntry(EntryList& entries) {
     const EntryForms::Layout layout = m_storedPrefix && quote == '"' ? EntryForms::Layout()
                                                                      : m_forms.layoutEnd<true>(end, m_prefix, quote);
     if (layout.ends) {
-        form.length = kStoredStart.size() + (end - m_pos) - (layout.content ? m_forms.endTagLength() : 0) +
-                      (layout.content ? kStoredEnd.size() : 0);
+        form.length = m_forms.relaidParts(start, end).length;
         form.moves = layout.moves;
         if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
         if (!m_inPlace.place(entries, m_source, start, end, form, true, quote)) {

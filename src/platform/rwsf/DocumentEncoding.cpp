@@ -9,6 +9,7 @@
 #include "Exception.h"
 #include "TextEncoding.h"
 #include "XmlDeclaration.h"
+#include "XmlUtils.h"
 
 namespace rwsf {
 namespace {
@@ -100,38 +101,6 @@ std::uint64_t wordAt(const char* p) {
     return w;
 }
 
-// The bytes at or above 0x80 in `t`: each becomes two bytes in UTF-8.
-std::size_t bytesAboveAscii(std::string_view t) {
-    std::size_t count = 0, i = 0;
-    for (; i + 8 <= t.size(); i += 8) {
-        const std::uint64_t high = wordAt(t.data() + i) & kHighBits;
-        if (high != 0) count += static_cast<std::size_t>(__builtin_popcountll(high));
-    }
-    for (; i < t.size(); ++i) count += static_cast<unsigned char>(t[i]) >> 7;
-    return count;
-}
-
-// The position of the first byte at or above 0x80 from `i`, or t.size().
-std::size_t nextAboveAscii(std::string_view t, std::size_t i) {
-    while (i + 8 <= t.size() && (wordAt(t.data() + i) & kHighBits) == 0) i += 8;
-    while (i < t.size() && static_cast<unsigned char>(t[i]) < 0x80) ++i;
-    return i;
-}
-
-// ISO-8859-1 to UTF-8: ASCII runs copied whole, each other byte as the two
-// bytes of its code point.
-void latin1ToUtf8(std::string_view t, std::string& out) {
-    out.clear();
-    out.reserve(t.size() + bytesAboveAscii(t));
-    for (std::size_t i = 0; i < t.size();) {
-        const std::size_t high = nextAboveAscii(t, i);
-        out.append(t.data() + i, high - i);
-        if (high == t.size()) break;
-        appendUtf8(out, static_cast<unsigned char>(t[high]));
-        i = high + 1;
-    }
-}
-
 // The encoding a text of 8-bit units declares, in lower case, when it
 // declares one soundly and has no byte order mark; empty otherwise.
 std::string declaredEightBitEncoding(std::string_view text, XmlDeclaration& d) {
@@ -175,7 +144,8 @@ std::string_view textInUtf8(std::string_view original, std::string& converted) {
         return original;
     }
     if (name == "iso-8859-1" || name == "latin1") {
-        latin1ToUtf8(original, converted);
+        converted.clear();
+        appendLatin1AsUtf8(original, converted);
         return converted;
     }
     if (!convertToUtf8(original, std::string(d.encoding), converted))

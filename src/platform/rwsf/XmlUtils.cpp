@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 #include "Exception.h"
 
@@ -19,25 +21,49 @@ Charset charsetOf(const std::string& name) {
     throw Exception("unknown charset: " + name);
 }
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+std::uint64_t wordAt(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
 bool isAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace
 
+std::size_t bytesAboveAscii(std::string_view text) {
+    std::size_t count = 0, i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        const std::uint64_t high = wordAt(text.data() + i) & kHighBits;
+        if (high != 0) count += static_cast<std::size_t>(__builtin_popcountll(high));
+    }
+    for (; i < text.size(); ++i) count += static_cast<unsigned char>(text[i]) >> 7;
+    return count;
+}
+
+void appendLatin1AsUtf8(std::string_view latin1, std::string& out) {
+    out.reserve(out.size() + latin1.size() + bytesAboveAscii(latin1));
+    for (std::size_t i = 0; i < latin1.size();) {
+        std::size_t high = i;
+        while (high + 8 <= latin1.size() && (wordAt(latin1.data() + high) & kHighBits) == 0) high += 8;
+        while (high < latin1.size() && static_cast<unsigned char>(latin1[high]) < 0x80) ++high;
+        out.append(latin1.data() + i, high - i);
+        if (high == latin1.size()) break;
+        const auto c = static_cast<unsigned char>(latin1[high]);
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+        i = high + 1;
+    }
+}
+
 std::string latin1ToUtf8(const std::string& text) {
     if (isAscii(text)) return text;
     std::string out;
-    out.reserve(text.size() + text.size() / 2);
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    appendLatin1AsUtf8(text, out);
     return out;
 }
 

@@ -3,7 +3,9 @@
 #ifndef VANTRELXML_RWSF_XMLUTILS_H
 #define VANTRELXML_RWSF_XMLUTILS_H
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace rwsf {
 
@@ -18,6 +20,12 @@ public:
 
 // The two directions, for callers that know them already.
 std::string latin1ToUtf8(const std::string& text);
+// The same appended to `out`: ASCII runs copied whole, each other byte as
+// the two bytes of its code point. The one conversion of the library's.
+void appendLatin1AsUtf8(std::string_view latin1, std::string& out);
+// The bytes at or above 0x80 in `text` (what its UTF-8 form is longer by,
+// read as Latin-1).
+std::size_t bytesAboveAscii(std::string_view text);
 std::string utf8ToLatin1(const std::string& text);  // throws rwsf::Exception
 
 }  // namespace rwsf
