@@ -111,10 +111,8 @@ public:
             handOnFullPiece();
             closeStartTag();
             indent(depth);
-            if constexpr (std::is_same_v<Out, std::string>)
-                entries.appendStored(i, m_out);
-            else
-                m_out.append(entries.storedLength(i), ' ');
+            if constexpr (std::is_same_v<Out, std::string>) entries.appendStored(i, m_out);
+            else m_out.append(entries.storedLength(i), ' ');
         }
     }
 

@@ -44,10 +44,8 @@ std::string EntryList::storedText(std::size_t i) const {
 }
 
 void EntryList::appendStored(std::size_t i, std::string& out) const {
-    if (isStoredForm(i))
-        out += (*this)[i];
-    else
-        appendWithStoredPrefix(out, (*this)[i]);
+    if (isStoredForm(i)) out += (*this)[i];
+    else appendWithStoredPrefix(out, (*this)[i]);
 }
 
 std::size_t EntryList::storedLength(std::size_t i) const {

@@ -87,8 +87,8 @@ public:
         if (m_base && m_source == source && entry.size() <= kLengthBits) {
             const auto offset = static_cast<std::size_t>(entry.data() - m_base);
             if (offset <= kMaxOffset) {
-                m_views.push_back(View{static_cast<std::uint32_t>(offset),
-                                       static_cast<std::uint32_t>(entry.size()) | (documentPrefix ? kDocumentPrefix : 0)});
+                m_views.push_back(View{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(entry.size()) |
+                                                                               (documentPrefix ? kDocumentPrefix : 0)});
                 return;
             }
         }
