@@ -206,25 +206,53 @@ std::string entryName(int i) {
     return name;
 }
 
-std::string generateDocument(const DocumentShape& shape) {
+namespace {
+
+// Generates the document, handing `emit` each structure's text (and the
+// text before and after them) as it is made, so that a document of any
+// size is generated in little memory.
+template <class Emit>
+void generateInPieces(const DocumentShape& shape, Emit emit) {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     Values values;
     Writer w(out);
     w.open("Vantrel:SystemTool xmlns:Vantrel=\"http://vantrel.org/Vantrel\"");
     writeDocumentGroups(w, values);
-    for (int s = 1; s <= std::max(1, shape.structures); ++s) writeStructure(w, shape, s, values);
+    for (int s = 1; s <= std::max(1, shape.structures); ++s) {
+        writeStructure(w, shape, s, values);
+        emit(out);
+    }
     w.close("SystemTool");
     out += '\n';
-    return out;
+    emit(out);
+}
+
+}  // namespace
+
+std::string generateDocument(const DocumentShape& shape) {
+    std::string text;
+    generateInPieces(shape, [&](std::string& piece) {
+        if (text.empty())
+            text.swap(piece);
+        else
+            text += piece;
+        piece.clear();
+    });
+    return text;
 }
 
 std::size_t writeDocument(const std::string& path, const DocumentShape& shape) {
-    const std::string text = generateDocument(shape);
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file || std::fwrite(text.data(), 1, text.size(), file.get()) != text.size() ||
-        std::fclose(file.release()) != 0)
-        throw std::runtime_error("cannot write " + path);
-    return text.size();
+    if (!file) throw std::runtime_error("cannot write " + path);
+    std::size_t bytes = 0;
+    bool written = true;
+    generateInPieces(shape, [&](std::string& piece) {
+        written = written && std::fwrite(piece.data(), 1, piece.size(), file.get()) == piece.size();
+        bytes += piece.size();
+        piece.clear();
+    });
+    if (!written || std::fclose(file.release()) != 0) throw std::runtime_error("cannot write " + path);
+    return bytes;
 }
 
 DocumentShape scaledToSize(DocumentShape base, std::size_t targetBytes) {

@@ -10,11 +10,11 @@
 
 namespace bench {
 
-void addHugeDocumentOutcomes(const std::string& directory, std::vector<Outcome>& outcomes) {
-    constexpr std::size_t kBytes = 4300u * std::size_t(1000u * 1000u);
+void addHugeDocumentOutcomes(const std::string& directory, double gigabytes, std::vector<Outcome>& outcomes) {
+    const auto wanted = static_cast<std::size_t>(gigabytes * 1e9);
     const std::string path = directory + "/huge.xml";
-    std::cout << "writing " << path << " (4.3 GB)..." << std::endl;
-    const std::size_t bytes = writeDocument(path, largeShape(kBytes));
+    std::cout << "writing " << path << " (" << gigabytes << " GB)..." << std::endl;
+    const std::size_t bytes = writeDocument(path, largeShape(wanted));
     LoadMemory memory;
     const bool measured = measureOneLoadMemory(path, memory);
     std::remove(path.c_str());

@@ -11,12 +11,12 @@
 
 namespace bench {
 
-// Writes a document of large.xml's shape of at least 4.3 GB into
-// `directory`, measures one iLoad_XML_File of it in a fresh process (peak
-// memory against the file size, goal 1.3x; the time for reference) and
-// removes the file. Needs about 1.3x the file in free memory, twice while
-// the text is generated and written.
-void addHugeDocumentOutcomes(const std::string& directory, std::vector<Outcome>& outcomes);
+// Writes a document of large.xml's shape of at least `gigabytes` GB (4.3
+// by default) into `directory`, measures one iLoad_XML_File of it in a
+// fresh process (peak memory against the file size, goal 1.3x; the time for
+// reference) and removes the file. Needs about 1.3x the file in free
+// memory; the text is written as it is generated.
+void addHugeDocumentOutcomes(const std::string& directory, double gigabytes, std::vector<Outcome>& outcomes);
 
 }  // namespace bench
 

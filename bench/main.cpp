@@ -2,7 +2,7 @@
 // vantrelxml_bench: runs the benchmark pairs (the library against pugixml or
 // against its own simpler operations) and prints the ratios with their goals.
 //
-//   vantrelxml_bench [--quick] [--data-dir=DIR] [--keep-data] [--no-memory] [--huge] [Google Benchmark flags]
+//   vantrelxml_bench [--quick] [--data-dir=DIR] [--keep-data] [--no-memory] [--huge[=GB]] [Google Benchmark flags]
 //
 // Every benchmark runs five times, the repetitions of all benchmarks in
 // random order, and the median counts: the machines this runs on are often
@@ -18,6 +18,8 @@
 // --huge       only the document above 4 GiB: 4.3 GB written into the data
 //              directory, loaded once in a fresh process, removed again
 //              (about 6 GB of free memory and 4.3 GB of disk)
+// --huge=GB    the same with a document of GB gigabytes (e.g. --huge=16:
+//              about 1.3 times that in free memory, and that much disk)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -43,6 +45,7 @@ struct Options {
     bool keepData = false;
     bool memory = true;
     bool huge = false;
+    double hugeGigabytes = 4.3;
     std::string dataDir;
 };
 
@@ -53,6 +56,11 @@ bool parseOptions(int argc, char** argv, Options& o) {
         else if (arg == "--keep-data") o.keepData = true;
         else if (arg == "--no-memory") o.memory = false;
         else if (arg == "--huge") o.huge = true;
+        else if (arg.rfind("--huge=", 0) == 0) {
+            o.huge = true;
+            o.hugeGigabytes = std::strtod(arg.c_str() + 7, nullptr);
+            if (!(o.hugeGigabytes > 0)) return false;
+        }
         else if (arg.rfind("--data-dir=", 0) == 0) o.dataDir = arg.substr(11);
         else {
             std::cerr << "unknown argument: " << arg << '\n';
@@ -144,7 +152,7 @@ int main(int argc, char** argv) {
         DataDirectory data(options);
         if (options.huge) {
             std::vector<bench::Outcome> outcomes;
-            bench::addHugeDocumentOutcomes(data.path(), outcomes);
+            bench::addHugeDocumentOutcomes(data.path(), options.hugeGigabytes, outcomes);
             bench::printSummary(std::cout, outcomes);
             benchmark::Shutdown();
             return outcomes.empty() ? 1 : 0;

@@ -149,13 +149,11 @@ VANTRELXML_API int entryCount(const VantrelXML& document, const GroupPosition& w
 VANTRELXML_API int readEntry(const VantrelXML& document, const GroupPosition& where, std::size_t index, Entry& out);
 
 /// @brief The stored text of entry `index` (0-based) of the group at
-/// `where` (the element as a save writes it) into `text`, a view into the
-/// document that stays valid until the document next changes or loads.
-/// Two entries with equal texts read alike, so a comparison can skip
-/// reading them. Returns 1, -10003 without a document, -10004 when there is
-/// no such group or entry.
+/// `where` (the element as a save writes it) into `text`. Two entries with
+/// equal texts read alike, so a comparison can skip reading them. Returns 1,
+/// -10003 without a document, -10004 when there is no such group or entry.
 VANTRELXML_API int entryText(const VantrelXML& document, const GroupPosition& where, std::size_t index,
-                             std::string_view& text);
+                             std::string& text);
 
 /// @brief An Id text as the class's methods read it (as atoi does: blanks,
 /// an optional sign and the digits that follow, 0 without digits), clamped

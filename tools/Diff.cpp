@@ -103,7 +103,7 @@ public:
         if (!r.byPosition || !o.byPosition) return false;
         const int count = vantrelxml::entryCount(*m_doc, r.position);
         if (count < 0 || count != vantrelxml::entryCount(*other.m_doc, o.position)) return false;
-        std::string_view mine, theirs;
+        std::string mine, theirs;
         for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
             if (vantrelxml::entryText(*m_doc, r.position, i, mine) != 1 ||
                 vantrelxml::entryText(*other.m_doc, o.position, i, theirs) != 1 || mine != theirs)

@@ -180,11 +180,12 @@ int readEntry(const VantrelXML& document, const GroupPosition& where, std::size_
     }
 }
 
-int entryText(const VantrelXML& document, const GroupPosition& where, std::size_t index, std::string_view& text) {
+int entryText(const VantrelXML& document, const GroupPosition& where, std::size_t index, std::string& text) {
     if (!VantrelXMLAccess::loaded(document)) return vx::kNotLoaded;
     const Vantrel::EntryList* entries = entriesAt(VantrelXMLAccess::document(document).root, where);
     if (!entries || index >= entries->size()) return vx::kNoElement;
-    text = (*entries)[index];
+    text.clear();
+    entries->appendStored(index, text);
     return 1;
 }
 

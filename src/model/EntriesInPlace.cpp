@@ -10,44 +10,20 @@
 namespace Vantrel {
 namespace quick {
 
-std::size_t EntriesInPlace::rewriteStart(std::size_t start, std::size_t end, std::size_t length) const {
-    if (length <= end - start) return start;
-    std::size_t blanks = start;
-    while (blanks > 0 && (m_text[blanks - 1] == ' ' || m_text[blanks - 1] == '\t')) --blanks;
-    return length <= end - blanks ? end - length : std::string_view::npos;
-}
-
 bool EntriesInPlace::place(EntryList& entries, const SourceText& source, std::size_t start, std::size_t end,
-                           const EntryForms::StoredForm& form, bool relaid, char quote) {
-    if (!m_rewritable || form.moves || end - start >= kLengthLimit) return false;
-    const std::size_t from = rewriteStart(start, end, form.length);
-    if (from == std::string_view::npos) return false;
-    const std::string_view spot(m_text.data() + from, form.length);
+                           const EntryForms::StoredForm& form, bool apostrophes) {
+    if (!m_rewritable || form.moves || end - start >= kLengthLimit || form.length > end - start) return false;
+    const std::string_view spot(m_text.data() + start, form.length);
     if (!entries.canView(source, spot)) return false;
-    entries.appendView(source, spot);  // its bytes are written once the whole text has been read
+    // Its bytes are written once the whole text has been read.
+    entries.appendView(source, spot, m_forms.prefix() != kPrefix);
     std::size_t step = start - m_lastRewrite;
     for (; step >= kStepLimit; step -= std::min(step, kSkipLimit - 1))
         m_rewrites.push_back(kSkip | static_cast<std::uint32_t>(std::min(step, kSkipLimit - 1)));
-    const std::uint32_t kind = !relaid ? kReadAgain : quote == '\'' ? kRelaidQuotes : kRelaid;
+    const std::uint32_t kind = apostrophes ? kApostrophes : kReadAgain;
     m_rewrites.push_back(kind | static_cast<std::uint32_t>(step << 12) | static_cast<std::uint32_t>(end - start));
     m_lastRewrite = start;
     return true;
-}
-
-void EntriesInPlace::relayInPlace(std::size_t start, std::size_t tagEnd, std::size_t end, char quote) {
-    // The body (attributes and content) moves as a whole, first, since the
-    // new start tag may take the place of the old one's name.
-    const EntryForms::RelaidParts p = m_forms.relaidParts(start, end);
-    const std::size_t body = p.bodyEnd - p.bodyStart;
-    const std::size_t from = rewriteStart(start, end, p.length);
-    char* const out = m_rewritable + from;
-    // Apostrophes stand only around values in the start tag (a value
-    // between them holds none); content is written as it stands.
-    if (quote == '\'') rwsf::replaceBytes(m_rewritable + p.bodyStart, tagEnd - p.bodyStart, '\'', '"');
-    std::memmove(out + kStoredStart.size(), m_rewritable + p.bodyStart, body);
-    std::memcpy(out, kStoredStart.data(), kStoredStart.size());
-    if (p.content) std::memcpy(out + kStoredStart.size() + body, kStoredEnd.data(), kStoredEnd.size());
-    if (from == start) std::memset(out + p.length, ' ', end - start - p.length);
 }
 
 void EntriesInPlace::write() {
@@ -63,22 +39,21 @@ void EntriesInPlace::write() {
         start += (rewrite & ~kKindBits) >> 12;
         const std::size_t end = start + (rewrite & (kLengthLimit - 1));
         // The same bytes as read before, untouched, since each rewrite
-        // stays within its own entry and the blanks before it: so the same
-        // stored form.
-        if (kind != kReadAgain) {
-            // Laid out as stored: no value holds a '>', so the start tag ends
-            // at the first one.
-            relayInPlace(start, rwsf::nextByte(m_text, start + nameLength, '>'), end,
-                         kind == kRelaidQuotes ? '\'' : '"');
+        // stays within its own entry: so the same stored form.
+        if (kind == kApostrophes) {
+            // Apostrophes stand only around values in the start tag, which
+            // ends at the first '>' (no value holds one, nor an apostrophe);
+            // content is written as it stands.
+            const std::size_t tag = start + nameLength, tagEnd = rwsf::nextByte(m_text, tag, '>');
+            rwsf::replaceBytes(m_rewritable + tag, tagEnd - tag, '\'', '"');
             continue;
         }
         std::size_t read = start + nameLength;
-        if (!m_forms.transcode(read, &m_entryText, form) || read != end)
+        if (!m_forms.transcode(read, &m_entryText, form, true) || read != end || m_entryText.size() > end - start)
             throw std::logic_error("an entry read twice read differently");
         const std::size_t length = m_entryText.size();
-        const std::size_t from = rewriteStart(start, end, length);
-        std::memcpy(m_rewritable + from, m_entryText.data(), length);
-        if (from == start) std::memset(m_rewritable + start + length, ' ', end - start - length);
+        std::memcpy(m_rewritable + start, m_entryText.data(), length);
+        std::memset(m_rewritable + start + length, ' ', end - start - length);
     }
 }
 

@@ -21,15 +21,18 @@ std::size_t EntryForms::writtenReferenceLength(std::size_t pos, bool attribute) 
     return written == reference.size() ? written : 0;
 }
 
-bool EntryForms::transcode(std::size_t& pos, std::string* out, StoredForm& form) const {
+bool EntryForms::transcode(std::size_t& pos, std::string* out, StoredForm& form, bool documentPrefix) const {
     // What is written is counted first; `out` takes it only when given.
     const auto write = [out](std::string_view bytes) {
         if (out) out->append(bytes.data(), bytes.size());
     };
+    const std::string_view prefix = documentPrefix ? m_prefix : kPrefix;
     if (out) out->clear();
     form = StoredForm();
-    form.length = kStoredStart.size();
-    write(kStoredStart);
+    form.length = 1 + prefix.size() + kEntryName.size();
+    write("<");
+    write(prefix);
+    write(kEntryName);
     for (;;) {
         const std::size_t before = pos;
         for (char c = at(pos); isSpace(c); c = at(++pos)) form.moves = form.moves || c == '\n' || c == '\r';
@@ -87,34 +90,31 @@ bool EntryForms::transcode(std::size_t& pos, std::string* out, StoredForm& form)
         form.length += 2;
         write("/>");
     } else {
-        form.length += 1 + content.size() + kStoredEnd.size();
+        form.length += 1 + content.size() + endTagLength(prefix);
         write(">");
         write(content);
-        write(kStoredEnd);
+        write("</");
+        write(prefix);
+        write(kEntryName);
+        write(">");
     }
     return true;
 }
 
-EntryForms::RelaidParts EntryForms::relaidParts(std::size_t start, std::size_t end) const {
-    RelaidParts p;
-    p.content = m_text[end - 2] != '/';  // "/>", or the "r>" of an end tag
-    p.bodyStart = start + nameLength();
-    p.bodyEnd = p.content ? end - endTagLength() : end;
-    p.length = kStoredStart.size() + (p.bodyEnd - p.bodyStart) + (p.content ? kStoredEnd.size() : 0);
-    return p;
-}
-
 void EntryForms::relaid(std::size_t start, std::size_t end, char quote, std::string& out) const {
-    const RelaidParts p = relaidParts(start, end);
+    // The body: attributes and content, between the name and the end tag
+    // (or after "/>").
+    const bool content = m_text[end - 2] != '/';  // "/>", or the "r>" of an end tag
+    const std::size_t bodyStart = start + nameLength(), bodyEnd = content ? end - endTagLength() : end;
     out.assign(kStoredStart);
-    out.append(m_text.data() + p.bodyStart, p.bodyEnd - p.bodyStart);
+    out.append(m_text.data() + bodyStart, bodyEnd - bodyStart);
     // Apostrophes stand only around values in the start tag (a value
     // between them holds none); content is written as it stands.
     if (quote == '\'') {
         const std::size_t tag = kStoredStart.size(), tagEnd = out.find('>', tag);
         rwsf::replaceBytes(&out[tag], tagEnd - tag, '\'', '"');
     }
-    if (p.content) out += kStoredEnd;
+    if (content) out += kStoredEnd;
 }
 
 }  // namespace quick

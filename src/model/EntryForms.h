@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // One entry element's bytes as the quick reader meets them: whether they
-// are the stored form already (kept as a view), laid out as stored but with
-// other names or apostrophes (rewritten by copying), or in another form the
-// reader takes (blanks in the tags, either quote, an empty element with an
-// end tag: rewritten by reading them again). Values and content are crossed
-// from one byte that matters to the next (rwsf::nextMarkupByte).
+// are the stored form already, with the document's prefix on its names
+// (kept as a view), laid out so but with apostrophes (rewritten where they
+// stand), or in another form the reader takes (blanks in the tags, either
+// quote, an empty element with an end tag: rewritten by reading them
+// again). Values and content are crossed from one byte that matters to the
+// next (rwsf::nextMarkupByte).
 #ifndef VANTRELXML_MODEL_ENTRYFORMS_H
 #define VANTRELXML_MODEL_ENTRYFORMS_H
 
@@ -30,40 +31,30 @@ public:
     std::size_t endTagLength() const { return endTagLength(m_prefix); }
     static std::size_t endTagLength(std::string_view prefix) { return 2 + prefix.size() + kEntryName.size() + 1; }
 
-    // After "<Vantrel:Parameter" at `pos`: true, with `pos` after the
-    // element, when its bytes are the stored form already.
-    bool storedEnd(std::size_t& pos) const { return layoutEnd<false>(pos, kPrefix, '"').ends; }
+    // After "<" prefix "Parameter" at `pos`: true, with `pos` after the
+    // element, when its bytes are the stored form already, with the
+    // document's prefix on its names.
+    bool storedEnd(std::size_t& pos) const { return layoutEnd(pos, m_prefix, '"'); }
     // The same for an entry laid out as the stored form is, with `prefix`
     // on its names and `quote` around its values.
-    struct Layout {
-        bool ends = false;   // the element is laid out so
-        bool moves = false;  // it holds a line end or a byte above ASCII (when tracked)
-    };
-    template <bool kTrack>
-    Layout layoutEnd(std::size_t& pos, std::string_view prefix, char quote) const;
-    // An entry laid out as stored, from `start` to `end`, in parts: its
-    // body (attributes and content, between its name and its end tag or
-    // after "/>"), whether it has content, and the length of its stored
-    // form, which is kStoredStart, the body and, with content, kStoredEnd.
-    struct RelaidParts {
-        std::size_t bodyStart = 0, bodyEnd = 0, length = 0;
-        bool content = false;
-    };
-    RelaidParts relaidParts(std::size_t start, std::size_t end) const;
-    // Its stored form (with `quote` around its values in the text).
+    bool layoutEnd(std::size_t& pos, std::string_view prefix, char quote) const;
+    // The stored form of an entry laid out so from `start` to `end`, with
+    // the document's prefix and `quote` around its values.
     void relaid(std::size_t start, std::size_t end, char quote, std::string& out) const;
 
     // After the element name at `pos`: true, with `pos` after the element,
     // when it differs from the stored form only in what that form spells
     // one way (the prefix, the quotes, the blanks in the tags, an empty
     // element written with an end tag). `out` (when given) takes the
-    // stored form; `form` its length, and whether the element holds a line
-    // end or a byte above ASCII.
+    // stored form, with the document's prefix on its names when
+    // `documentPrefix` (then never longer than the element); `form` its
+    // length, and whether the element holds a line end or a byte above
+    // ASCII.
     struct StoredForm {
         std::size_t length = 0;
         bool moves = false;
     };
-    bool transcode(std::size_t& pos, std::string* out, StoredForm& form) const;
+    bool transcode(std::size_t& pos, std::string* out, StoredForm& form, bool documentPrefix) const;
 
     // Bytes at or above 0x80 are judged only where the walk lets them
     // through (values, content, the root's prefix): there they must be
@@ -126,46 +117,40 @@ inline std::size_t EntryForms::writtenEnd(std::size_t pos, char stop, bool conte
     return pos;
 }
 
-template <bool kTrack>
-inline EntryForms::Layout EntryForms::layoutEnd(std::size_t& pos, std::string_view prefix, char quote) const {
+inline bool EntryForms::layoutEnd(std::size_t& pos, std::string_view prefix, char quote) const {
     // After the element name: whether the bytes up to the element's end
     // are laid out exactly as the entry writer lays them out, and where
     // that end is. Values and content are crossed from one byte that
     // matters to the next.
-    Layout layout;
     for (;;) {
         const char c = at(pos);
         if (c == '/' && at(pos + 1) == '>') {
             pos += 2;
-            layout.ends = true;
-            return layout;
+            return true;
         }
         if (c == '>') {
             const std::size_t contentStart = ++pos;
             bool moves = false;
             pos = writtenContentEnd(pos, moves);
             // An empty element is written "/>", never with an end tag.
-            if (pos == std::string_view::npos || pos == contentStart) return layout;
+            if (pos == std::string_view::npos || pos == contentStart) return false;
             if (at(pos + 1) != '/' || !rwsf::holdsAt(m_text, pos + 2, prefix) ||
                 !rwsf::holdsAt(m_text, pos + 2 + prefix.size(), kEntryName) ||
                 at(pos + endTagLength(prefix) - 1) != '>')
-                return layout;
+                return false;
             pos += endTagLength(prefix);
-            if (kTrack) layout.moves = layout.moves || moves;
-            layout.ends = true;
-            return layout;
+            return true;
         }
-        if (c != ' ') return layout;
+        if (c != ' ') return false;
         const std::size_t nameStart = ++pos;
         while (kPlainNameBytes[static_cast<unsigned char>(at(pos))]) ++pos;
         // The bytes crossed hold no colon and nothing above ASCII already.
         if (pos == nameStart || !isPlainNameStart(at(nameStart)) || rwsf::sameName(span(nameStart, pos), "xmlns"))
-            return layout;
-        if (at(pos) != '=' || at(pos + 1) != quote) return layout;
+            return false;
+        if (at(pos) != '=' || at(pos + 1) != quote) return false;
         bool high = false;
         pos = writtenValueEnd(pos + 2, quote, high);
-        if (pos == std::string_view::npos) return layout;
-        if (kTrack) layout.moves = layout.moves || high;
+        if (pos == std::string_view::npos) return false;
         ++pos;
     }
 }

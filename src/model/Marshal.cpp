@@ -111,7 +111,8 @@ public:
             handOnFullPiece();
             closeStartTag();
             indent(depth);
-            m_out += entries[i];
+            if constexpr (std::is_same_v<Out, std::string>) entries.appendStored(i, m_out);
+            else m_out.append(entries.storedLength(i), ' ');
         }
     }
 

@@ -414,46 +414,44 @@ void PlainReader::decodeInto(std::string_view raw, std::string& out) const {
 
 void PlainReader::readEntry(EntryList& entries) {
     // The cursor is after the element name. An entry whose bytes are
-    // already the stored form is kept as a view of the text; any other form
-    // is read and written anew.
+    // already the stored form, with the document's prefix on its names, is
+    // kept as a view of the text; an entry in another form the reader takes
+    // is written so where it stands when it can be, else held as a text of
+    // its own.
     const std::size_t start = m_pos - (1 + m_prefix.size() + V::Parameter::name.size());
     std::size_t end = m_pos;
-    if (m_storedPrefix && m_forms.storedEnd(end)) {
+    if (m_forms.storedEnd(end)) {
         if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
-        entries.appendView(m_source, span(start, end));
+        entries.appendView(m_source, span(start, end), !m_storedPrefix);
         m_pos = end;
         return;
     }
-    // Laid out as stored, with other names or apostrophes: rewritten by
-    // copying; any other form the reader takes: rewritten by reading it again.
-    EntryForms::StoredForm form;
-    char quote = '"';  // the first value's, if there is one
+    // Laid out so, with apostrophes around its values: they are replaced.
     std::size_t first = m_pos;
     if (at(first) == ' ') {
         while (kPlainNameBytes[static_cast<unsigned char>(at(++first))]) {
         }
-        if (at(first) == '=' && at(first + 1) == '\'') quote = '\'';
-    }
-    end = m_pos;
-    const EntryForms::Layout layout = m_storedPrefix && quote == '"' ? EntryForms::Layout()
-                                                                     : m_forms.layoutEnd<true>(end, m_prefix, quote);
-    if (layout.ends) {
-        form.length = m_forms.relaidParts(start, end).length;
-        form.moves = layout.moves;
-        if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
-        if (!m_inPlace.place(entries, m_source, start, end, form, true, quote)) {
-            m_forms.relaid(start, end, quote, m_entryText);
-            entries.appendOwned(m_source, m_entryText);
+        end = m_pos;
+        if (at(first) == '=' && at(first + 1) == '\'' && m_forms.layoutEnd(end, m_prefix, '\'')) {
+            if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
+            EntryForms::StoredForm form;
+            form.length = end - start;
+            if (!m_inPlace.place(entries, m_source, start, end, form, true)) {
+                m_forms.relaid(start, end, '\'', m_entryText);
+                entries.appendOwned(m_source, m_entryText);
+            }
+            m_pos = end;
+            return;
         }
-        m_pos = end;
-        return;
     }
+    // Any other form the reader takes: read again to be written.
+    EntryForms::StoredForm form;
     end = m_pos;
-    if (m_forms.transcode(end, nullptr, form)) {
+    if (m_forms.transcode(end, nullptr, form, true)) {
         if (!m_pending.empty()) entries.addTriviaBefore(entries.size(), m_pending);
-        if (!m_inPlace.place(entries, m_source, start, end, form, false, '"')) {
+        if (!m_inPlace.place(entries, m_source, start, end, form, false)) {
             end = m_pos;
-            m_forms.transcode(end, &m_entryText, form);
+            m_forms.transcode(end, &m_entryText, form, false);
             entries.appendOwned(m_source, m_entryText);
         }
         m_pos = end;

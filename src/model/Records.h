@@ -42,6 +42,12 @@ using SourceText = std::shared_ptr<const LoadedText>;
 // only when something takes the list to change it, and from then on the
 // list is those texts. Counting, reading, saving and copying work on the
 // views.
+//
+// A view may hold an entry with the loaded document's own prefix on its
+// names (another one, or none for the default namespace) instead of the
+// stored one: it reads alike, and the stored form is made where a text is
+// written or handed out (appendStored, texts()). So a document that names
+// its elements its own way is viewed as it is, not held a second time.
 class EntryList {
 public:
     EntryList() = default;
@@ -53,12 +59,18 @@ public:
 
     std::size_t size() const { return m_source ? m_views.size() : m_texts.size(); }
     bool empty() const { return size() == 0; }
+    // Entry `i` as the list holds it: its stored form, or that form with the
+    // document's own prefix (isStoredForm(i) tells). Either reads alike.
     std::string_view operator[](std::size_t i) const {
         if (!m_source) return m_texts[i];
         const View& view = m_views[i];
-        if (view.length & kOwned) return std::string_view(m_owned.data() + view.offset, view.length & ~kOwned);
-        return std::string_view(m_base + view.offset, view.length);
+        if (view.length & kOwned) return std::string_view(m_owned.data() + view.offset, view.length & kLengthBits);
+        return std::string_view(m_base + view.offset, view.length & kLengthBits);
     }
+    bool isStoredForm(std::size_t i) const { return !m_source || !(m_views[i].length & kDocumentPrefix); }
+    // Appends entry `i` in its stored form to `out`; the length of that form.
+    void appendStored(std::size_t i, std::string& out) const;
+    std::size_t storedLength(std::size_t i) const;
 
     // The entries as texts of their own, for a change.
     ParameterVector& texts();
@@ -66,23 +78,25 @@ public:
     bool isTextsOf(const ParameterVector& list) const { return &list == &m_texts; }
 
     // Appends a view of `entry`, which lies inside `source` after the
-    // entries appended before it. The views count from the list's first
-    // one, so a text of any size is viewed; a list whose entries lie 4 GiB
-    // apart or more is made texts.
-    void appendView(const SourceText& source, std::string_view entry) {
+    // entries appended before it; `documentPrefix`: it is the stored form
+    // with the document's own prefix on its names. The views count from the
+    // list's first one, so a text of any size is viewed; a list whose
+    // entries lie 4 GiB apart or more is made texts.
+    void appendView(const SourceText& source, std::string_view entry, bool documentPrefix = false) {
         // The common case, inline: another view of the text the list views.
-        if (m_base && m_source == source && entry.size() < kOwned) {
+        if (m_base && m_source == source && entry.size() <= kLengthBits) {
             const auto offset = static_cast<std::size_t>(entry.data() - m_base);
             if (offset <= kMaxOffset) {
-                m_views.push_back(View{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(entry.size())});
+                m_views.push_back(View{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(entry.size()) |
+                                                                               (documentPrefix ? kDocumentPrefix : 0)});
                 return;
             }
         }
-        appendFirstOrFarView(source, entry);
+        appendFirstOrFarView(source, entry, documentPrefix);
     }
     // Whether appendView(source, entry) would keep `entry` as a view.
     bool canView(const SourceText& source, std::string_view entry) const {
-        if (entry.size() >= kOwned) return false;
+        if (entry.size() > kLengthBits) return false;
         if (!m_base) return m_texts.empty() && (!m_source || m_source == source);
         return m_source == source && static_cast<std::size_t>(entry.data() - m_base) <= kMaxOffset;
     }
@@ -100,15 +114,19 @@ public:
 
 private:
     // A view of the source from m_base or, with kOwned in the length, of
-    // m_owned.
+    // m_owned; kDocumentPrefix: the entry has the document's own prefix.
     struct View {
         std::uint32_t offset;
         std::uint32_t length;
     };
     static constexpr std::uint32_t kOwned = 0x80000000u;
+    static constexpr std::uint32_t kDocumentPrefix = 0x40000000u;
+    static constexpr std::uint32_t kLengthBits = 0x3FFFFFFFu;
     static constexpr std::size_t kMaxOffset = 0xFFFFFFFFu;
     // appendView of the list's first view, or of one it cannot view.
-    void appendFirstOrFarView(const SourceText& source, std::string_view entry);
+    void appendFirstOrFarView(const SourceText& source, std::string_view entry, bool documentPrefix);
+    // Entry `i`'s stored form as a text of its own.
+    std::string storedText(std::size_t i) const;
     ParameterVector m_texts;
     SourceText m_source;           // set while the list is views
     const char* m_base = nullptr;  // in m_source: the first view's text, which views count from

@@ -23,6 +23,12 @@ std::string storedEntry(const EntryAttributes& attributes, std::string_view cont
 // The same appended to `out`.
 void appendStoredEntry(std::string& out, const EntryAttributes& attributes, std::string_view content);
 
+// Appends `entry`, the stored form with another prefix on its names or none
+// ("<" prefix "Parameter" ...), with the stored names instead.
+void appendWithStoredPrefix(std::string& out, std::string_view entry);
+// The length of what that appends.
+std::size_t lengthWithStoredPrefix(std::string_view entry);
+
 }  // namespace Vantrel
 
 #endif

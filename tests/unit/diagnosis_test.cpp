@@ -368,7 +368,7 @@ TEST(EntriesByPosition, ReadEachEntryApart) {
     EXPECT_EQ(vantrelxml::entryCount(VantrelXML(), {GroupKind::Tool, 0, 0, 0}), -10003);
     // The stored texts, as a save writes the entries (the document's prefix
     // "v" is written as the library's own), and the same failures.
-    std::string_view stored;
+    std::string stored;
     ASSERT_EQ(vantrelxml::entryText(doc, {GroupKind::Component, 0, 0, 0}, 0, stored), 1);
     EXPECT_EQ(stored, "<Vantrel:Parameter B=\"2;3\" A=\"1\">&lt;v&gt;</Vantrel:Parameter>");
     ASSERT_EQ(vantrelxml::entryText(doc, {GroupKind::Component, 0, 0, 0}, 1, stored), 1);
