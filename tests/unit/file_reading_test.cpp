@@ -4,6 +4,7 @@
 // a writer, /dev/zero); a regular file is read whole, whatever its size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,15 +54,22 @@ TEST(FileReading, OnlyRegularFilesAreReadAndNothingElseBlocks) {
 
 TEST(FileReading, RegularFileIsReadWhole) {
     TempDir dir;
-    for (const std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(65536), std::size_t(3 << 20) + 7}) {
+    // Large files are read in parts at once: every byte must land where it
+    // stood, whatever the number of parts (the sizes around 16 MiB and
+    // above 24 MiB make two and several).
+    const std::size_t mib = std::size_t(1) << 20;
+    for (const std::size_t size :
+         {std::size_t(0), std::size_t(1), std::size_t(65536), 3 * mib + 7, 16 * mib - 1, 16 * mib + 1, 41 * mib + 3}) {
         SCOPED_TRACE(size);
         std::string content(size, 'x');
-        for (std::size_t i = 0; i < size; i += 4093) content[i] = static_cast<char>('a' + i % 26);
+        for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<char>('a' + i % 251 % 26);
         writeFile(dir.file("f"), content);
         vx::FileBytes text;
         std::string error;
         ASSERT_TRUE(vx::readRegularFile(dir.file("f"), text, error)) << error;
-        EXPECT_EQ(text.view(), content);
+        ASSERT_EQ(text.size(), content.size());
+        const auto differ = std::mismatch(content.begin(), content.end(), text.data());
+        EXPECT_EQ(differ.first, content.end()) << "first difference at " << (differ.first - content.begin());
     }
     writeFile(dir.file("doc.xml"), exampleDocument());
     VantrelXML x;

@@ -44,7 +44,8 @@ bool pathExists(const std::string& path);
 bool isReadOnlyFile(const std::string& path);
 
 // Reads a whole regular file into a new buffer (its bytes are never filled
-// twice). Returns false, with the reason in `error`, when the path names no
+// twice; on POSIX systems a large file is read in parts by a few threads at
+// once, all joined before it returns). Returns false, with the reason in `error`, when the path names no
 // regular file (a directory, a FIFO, a device: none of them is opened in a
 // way that could block or never end) or reading fails.
 bool readRegularFile(const std::string& path, FileBytes& bytes, std::string& error);

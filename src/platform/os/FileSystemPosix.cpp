@@ -20,14 +20,18 @@
 #include "FileSystem.h"
 #include "PosixWriteCalls.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <random>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -432,6 +436,54 @@ void adviseHugePages(char* data, std::size_t size) {
 #endif
 }
 
+// Reads `length` bytes of `fd` from `from` into `data + from`: 0, the errno
+// of a failed read, or -1 when the file ends first.
+int readPart(int fd, char* data, std::size_t from, std::size_t length) {
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, data + from + got, length - got, static_cast<off_t>(from + got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return -1;
+        got += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Reads the first `size` bytes of `fd` into `data`, a large file in parts
+// of whole 2 MiB steps, each read by a thread of its own: most of a large
+// read is the kernel's work (clearing the fresh pages, copying from the
+// page cache), and so it runs on several cores. A part whose thread cannot
+// be started is read here. The result as readPart's.
+int readInParts(int fd, char* data, std::size_t size) {
+    constexpr std::size_t kHugePage = std::size_t(2) << 20, kLeastPart = std::size_t(8) << 20, kMostParts = 4;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t parts = std::min({kMostParts, cores, size / kLeastPart});
+    if (parts < 2) return readPart(fd, data, 0, size);
+    // Part i is [start(i), start(i + 1)); the last one runs to the end.
+    const std::size_t step = (size / parts + kHugePage - 1) & ~(kHugePage - 1);
+    const auto start = [&](std::size_t i) { return i == parts ? size : std::min(size, i * step); };
+    std::vector<int> results(parts, 0);
+    std::vector<std::thread> threads;
+    threads.reserve(parts);  // nothing may throw once a thread runs
+    for (std::size_t i = 1; i < parts; ++i) {
+        const std::size_t from = start(i), length = start(i + 1) - from;
+        try {
+            threads.emplace_back(
+                [fd, data, from, length, &results, i] { results[i] = readPart(fd, data, from, length); });
+        } catch (const std::exception&) {
+            results[i] = readPart(fd, data, from, length);
+        }
+    }
+    results[0] = readPart(fd, data, 0, start(1));
+    for (std::thread& t : threads) t.join();
+    for (const int result : results)
+        if (result != 0) return result;
+    return 0;
+}
+
 }  // namespace
 
 bool readRegularFile(const std::string& path, FileBytes& bytes, std::string& error) {
@@ -451,7 +503,8 @@ bool readRegularFile(const std::string& path, FileBytes& bytes, std::string& err
     if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
     // Straight into the text, at the size seen, then on to the end, which
-    // may lie further if the file grew.
+    // may lie further if the file grew (each read says where it reads, so
+    // the parts below need no common position).
     // The buffer is not filled first: each page is touched once, by the
     // read.
     FileBytes text(FileBytes::roomForFile(static_cast<std::size_t>(st.st_size)));
@@ -459,11 +512,20 @@ bool readRegularFile(const std::string& path, FileBytes& bytes, std::string& err
     // would back it.
     adviseHugePages(text.data(), static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
+    // The size seen, in parts at once; a file that came out shorter (it
+    // shrank meanwhile) is read again from the start, as it now is.
+    const int parts = readInParts(fd.get(), text.data(), static_cast<std::size_t>(st.st_size));
+    if (parts > 0) {
+        error = "cannot read " + path + ": " + std::strerror(parts);
+        return false;
+    }
+    if (parts == 0) got = static_cast<std::size_t>(st.st_size);
+    text.setSize(got);
     char chunk[65536];
     for (;;) {
         const bool full = got == text.capacity();  // past the size seen: a chunk at a time
-        const ssize_t n = full ? ::read(fd.get(), chunk, sizeof chunk)
-                               : ::read(fd.get(), text.data() + got, text.capacity() - got);
+        const ssize_t n = full ? ::pread(fd.get(), chunk, sizeof chunk, static_cast<off_t>(got))
+                               : ::pread(fd.get(), text.data() + got, text.capacity() - got, static_cast<off_t>(got));
         if (n < 0) {
             if (errno == EINTR) continue;
             error = "cannot read " + path + ": " + std::strerror(errno);
