@@ -232,10 +232,8 @@ void generateInPieces(const DocumentShape& shape, Emit emit) {
 std::string generateDocument(const DocumentShape& shape) {
     std::string text;
     generateInPieces(shape, [&](std::string& piece) {
-        if (text.empty())
-            text.swap(piece);
-        else
-            text += piece;
+        if (text.empty()) text.swap(piece);
+        else text += piece;
         piece.clear();
     });
     return text;

@@ -60,8 +60,7 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.huge = true;
             o.hugeGigabytes = std::strtod(arg.c_str() + 7, nullptr);
             if (!(o.hugeGigabytes > 0)) return false;
-        }
-        else if (arg.rfind("--data-dir=", 0) == 0) o.dataDir = arg.substr(11);
+        } else if (arg.rfind("--data-dir=", 0) == 0) o.dataDir = arg.substr(11);
         else {
             std::cerr << "unknown argument: " << arg << '\n';
             return false;
