@@ -55,11 +55,11 @@ TEST(FileReading, OnlyRegularFilesAreReadAndNothingElseBlocks) {
 TEST(FileReading, RegularFileIsReadWhole) {
     TempDir dir;
     // Large files are read in parts at once: every byte must land where it
-    // stood, whatever the number of parts (the sizes around 16 MiB and
-    // above 24 MiB make two and several).
+    // stood, whatever the number of parts (one below 8 MiB, two just above,
+    // more for larger files).
     const std::size_t mib = std::size_t(1) << 20;
-    for (const std::size_t size :
-         {std::size_t(0), std::size_t(1), std::size_t(65536), 3 * mib + 7, 16 * mib - 1, 16 * mib + 1, 41 * mib + 3}) {
+    for (const std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(65536), 3 * mib + 7, 8 * mib - 1,
+                                   8 * mib + 1, 16 * mib + 1, 41 * mib + 3}) {
         SCOPED_TRACE(size);
         std::string content(size, 'x');
         for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<char>('a' + i % 251 % 26);

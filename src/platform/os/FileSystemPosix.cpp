@@ -452,13 +452,13 @@ int readPart(int fd, char* data, std::size_t from, std::size_t length) {
     return 0;
 }
 
-// Reads the first `size` bytes of `fd` into `data`, a large file in parts
-// of whole 2 MiB steps, each read by a thread of its own: most of a large
+// Reads the first `size` bytes of `fd` into `data`, a large file in up to
+// eight parts of whole 2 MiB steps, each read by a thread of its own: most of a large
 // read is the kernel's work (clearing the fresh pages, copying from the
 // page cache), and so it runs on several cores. A part whose thread cannot
 // be started is read here. The result as readPart's.
 int readInParts(int fd, char* data, std::size_t size) {
-    constexpr std::size_t kHugePage = std::size_t(2) << 20, kLeastPart = std::size_t(8) << 20, kMostParts = 4;
+    constexpr std::size_t kHugePage = std::size_t(2) << 20, kLeastPart = std::size_t(4) << 20, kMostParts = 8;
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t parts = std::min({kMostParts, cores, size / kLeastPart});
     if (parts < 2) return readPart(fd, data, 0, size);
