@@ -46,10 +46,11 @@ TEST(GeneralLoaderPlaces, FaultsStandWhereTheTextAsGivenHasThem) {
     };
     const std::string structure = "<v:SystemStructure\nId=\"1\"\n><v:Parameter\nA='a\r\nb\r\n\r\nc'\n/>";
     const Case cases[] = {
-        {"names and values ending lines", "\n<v:SystemStructure\nId=\"1\"\n><v:Parameter\nA='a\nb'\n/>"
-                                          "<v:Parameter\tB='1'\n>x\ny</v:Parameter>"
-                                          "\n<v:SystemBlock\n/><v:ControlBlock\n/><v:ResultBlock\n/>"
-                                          "</v:SystemStructure\n>  ",
+        {"names and values ending lines",
+         "\n<v:SystemStructure\nId=\"1\"\n><v:Parameter\nA='a\nb'\n/>"
+         "<v:Parameter\tB='1'\n>x\ny</v:Parameter>"
+         "\n<v:SystemBlock\n/><v:ControlBlock\n/><v:ResultBlock\n/>"
+         "</v:SystemStructure\n>  ",
          true},
         {"carriage returns joined to line feeds, ASCII only",
          structure + "<v:Parameter>1\r\n2\r\n\r\n3<![CDATA[\r\n\r\n]]></v:Parameter><v:SystemBlock/>"
