@@ -65,8 +65,12 @@ constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_wconv_attribu
 // content (a node less for each blank run between elements, most of a
 // tree's nodes), unless the text may hold blanks beside other markup in an
 // entry's content, where every run counts.
+// A text that ends in "<" fails to parse in either way, but with another
+// reason after blanks that only the first keeps as a node: it is parsed
+// the first way.
 unsigned parseOptions(std::string_view text, BlankTextNodes blanks) {
-    const bool every = blanks == BlankTextNodes::Every || blankTextBesideMarkupInEntries(text);
+    const bool every = blanks == BlankTextNodes::Every || (!text.empty() && text.back() == '<') ||
+                       blankTextBesideMarkupInEntries(text);
     return kParseOptions | (every ? pugi::parse_ws_pcdata : pugi::parse_ws_pcdata_single);
 }
 

@@ -360,6 +360,13 @@ INSTANTIATE_TEST_SUITE_P(
              "<!DOCTYPE x>\n" + withEntries("<Vantrel:Parameter><![CDATA[x]]></Vantrel:Parameter>"), false},
         Case{"NotWellFormedAfterLineEndedNames",
              withStructure("<Vantrel:SystemStructure\nId='1'\n>\n<Vantrel:Parameter\nA='1'\n/>\n<a b='1'\n c>"), false},
+        Case{"EndsInALessThanAfterBlanks",
+             kDeclaration + kRootStart +
+                 "\n  <Vantrel:SystemToolGroup TypeOfGroup=\"T\">\n    <Vantrel:Parameter/>\n  <",
+             false},
+        Case{"EndsInALessThanAfterAnEntry",
+             kRootStart + "<Vantrel:SystemToolGroup TypeOfGroup=\"T\"><Vantrel:Parameter/><", false},
+        Case{"EndsInALessThanAtTheTop", kRootStart + kRootEnd + "\n<", false},
         Case{"EntryLongerThanItsPlace",
              withEntries("<Vantrel:Parameter A='a&amp;b'>&#60;&gt;</Vantrel:Parameter><Vantrel:Parameter B='\"'/>"
                          "<Vantrel:Parameter C=\"x\"/>"),
