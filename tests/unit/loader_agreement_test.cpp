@@ -53,7 +53,7 @@ TEST_P(Loaders, Agree) {
 // The general loader parses bytes of its own where they lie and writes the
 // entries' stored forms there; on a caller's text it parses a copy. Both
 // give every answer alike, on every case here.
-TEST_P(Loaders, GeneralWaysAgree) { EXPECT_EQ(testing_support::compareGeneralPaths(GetParam().text), ""); }
+TEST_P(Loaders, InPlace) { EXPECT_EQ(testing_support::compareGeneralPaths(GetParam().text), ""); }
 
 const std::string kTable =
     "<Vantrel:SystemStructure Id=\"2\"><Vantrel:ResultBlock><Vantrel:Result Id=\"1\" TypeOfResult=\"P\">"
@@ -304,13 +304,13 @@ INSTANTIATE_TEST_SUITE_P(
 // stand, a document type declaration. Faults after names and values that
 // ended a line must be placed as in the text as given.
 INSTANTIATE_TEST_SUITE_P(
-    GeneralInPlace, Loaders,
+    General, Loaders,
     testing::Values(
-        Case{"ReferencesGrowAndShrinkTheEntry",
+        Case{"ReferencesResizeTheEntry",
              withEntries("<Vantrel:Parameter A='&#x41;&#233;&#x20AC;'>&#65;&#x10000;&lt;&#38;</Vantrel:Parameter>"
                          "<Vantrel:Parameter B=\"&quot;&apos;\">\"'</Vantrel:Parameter><Vantrel:Parameter/>"),
              true},
-        Case{"CrlfInsideValuesAndContentWithCdata",
+        Case{"CrlfInValuesWithCdata",
              withEntries(
                  "<Vantrel:Parameter A='a\r\nb\r\n\r\nc' B=\"\r\"><![CDATA[x\r\ny]]>\r\nz\r\r</Vantrel:Parameter>"
                  "\r\n<Vantrel:Parameter C='1'/>"),
@@ -328,11 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
              withEntries("<Vantrel:Parameter> <![CDATA[]]> </Vantrel:Parameter><Vantrel:Parameter><![CDATA[a]]>\n"
                          "</Vantrel:Parameter><Vantrel:Parameter>\t<![CDATA[b]]></Vantrel:Parameter>"),
              false},
-        Case{"BlanksBesideCommentsAndInstructionsInAnEntry",
+        Case{"BlanksBesideMarkupInAnEntry",
              withEntries("<Vantrel:Parameter A='1'>  <!--c-->  <?p x?>\n<![CDATA[ y ]]>\r\n</Vantrel:Parameter>"
                          "<Vantrel:Parameter> x <!--c--> y </Vantrel:Parameter>"),
              false},
-        Case{"BlanksBesideCommentsBetweenEntriesOnly",
+        Case{"BlanksBesideMarkupBetweenEntries",
              withEntries(
                  "<Vantrel:Parameter A='1'/>\n  <!-- c -->\n  <Vantrel:Parameter>a<![CDATA[b]]></Vantrel:Parameter>"
                  "\n<?p?>\n"),
@@ -343,9 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "</Vantrel:Parameter><Vantrel:SystemBlock><![CDATA[\n]]></Vantrel:SystemBlock>"
                  "</Vantrel:SystemStructure>"),
              false},
-        Case{"CdataWithTextInAStructuralPlace",
+        Case{"CdataInAStructuralPlace",
              withStructure("<Vantrel:SystemStructure Id=\"1\">\n <![CDATA[x]]></Vantrel:SystemStructure>"), false},
-        Case{"TextInAStructuralPlaceAfterLineEndedNames",
+        Case{"TextAfterLineEndedNames",
              withStructure("<Vantrel:SystemStructure\nId\n=\n\"1\"\n><Vantrel:Parameter\nA='\n'\n/>\n"
                            "<Vantrel:SystemBlock\n>\n text \n</Vantrel:SystemBlock></Vantrel:SystemStructure>"),
              false},
@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DoctypeAfterComments", "<!--a-->\n<!DOCTYPE x [\n<!ENTITY e 'v'>\n]>\n" + kRootStart + kRootEnd, false},
         Case{"DoctypeWithCdataLater",
              "<!DOCTYPE x>\n" + withEntries("<Vantrel:Parameter><![CDATA[x]]></Vantrel:Parameter>"), false},
-        Case{"NotWellFormedAfterLineEndedNames",
+        Case{"BrokenAfterLineEndedNames",
              withStructure("<Vantrel:SystemStructure\nId='1'\n>\n<Vantrel:Parameter\nA='1'\n/>\n<a b='1'\n c>"), false},
         Case{"EndsInALessThanAfterBlanks",
              kDeclaration + kRootStart +

@@ -149,8 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Loads, OutOfMemory,
                                          Case{"GivenUpLateFromAFile", withCdataAtTheEnd, true},
                                          Case{"GivenUpLateFromAString", withCdataAtTheEnd, false},
                                          Case{"GeneralConvertedFromAFile", latin1WithCdata, true},
-                                         Case{"GeneralEveryBlankAndOwnedEntries", blanksBesideCdataAndLongerEntries,
-                                              false}),
+                                         Case{"EveryBlankAndOwnedEntries", blanksBesideCdataAndLongerEntries, false}),
                          testing::PrintToStringParamName());
 
 }  // namespace
