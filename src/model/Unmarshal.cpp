@@ -61,17 +61,14 @@ constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_wconv_attribu
                                    pugi::parse_embed_pcdata | pugi::parse_fragment | pugi::parse_doctype |
                                    pugi::parse_comments | pugi::parse_pi;
 
-// Blank text is a node of its own only where it is an element's whole
-// content (a node less for each blank run between elements, most of a
-// tree's nodes), unless the text may hold blanks beside other markup in an
-// entry's content, where every run counts.
-// A text that ends in "<" fails to parse in either way, but with another
-// reason after blanks that only the first keeps as a node: it is parsed
-// the first way.
-unsigned parseOptions(std::string_view text, BlankTextNodes blanks) {
-    const bool every = blanks == BlankTextNodes::Every || (!text.empty() && text.back() == '<') ||
-                       blankTextBesideMarkupInEntries(text);
-    return kParseOptions | (every ? pugi::parse_ws_pcdata : pugi::parse_ws_pcdata_single);
+// Whether every blank run is a node of its own, or only one that is an
+// element's whole content (a node less for each blank run between
+// elements, most of a tree's nodes; the runs an entry's content holds are
+// put back from the text, BlankTextBesideMarkup.h). A text that ends in
+// "<" fails to parse either way, but with another reason after blanks that
+// only the first keeps as a node: it is parsed the first way.
+bool everyBlankRun(std::string_view text, BlankTextNodes blanks) {
+    return blanks == BlankTextNodes::Every || (!text.empty() && text.back() == '<');
 }
 
 // Lines and columns of offsets into the parsed text: counted in the text
@@ -133,6 +130,21 @@ std::string triviaMarkup(pugi::xml_node n, const TextSpots& spots) {
 
 bool isTrivia(pugi::xml_node n) { return n.type() == pugi::node_comment || n.type() == pugi::node_pi; }
 
+// Where a node's markup starts, from where pugixml puts its name or value;
+// 0 when it is not known.
+std::size_t markupStart(pugi::xml_node n) {
+    const std::ptrdiff_t at = n.offset_debug();
+    std::ptrdiff_t before = 0;  // the bytes of markup before that
+    switch (n.type()) {
+    case pugi::node_element: before = 1; break;  // "<"
+    case pugi::node_pi: before = 2; break;       // "<?"
+    case pugi::node_comment: before = 4; break;  // "<!--"
+    case pugi::node_cdata: before = 9; break;    // "<![CDATA["
+    default: break;                              // text
+    }
+    return at >= before ? static_cast<std::size_t>(at - before) : 0;
+}
+
 struct AttributeSlot {
     std::string_view name;
     OptionalText* target;
@@ -148,6 +160,8 @@ struct ParsedText {
     char* bytes = nullptr;
     const TextLines* lines = nullptr;  // with `bytes`: the lines of the text as given
     SourceText source;                 // the text the entries view
+    // The blank runs of entries' content the parse keeps no node for.
+    std::vector<BlankRun> blankRuns;
 };
 
 class Loader {
@@ -337,6 +351,9 @@ private:
     // UTF-8 where it stands, which the character counts of the text's
     // places rely on.
     bool keepsCharacterCounts(std::size_t start) const;
+    // Appends to m_content the blank runs of the entry starting at `from`
+    // that stand before `limit`, line ends as the parse gives them.
+    void takeBlankRuns(std::size_t from, std::size_t limit);
     template <class Element, class Group>
     void readGroup(pugi::xml_node n, Group& g);
     template <class Element, class GroupElement, class Holder>
@@ -357,6 +374,7 @@ private:
     EntryAttributes m_attributes;            // of the entry being read
     std::vector<std::string_view> m_names;   // work buffer for the duplicate check
     TriviaItems m_pending;                   // comments and processing instructions waiting for what follows them
+    std::size_t m_nextBlankRun = 0;          // in m_parsed.blankRuns: the first not yet taken or passed
 };
 
 void Loader::checkDistinctNames(pugi::xml_node n) {
@@ -423,13 +441,16 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
     std::string_view content = decoded(p, p.value(), m_content);
     if (p.first_child()) {
         if (content.data() != m_content.data()) m_content.assign(content.data(), content.size());
+        const std::size_t from = markupStart(p);
         for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling()) {
+            takeBlankRuns(from, markupStart(c));
             const pugi::xml_node_type type = c.type();
             if (type == pugi::node_pcdata) m_content += decoded(c, c.value(), m_decodeBuffer);
             else if (type == pugi::node_cdata) m_content += c.value();
             else if (type == pugi::node_element) bindingError(c, std::string(v::Parameter::name) + " holds text only");
             else if (isTrivia(c)) m_pending.push_back(triviaMarkup(c, m_parsed.spots));  // kept before the entry
         }
+        takeBlankRuns(from, followingStart(p));
         content = m_content;
     }
 
@@ -439,19 +460,17 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
     keepStored(p, entries);
 }
 
-// Where a node's markup starts, from where pugixml puts its name or value;
-// 0 when it is not known.
-std::size_t markupStart(pugi::xml_node n) {
-    const std::ptrdiff_t at = n.offset_debug();
-    std::ptrdiff_t before = 0;  // the bytes of markup before that
-    switch (n.type()) {
-    case pugi::node_element: before = 1; break;  // "<"
-    case pugi::node_pi: before = 2; break;       // "<?"
-    case pugi::node_comment: before = 4; break;  // "<!--"
-    case pugi::node_cdata: before = 9; break;    // "<![CDATA["
-    default: break;                              // text
+void Loader::takeBlankRuns(std::size_t from, std::size_t limit) {
+    const std::vector<BlankRun>& runs = m_parsed.blankRuns;
+    for (; m_nextBlankRun < runs.size() && runs[m_nextBlankRun].offset < limit; ++m_nextBlankRun) {
+        const BlankRun& run = runs[m_nextBlankRun];
+        if (run.offset < from) continue;  // not in this entry: passed
+        const std::string_view blanks = m_text.substr(run.offset, run.length);
+        for (std::size_t i = 0; i < blanks.size(); ++i) {
+            if (blanks[i] != '\r') m_content += blanks[i];
+            else if (i + 1 == blanks.size() || blanks[i + 1] != '\n') m_content += '\n';
+        }
     }
-    return at >= before ? static_cast<std::size_t>(at - before) : 0;
 }
 
 std::size_t Loader::followingStart(pugi::xml_node p) const {
@@ -740,8 +759,11 @@ SystemTool readGeneralForm(const SourceText& loaded, BlankTextNodes blanks) {
         }
     }
 
+    // The blank runs the parse drops are found while the text is as given.
+    const bool every = everyBlankRun(p.text, blanks);
+    if (!every) blankRunsBesideMarkupInEntries(p.text, p.blankRuns);
+    const unsigned options = kParseOptions | (every ? pugi::parse_ws_pcdata : pugi::parse_ws_pcdata_single);
     pugi::xml_document doc;
-    const unsigned options = parseOptions(p.text, blanks);
     const pugi::xml_parse_result parsed =
         // With the zero after the text, as pugixml ends the copy it makes of
         // a text: the parse ends, and a text cut short fails, alike.

@@ -332,6 +332,25 @@ INSTANTIATE_TEST_SUITE_P(
              withEntries("<Vantrel:Parameter A='1'>  <!--c-->  <?p x?>\n<![CDATA[ y ]]>\r\n</Vantrel:Parameter>"
                          "<Vantrel:Parameter> x <!--c--> y </Vantrel:Parameter>"),
              false},
+        Case{"BlanksBesideMarkupAfterText",
+             withEntries("<Vantrel:Parameter>a> <!--c--></Vantrel:Parameter><Vantrel:Parameter>&amp; <?p?> b "
+                         "<![CDATA[c]]>\t</Vantrel:Parameter>"),
+             false},
+        Case{"BlanksBesideMarkupAfterTags",
+             withEntries("<Vantrel:Parameter A=\">\" B='/'> <!--c--> </Vantrel:Parameter><Vantrel:Parameter A='/'/> "
+                         "<!--d--> <Vantrel:Parameter>\r\n<![CDATA[<Vantrel:Parameter>]]> <!--e-->\r\r\n"
+                         "</Vantrel:Parameter>"),
+             false},
+        Case{"BlanksBetweenMarkupInAnEntry",
+             withEntries("<Vantrel:Parameter><!--a--> <?p?>\n<![CDATA[ ]]>  <!--b--></Vantrel:Parameter>"), false},
+        Case{"BlanksBesideMarkupInAnotherPrefix",
+             inOtherPrefix(withEntries("<Vantrel:Parameter N='1'> <!--c--> x <![CDATA[y]]> </Vantrel:Parameter>"),
+                           "vt:"),
+             false},
+        Case{"BlanksBesideMarkupInStructures",
+             withStructure("<Vantrel:SystemStructure Id='1'> <!--c--> <Vantrel:Parameter/> <?p?> <Vantrel:SystemBlock>"
+                           " <!--d--> </Vantrel:SystemBlock></Vantrel:SystemStructure>"),
+             true},
         Case{"BlanksBesideMarkupBetweenEntries",
              withEntries(
                  "<Vantrel:Parameter A='1'/>\n  <!-- c -->\n  <Vantrel:Parameter>a<![CDATA[b]]></Vantrel:Parameter>"
