@@ -180,6 +180,27 @@ std::string cdataIn(const std::string& text, bool last) {
     return out;
 }
 
+// The median peak growth of five refused loads of `text` in fresh
+// processes, written to `path` (removed after); 0 when a probe failed.
+double refusedLoadPeakKb(const std::string& path, const std::string& text) {
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+        if (!out) throw std::runtime_error("cannot write " + path);
+    }
+    double peaks[5];
+    bool measured = true;
+    for (int i = 0; i < 5 && measured; ++i) {
+        LoadMemory m;
+        measured = measureRefusedLoadMemory(path, m);
+        peaks[i] = static_cast<double>(m.peakGrowthKb());
+    }
+    std::remove(path.c_str());
+    if (!measured) return 0;
+    std::sort(peaks, peaks + 5);
+    return peaks[2];
+}
+
 }  // namespace
 
 void addFormOutcomes(const GeneratedDocument& document, std::vector<Outcome>& outcomes) {
@@ -214,6 +235,16 @@ void addFormOutcomes(const GeneratedDocument& document, std::vector<Outcome>& ou
     outcomes.push_back(giveUp);
     outcomes.push_back(
         peakOutcome("peak memory of that load, a CDATA section in the last entry", after, late.size(), 3.0));
+
+    // A document type declaration after the XML declaration: the load is
+    // refused; what it held until then.
+    std::string doctype = saved;
+    doctype.insert(doctype.find('\n') + 1, "<!DOCTYPE Vantrel:SystemTool>\n");
+    FormRun refused;
+    refused.peakKb = refusedLoadPeakKb(path, doctype);
+    if (refused.peakKb > 0)
+        outcomes.push_back(
+            peakOutcome("peak memory of a refused load, a document type declaration", refused, doctype.size(), 3.0));
 }
 
 }  // namespace bench

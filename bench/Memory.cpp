@@ -68,6 +68,10 @@ bool measureOneLoadMemory(const std::string& file, LoadMemory& memory) {
     return runProbe("vantrel " + quoted(file) + " once", memory);
 }
 
+bool measureRefusedLoadMemory(const std::string& file, LoadMemory& memory) {
+    return runProbe("vantrel " + quoted(file) + " refused", memory);
+}
+
 namespace {
 
 // Five runs of each loader, the two taking turns so that both see the same

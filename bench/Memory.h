@@ -31,6 +31,9 @@ bool measureLoadMemory(const std::string& loader, const std::string& file, LoadM
 // The same with one load only (the probe's `once`): for documents too large
 // to be held twice.
 bool measureOneLoadMemory(const std::string& file, LoadMemory& memory);
+// The same for a document the library refuses (the probe's `refused`): what
+// the load held before it failed.
+bool measureRefusedLoadMemory(const std::string& file, LoadMemory& memory);
 
 // Loads the document five times in fresh processes with each loader, the
 // two taking turns, and adds the medians of: the peak memory of one load

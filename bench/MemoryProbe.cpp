@@ -5,7 +5,7 @@
 // (VmHWM) only ever grows: in the benchmark process it would hold the peaks
 // of everything run before, and a heap left warm by the other side.
 //
-//   vantrelxml_bench_memory vantrel|pugixml FILE [once]
+//   vantrelxml_bench_memory vantrel|pugixml FILE [once|refused]
 //
 // prints one line:
 //   before_kb=N peak_kb=N after_kb=N heap_kb=N load_ms=X reload_peak_kb=N reload_ms=X
@@ -15,7 +15,9 @@
 // the first document while it was held, and that load's time on the heap
 // the first one left warm). With `once` the library loads the file only
 // once (a document too large to be held twice); the reload fields then
-// repeat the first load's peak, with a time of 0.
+// repeat the first load's peak, with a time of 0. With `refused` the same,
+// for a document the library refuses (a document type declaration): what
+// the load cost before it failed.
 #include <malloc.h>
 
 #include <chrono>
@@ -82,7 +84,8 @@ int report(const Start& start, const FirstLoad& first, Clock::time_point reloadS
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool once = argc == 4 && std::strcmp(argv[3], "once") == 0;
+    const bool refused = argc == 4 && std::strcmp(argv[3], "refused") == 0;
+    const bool once = refused || (argc == 4 && std::strcmp(argv[3], "once") == 0);
     if ((argc != 3 && !once) || (std::strcmp(argv[1], "vantrel") != 0 && std::strcmp(argv[1], "pugixml") != 0)) {
         std::fprintf(stderr, "usage: %s vantrel|pugixml FILE [once]\n", argv[0]);
         return 2;
@@ -97,7 +100,7 @@ int main(int argc, char** argv) {
             if (round == 1 && !endFirst(start, first)) return 2;
             const Clock::time_point reloadStart = Clock::now();
             const int loaded = x.iLoad_XML_File("", file);
-            if (loaded != 1) {
+            if (loaded != 1 && !refused) {
                 std::fprintf(stderr, "iLoad_XML_File: %d %s\n", loaded, x.sGetLastErrormsg().c_str());
                 return 1;
             }

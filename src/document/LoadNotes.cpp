@@ -24,6 +24,10 @@ void LoadNotes::loaded(const Vantrel::SourceText& text, const Vantrel::SystemToo
     m_failure = LoadFailureNote();
     m_places.reset();
     m_text = valid ? Vantrel::SourceText() : text;
+    // The lines taken before a parse where the text lies only place the
+    // faults of a document that is not valid: a valid one's records keep
+    // the text without them.
+    if (valid && text) text->keepLines(nullptr);
     m_form = root.node().form;
 }
 

@@ -8,12 +8,13 @@
 #define VANTRELXML_MODEL_TEXTPLACES_H
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Records.h"
 #include "SourcePosition.h"
+#include "TextLines.h"
 
 namespace Vantrel {
 
@@ -32,16 +33,12 @@ public:
     TextPlace place(const SourcePosition& at) const { return at.known() ? place(at.offset()) : TextPlace(); }
 
 private:
-    std::size_t charactersBefore(std::size_t offset) const;
-
     SourceText m_loaded;
     std::string m_converted;  // the UTF-8 form, when it is not the loaded text
     std::string_view m_text;  // the UTF-8 form
-    std::size_t m_first = 0;  // where line 1 starts: after a byte order mark
-    std::vector<std::size_t> m_lineStarts;
-    // Characters before each block of kBlock bytes; empty for ASCII text,
-    // whose characters are its bytes.
-    std::vector<std::size_t> m_blockCharacters;
+    // Its lines: the ones the loader took before it parsed the text where
+    // it lies, else made here.
+    std::shared_ptr<const TextLines> m_lines;
 };
 
 // The UTF-8 form of a text loaded in `form`; "" when it cannot be made.

@@ -9,8 +9,9 @@
 // (Vocabulary.h).
 //
 // The file, in order:
-//   1. Parse options, the leniency for entries, comments and processing
-//      instructions as the records keep them.
+//   1. Parse options, the leniency for entries, where an offset stands
+//      (TextSpots), comments and processing instructions as the records
+//      keep them.
 //   2. class Loader: errors with line and column, namespace scopes and the
 //      resolution of prefixes, references, the checks every structural
 //      element shares (attributes, text, children given twice), and
@@ -18,13 +19,15 @@
 //   3. Loader's element readers: attributes, one entry (appendEntry), a
 //      group, a document-level holder, the system, control and result
 //      blocks, a structure, the root (load).
-//   4. The top level of a document (documentElement) and readGeneralForm.
+//   4. The top level of a document (documentElement) and readGeneralForm,
+//      which parses the loader's own bytes where they lie.
 //   5. SystemTool::unmarshal: the quick plain-form reader first, this one
 //      when it gives up.
 #include <pugixml.hpp>
 
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -38,10 +41,12 @@
 #include "../platform/rwsf/XmlChars.h"
 #include "../platform/rwsf/XmlEscape.h"
 #include "../platform/rwsf/XmlReferences.h"
+#include "BlankTextBesideMarkup.h"
 #include "GeneralFormReader.h"
 #include "PlainFormReader.h"
 #include "Records.h"
 #include "StoredEntry.h"
+#include "TextLines.h"
 #include "Vocabulary.h"
 
 namespace Vantrel {
@@ -53,8 +58,42 @@ namespace v = vocabulary;
 // reference to zero cut a text short and keep unknown entities as text. The
 // document type declaration is parsed only so that it can be refused.
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol |
-                                   pugi::parse_ws_pcdata | pugi::parse_embed_pcdata | pugi::parse_fragment |
-                                   pugi::parse_doctype | pugi::parse_comments | pugi::parse_pi;
+                                   pugi::parse_embed_pcdata | pugi::parse_fragment | pugi::parse_doctype |
+                                   pugi::parse_comments | pugi::parse_pi;
+
+// Whether every blank run is a node of its own, or only one that is an
+// element's whole content (a node less for each blank run between
+// elements, most of a tree's nodes; the runs an entry's content holds are
+// put back from the text, BlankTextBesideMarkup.h). A text that ends in
+// "<" fails to parse either way, but with another reason after blanks that
+// only the first keeps as a node: it is parsed the first way.
+bool everyBlankRun(std::string_view text, BlankTextNodes blanks) {
+    return blanks == BlankTextNodes::Every || (!text.empty() && text.back() == '<');
+}
+
+// Lines and columns of offsets into the parsed text: counted in the text
+// itself when the parse left it as it was, else in the lines taken before.
+class TextSpots {
+public:
+    TextSpots(std::string_view text, const TextLines* lines) : m_text(text), m_lines(lines) {}
+    void lineAndColumn(std::ptrdiff_t offset, long& line, long& column) const {
+        line = 0, column = 0;
+        if (offset < 0) return;
+        if (m_lines) m_lines->byteLineAndColumn(static_cast<std::size_t>(offset), line, column);
+        else rwsf::lineAndColumn(m_text, static_cast<std::size_t>(offset), line, column);
+    }
+    // "line L, column C: " for a node's offset; "" when it has none.
+    std::string prefix(std::ptrdiff_t offset) const {
+        if (offset < 0) return std::string();
+        long line = 0, column = 0;
+        lineAndColumn(offset, line, column);
+        return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
+    }
+
+private:
+    std::string_view m_text;
+    const TextLines* m_lines;
+};
 
 // Entries may repeat an attribute, and their attribute values and the type
 // texts may hold bytes that are not UTF-8: both are stored as callers give
@@ -68,7 +107,7 @@ constexpr std::string_view kXsiUri = "http://www.w3.org/2001/XMLSchema-instance"
 // with the white space between a target and its data written as one blank.
 // One that could not be written back as the same markup is not well-formed
 // XML either, and is refused.
-std::string triviaMarkup(pugi::xml_node n, std::string_view text) {
+std::string triviaMarkup(pugi::xml_node n, const TextSpots& spots) {
     std::string markup;
     if (n.type() == pugi::node_comment) {
         markup = std::string("<!--") + n.value() + "-->";
@@ -79,8 +118,7 @@ std::string triviaMarkup(pugi::xml_node n, std::string_view text) {
     }
     if (!isWritableTrivia(markup)) {
         long line = 0, column = 0;
-        const std::ptrdiff_t offset = n.offset_debug();
-        if (offset >= 0) rwsf::lineAndColumn(text, static_cast<std::size_t>(offset), line, column);
+        spots.lineAndColumn(n.offset_debug(), line, column);
         throw rwsf::XmlParseException(
             "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
                 (n.type() == pugi::node_comment ? "a comment that is not well-formed"
@@ -92,14 +130,43 @@ std::string triviaMarkup(pugi::xml_node n, std::string_view text) {
 
 bool isTrivia(pugi::xml_node n) { return n.type() == pugi::node_comment || n.type() == pugi::node_pi; }
 
+// Where a node's markup starts, from where pugixml puts its name or value;
+// 0 when it is not known.
+std::size_t markupStart(pugi::xml_node n) {
+    const std::ptrdiff_t at = n.offset_debug();
+    std::ptrdiff_t before = 0;  // the bytes of markup before that
+    switch (n.type()) {
+    case pugi::node_element: before = 1; break;  // "<"
+    case pugi::node_pi: before = 2; break;       // "<?"
+    case pugi::node_comment: before = 4; break;  // "<!--"
+    case pugi::node_cdata: before = 9; break;    // "<![CDATA["
+    default: break;                              // text
+    }
+    return at >= before ? static_cast<std::size_t>(at - before) : 0;
+}
+
 struct AttributeSlot {
     std::string_view name;
     OptionalText* target;
 };
 
+// The bytes a parse read and what the records' entries may view.
+struct ParsedText {
+    std::string_view text;  // the UTF-8 text the offsets count in
+    TextSpots spots{std::string_view(), nullptr};
+    // The text's own bytes, parsed where they lie, into which an entry's
+    // stored form is written where the entry stood; null when the parse
+    // read a copy and the text is as given.
+    char* bytes = nullptr;
+    const TextLines* lines = nullptr;  // with `bytes`: the lines of the text as given
+    SourceText source;                 // the text the entries view
+    // The blank runs of entries' content the parse keeps no node for.
+    std::vector<BlankRun> blankRuns;
+};
+
 class Loader {
 public:
-    explicit Loader(std::string_view text) : m_text(text) {}
+    explicit Loader(const ParsedText& parsed) : m_parsed(parsed), m_text(parsed.text) {}
 
     // `before` and `after`: the comments and processing instructions
     // around the root.
@@ -107,20 +174,14 @@ public:
 
 private:
     // --- errors ---
-    std::string where(pugi::xml_node n) const {
-        const std::ptrdiff_t offset = n.offset_debug();
-        if (offset < 0) return std::string();
-        long line = 0, column = 0;
-        rwsf::lineAndColumn(m_text, static_cast<std::size_t>(offset), line, column);
-        return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
-    }
+    std::string where(pugi::xml_node n) const { return m_parsed.spots.prefix(n.offset_debug()); }
     [[noreturn]] void bindingError(pugi::xml_node n, const std::string& what) const {
         throw rwsf::Exception(where(n) + what, n.offset_debug());
     }
     [[noreturn]] void wellFormednessError(pugi::xml_node n, const std::string& what) const {
         long line = 0, column = 0;
         const std::ptrdiff_t offset = n.offset_debug();
-        if (offset >= 0) rwsf::lineAndColumn(m_text, static_cast<std::size_t>(offset), line, column);
+        m_parsed.spots.lineAndColumn(offset, line, column);
         throw rwsf::XmlParseException(where(n) + what, line, column, offset);
     }
 
@@ -258,10 +319,14 @@ private:
                 Scope scope(*this, c);
                 onChild(c, modelName(c));
             } else if (isTrivia(c)) {
-                m_pending.push_back(triviaMarkup(c, m_text));
+                m_pending.push_back(triviaMarkup(c, m_parsed.spots));
             }
         }
         trivia.addAtEnd(m_pending);
+        // Read: its nodes go, and pugixml gives back each page of them
+        // once all of its nodes have gone, so that the tree shrinks while
+        // the records grow.
+        n.remove_children();
     }
     // The record of an element takes what stood before it.
     template <class Record>
@@ -276,6 +341,19 @@ private:
         if (offset >= 0) r.node().at.set(static_cast<std::size_t>(offset));
     }
     void appendEntry(pugi::xml_node p, EntryList& entries);
+    // Appends the stored form in m_stored of the entry `p`: a view of the
+    // text where it can be, else an owned text.
+    void keepStored(pugi::xml_node p, EntryList& entries);
+    // Where the markup that follows `p` and all it holds starts: the
+    // bytes before it are free once `p` is read.
+    std::size_t followingStart(pugi::xml_node p) const;
+    // Whether writing m_stored at `start` keeps every continuation byte of
+    // UTF-8 where it stands, which the character counts of the text's
+    // places rely on.
+    bool keepsCharacterCounts(std::size_t start) const;
+    // Appends to m_content the blank runs of the entry starting at `from`
+    // that stand before `limit`, line ends as the parse gives them.
+    void takeBlankRuns(std::size_t from, std::size_t limit);
     template <class Element, class Group>
     void readGroup(pugi::xml_node n, Group& g);
     template <class Element, class GroupElement, class Holder>
@@ -285,15 +363,18 @@ private:
     void readControlBlock(pugi::xml_node n, ControlBlock& b);
     void readResultBlock(pugi::xml_node n, ResultBlock& b);
 
+    const ParsedText& m_parsed;
     std::string_view m_text;
     rwsf::NamespaceBindings m_bindings;      // the declarations in force, innermost last
     std::deque<std::string> m_decodedUris;   // the declared URIs that held references
     std::string m_content;                   // work buffer for entry text content
+    std::string m_stored;                    // work buffer for the stored form of an entry
     std::string m_decodeBuffer;              // work buffer for one decoded text
     std::deque<std::string> m_valueBuffers;  // work buffers for the decoded values of one entry
     EntryAttributes m_attributes;            // of the entry being read
     std::vector<std::string_view> m_names;   // work buffer for the duplicate check
     TriviaItems m_pending;                   // comments and processing instructions waiting for what follows them
+    std::size_t m_nextBlankRun = 0;          // in m_parsed.blankRuns: the first not yet taken or passed
 };
 
 void Loader::checkDistinctNames(pugi::xml_node n) {
@@ -360,18 +441,76 @@ void Loader::appendEntry(pugi::xml_node p, EntryList& entries) {
     std::string_view content = decoded(p, p.value(), m_content);
     if (p.first_child()) {
         if (content.data() != m_content.data()) m_content.assign(content.data(), content.size());
+        const std::size_t from = markupStart(p);
         for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling()) {
+            takeBlankRuns(from, markupStart(c));
             const pugi::xml_node_type type = c.type();
             if (type == pugi::node_pcdata) m_content += decoded(c, c.value(), m_decodeBuffer);
             else if (type == pugi::node_cdata) m_content += c.value();
             else if (type == pugi::node_element) bindingError(c, std::string(v::Parameter::name) + " holds text only");
-            else if (isTrivia(c)) m_pending.push_back(triviaMarkup(c, m_text));  // kept before the entry
+            else if (isTrivia(c)) m_pending.push_back(triviaMarkup(c, m_parsed.spots));  // kept before the entry
         }
+        takeBlankRuns(from, followingStart(p));
         content = m_content;
     }
 
     entries.addTriviaBefore(entries.size(), m_pending);
-    entries.push_back(storedEntry(m_attributes, content));
+    m_stored.clear();
+    appendStoredEntry(m_stored, m_attributes, content);
+    keepStored(p, entries);
+}
+
+void Loader::takeBlankRuns(std::size_t from, std::size_t limit) {
+    const std::vector<BlankRun>& runs = m_parsed.blankRuns;
+    for (; m_nextBlankRun < runs.size() && runs[m_nextBlankRun].offset < limit; ++m_nextBlankRun) {
+        const BlankRun& run = runs[m_nextBlankRun];
+        if (run.offset < from) continue;  // not in this entry: passed
+        const std::string_view blanks = m_text.substr(run.offset, run.length);
+        for (std::size_t i = 0; i < blanks.size(); ++i) {
+            if (blanks[i] != '\r') m_content += blanks[i];
+            else if (i + 1 == blanks.size() || blanks[i + 1] != '\n') m_content += '\n';
+        }
+    }
+}
+
+std::size_t Loader::followingStart(pugi::xml_node p) const {
+    for (pugi::xml_node n = p; n; n = n.parent()) {
+        const pugi::xml_node next = n.next_sibling();
+        if (next) return markupStart(next);
+    }
+    return m_text.size();
+}
+
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+bool Loader::keepsCharacterCounts(std::size_t start) const {
+    if (m_parsed.lines->isAscii()) return true;  // its places count bytes
+    for (std::size_t i = 0; i < m_stored.size(); ++i)
+        if (isContinuation(m_stored[i]) != isContinuation(m_parsed.bytes[start + i])) return false;
+    return true;
+}
+
+void Loader::keepStored(pugi::xml_node p, EntryList& entries) {
+    const std::ptrdiff_t name = p.offset_debug();
+    const std::size_t length = m_stored.size();
+    if (name > 0) {
+        const auto start = static_cast<std::size_t>(name - 1);  // its "<"
+        if (m_parsed.bytes) {
+            // Its bytes, up to what follows it, are read: its stored form
+            // takes their place when it fits there.
+            if (start + length <= followingStart(p) && keepsCharacterCounts(start)) {
+                std::memcpy(m_parsed.bytes + start, m_stored.data(), length);
+                entries.appendView(m_parsed.source, std::string_view(m_parsed.bytes + start, length));
+                return;
+            }
+        } else if (m_text.compare(start, length, m_stored) == 0) {
+            // A text that is not the loader's to write: viewed where it
+            // is the stored form already.
+            entries.appendView(m_parsed.source, m_text.substr(start, length));
+            return;
+        }
+    }
+    entries.appendOwned(m_parsed.source, m_stored);
 }
 
 // A group of entries: SystemToolGroup, SystemGroup, ComponentGroup,
@@ -548,13 +687,13 @@ SystemTool Loader::load(pugi::xml_node root, TriviaItems& before, TriviaItems& a
 // The one element at the top level; anything else there but blank text,
 // comments and processing instructions is not well-formed. The comments and
 // processing instructions go to `before` and `after` the root.
-pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view text, TriviaItems& before,
-                               TriviaItems& after) {
+pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view text, const TextSpots& spots,
+                               TriviaItems& before, TriviaItems& after) {
     pugi::xml_node root;
     for (pugi::xml_node c = doc.first_child(); c; c = c.next_sibling()) {
         switch (c.type()) {
         case pugi::node_comment:
-        case pugi::node_pi: (root ? after : before).push_back(triviaMarkup(c, text)); break;
+        case pugi::node_pi: (root ? after : before).push_back(triviaMarkup(c, spots)); break;
         case pugi::node_element:
             if (root) throw rwsf::XmlParseException("more than one element at the top level");
             root = c;
@@ -571,7 +710,7 @@ pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view t
             if (offset >= 0) {
                 const std::size_t start = text.rfind('<', static_cast<std::size_t>(offset));
                 offset = start == std::string_view::npos ? 0 : static_cast<std::ptrdiff_t>(start);
-                rwsf::lineAndColumn(text, static_cast<std::size_t>(offset), line, column);
+                spots.lineAndColumn(offset, line, column);
             }
             throw rwsf::XmlParseException("line " + std::to_string(line) + ", column " + std::to_string(column) +
                                               ": a document type declaration is not accepted",
@@ -586,33 +725,73 @@ pugi::xml_node documentElement(const pugi::xml_document& doc, std::string_view t
 
 }  // namespace
 
-SystemTool readGeneralForm(std::string_view original) {
+SystemTool readGeneralForm(const SourceText& loaded, BlankTextNodes blanks) {
+    const std::string_view original = loaded->view();
     if (rwsf::firstZeroCharacter(original) != std::string::npos)
         throw rwsf::XmlParseException("the text holds a zero character");
 
     // Every text reaches the parser in UTF-8, checked for what the parser
     // lets through before anything is bound to it.
     std::string converted;
-    const std::string_view text = rwsf::wellFormedUtf8(original, converted, kLeniency);
+    const std::string_view utf8 = rwsf::wellFormedUtf8(original, converted, kLeniency);
+    const bool isConverted = utf8.data() != original.data();
 
+    // The parse reads the loader's own bytes where they lie (a converted
+    // text, a file's bytes, a text moved in) rather than a copy of them;
+    // a caller's text that is only viewed is never written.
+    ParsedText p;
+    p.source = isConverted ? std::make_shared<const LoadedText>(std::move(converted)) : loaded;
+    p.text = p.source->view();
+    p.spots = TextSpots(p.text, nullptr);
+    char* const own = p.source->rewritableBytesEndingInZero();
+    // pugixml writes into the bytes (the ends of names and values, line
+    // ends brought to one form), so the lines are taken first. A text with
+    // characters beyond ASCII and carriage returns is read from a copy:
+    // joining a carriage return to its line feed moves the bytes after it,
+    // and the characters of the text's places are counted in its bytes.
+    std::shared_ptr<const TextLines> lines;
+    if (own != nullptr) {
+        lines = std::make_shared<const TextLines>(p.text);
+        if (lines->isAscii() || std::memchr(p.text.data(), '\r', p.text.size()) == nullptr) {
+            p.bytes = own;
+            p.lines = lines.get();
+            p.spots = TextSpots(p.text, p.lines);
+        }
+    }
+
+    // The blank runs the parse drops are found while the text is as given.
+    const bool every = everyBlankRun(p.text, blanks);
+    if (!every) blankRunsBesideMarkupInEntries(p.text, p.blankRuns);
+    const unsigned options = kParseOptions | (every ? pugi::parse_ws_pcdata : pugi::parse_ws_pcdata_single);
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed =
+        // With the zero after the text, as pugixml ends the copy it makes of
+        // a text: the parse ends, and a text cut short fails, alike.
+        p.bytes ? doc.load_buffer_inplace(p.bytes, p.text.size() + 1, options, pugi::encoding_utf8)
+                : doc.load_buffer(p.text.data(), p.text.size(), options, pugi::encoding_utf8);
     // Memory that ran out says nothing about the text: it is a failure of
     // its own, as every other allocation that fails in a load.
     if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!parsed) {
         long line = 0, column = 0;
-        rwsf::lineAndColumn(text, static_cast<std::size_t>(parsed.offset), line, column);
+        p.spots.lineAndColumn(parsed.offset, line, column);
         throw rwsf::XmlParseException(
             "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + parsed.description(), line,
             column, parsed.offset);
     }
+    // The places of the loaded text's offsets are counted in the lines it
+    // had before the parse wrote into it.
+    if (p.bytes && !isConverted) loaded->keepLines(lines);
     TriviaItems before, after;
-    const pugi::xml_node root = documentElement(doc, text, before, after);
-    Loader loader(text);
+    const pugi::xml_node root = documentElement(doc, p.text, p.spots, before, after);
+    Loader loader(p);
     SystemTool tool = loader.load(root, before, after);
-    tool.node().form = text.data() == original.data() ? SourceForm::Utf8 : SourceForm::Converted;
+    tool.node().form = isConverted ? SourceForm::Converted : SourceForm::Utf8;
     return tool;
+}
+
+SystemTool readGeneralForm(std::string_view text) {
+    return readGeneralForm(std::make_shared<const LoadedText>(std::string(text)));
 }
 
 void SystemTool::unmarshal(const std::string& text) { unmarshal(std::make_shared<const LoadedText>(text)); }
@@ -623,7 +802,7 @@ void SystemTool::unmarshal(const SourceText& text) {
     // on anything else, and the general loader then decides.
     if (readPlainForm(text, *this)) return;
 #endif
-    SystemTool loaded = readGeneralForm(text->view());
+    SystemTool loaded = readGeneralForm(text);
     m_node = loaded.nodePointer();
 }
 

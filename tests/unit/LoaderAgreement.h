@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Whether the quick loader and the general loader agree on a text.
+// Whether the quick loader and the general loader agree on a text, and the
+// general loader's two ways with a text (parsed where it lies, or from a
+// copy) with each other.
 //
 // The quick loader either gives up (and the general loader then decides
 // alone, so there is nothing to compare) or builds records; in the second
@@ -69,6 +71,37 @@ inline LoaderAgreement compareLoaders(const std::string& text, TranscriptOptions
                               quickView.substr(from, 400) + "\ngeneral:\n" + generalView.substr(from, 400);
     }
     return result;
+}
+
+// What the general loader made of a text: the caller's view of the tree,
+// or the kind and text of the exception.
+inline std::string generalOutcome(const Vantrel::SourceText& text, Vantrel::BlankTextNodes blanks,
+                                  const TranscriptOptions& options) {
+    try {
+        return callerView(Vantrel::readGeneralForm(text, blanks), options);
+    } catch (const rwsf::XmlParseException& e) {
+        return "not well-formed (at " + std::to_string(e.offset()) + "): " + e.why();
+    } catch (const rwsf::Exception& e) {
+        return "refused (at " + std::to_string(e.offset()) + "): " + e.why();
+    }
+}
+
+// The general loader on bytes of its own (parsed where they lie, entries
+// written and viewed there, blank text kept as needed) against the same
+// loader on a caller's text it only views (parsed from a copy, every blank
+// run a node): empty when they agree, else where they part.
+inline std::string compareGeneralPaths(const std::string& text, const TranscriptOptions& options = {}) {
+    const std::string own =
+        generalOutcome(std::make_shared<const Vantrel::LoadedText>(text), Vantrel::BlankTextNodes::AsNeeded, options);
+    const std::string viewed =
+        generalOutcome(std::make_shared<const Vantrel::LoadedText>(Vantrel::LoadedText::Outside{}, text),
+                       Vantrel::BlankTextNodes::Every, options);
+    if (own == viewed) return std::string();
+    std::size_t i = 0;
+    while (i < own.size() && i < viewed.size() && own[i] == viewed[i]) ++i;
+    const std::size_t from = i < 200 ? 0 : i - 200;
+    return "the general loader's two ways part at byte " + std::to_string(i) + "\nin place:\n" + own.substr(from, 400) +
+           "\nfrom a copy:\n" + viewed.substr(from, 400);
 }
 
 }  // namespace testing_support

@@ -50,6 +50,11 @@ TEST_P(Loaders, Agree) {
     EXPECT_EQ(agreement.disagreement, "");
 }
 
+// The general loader parses bytes of its own where they lie and writes the
+// entries' stored forms there; on a caller's text it parses a copy. Both
+// give every answer alike, on every case here.
+TEST_P(Loaders, InPlace) { EXPECT_EQ(testing_support::compareGeneralPaths(GetParam().text), ""); }
+
 const std::string kTable =
     "<Vantrel:SystemStructure Id=\"2\"><Vantrel:ResultBlock><Vantrel:Result Id=\"1\" TypeOfResult=\"P\">"
     "<Vantrel:ResultGroup Id=\"1\" TypeOfGroup=\"Header\"><Vantrel:Parameter Name=\"t\"/></Vantrel:ResultGroup>"
@@ -290,6 +295,101 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SecondRoot", kRootStart + kRootEnd + kRootStart + kRootEnd, false},
         Case{"CutOff", withEntries("<Vantrel:Parameter A=\"1\">x").substr(0, 200), false},
         Case{"OtherRoot", "<Vantrel:SystemStructure xmlns:Vantrel=\"http://vantrel.org/Vantrel\"/>", false}),
+    testing::PrintToStringParamName());
+
+// What the general loader alone reads, and the forms it rewrites where it
+// parsed them: references, line ends inside values, blank content, blanks
+// beside comments, instructions and CDATA sections inside entries (which
+// only a parse that keeps every blank run sees), text where structures
+// stand, a document type declaration. Faults after names and values that
+// ended a line must be placed as in the text as given.
+INSTANTIATE_TEST_SUITE_P(
+    General, Loaders,
+    testing::Values(
+        Case{"ReferencesResizeTheEntry",
+             withEntries("<Vantrel:Parameter A='&#x41;&#233;&#x20AC;'>&#65;&#x10000;&lt;&#38;</Vantrel:Parameter>"
+                         "<Vantrel:Parameter B=\"&quot;&apos;\">\"'</Vantrel:Parameter><Vantrel:Parameter/>"),
+             true},
+        Case{"CrlfInValuesWithCdata",
+             withEntries(
+                 "<Vantrel:Parameter A='a\r\nb\r\n\r\nc' B=\"\r\"><![CDATA[x\r\ny]]>\r\nz\r\r</Vantrel:Parameter>"
+                 "\r\n<Vantrel:Parameter C='1'/>"),
+             false},
+        Case{"CrlfAndNonAsciiWithCdata",
+             withEntries("<Vantrel:Parameter A='\xC3\xA9\r\n\xC3\xA9\r\n\r\n\xC3\xA9'><![CDATA[\xE2\x82\xAC\r\n]]>"
+                         "</Vantrel:Parameter>\r\n<Vantrel:Parameter C='\xC3\xA9'/>") +
+                 "<Vantrel:Bad/>",
+             false},
+        Case{"BlankOnlyContent",
+             withEntries("<Vantrel:Parameter> </Vantrel:Parameter><Vantrel:Parameter>\n\t \n</Vantrel:Parameter>"
+                         "<Vantrel:Parameter A='1'>  </Vantrel:Parameter>"),
+             true},
+        Case{"BlankOnlyContentBesideCdata",
+             withEntries("<Vantrel:Parameter> <![CDATA[]]> </Vantrel:Parameter><Vantrel:Parameter><![CDATA[a]]>\n"
+                         "</Vantrel:Parameter><Vantrel:Parameter>\t<![CDATA[b]]></Vantrel:Parameter>"),
+             false},
+        Case{"BlanksBesideMarkupInAnEntry",
+             withEntries("<Vantrel:Parameter A='1'>  <!--c-->  <?p x?>\n<![CDATA[ y ]]>\r\n</Vantrel:Parameter>"
+                         "<Vantrel:Parameter> x <!--c--> y </Vantrel:Parameter>"),
+             false},
+        Case{"BlanksBesideMarkupAfterText",
+             withEntries("<Vantrel:Parameter>a> <!--c--></Vantrel:Parameter><Vantrel:Parameter>&amp; <?p?> b "
+                         "<![CDATA[c]]>\t</Vantrel:Parameter>"),
+             false},
+        Case{"BlanksBesideMarkupAfterTags",
+             withEntries("<Vantrel:Parameter A=\">\" B='/'> <!--c--> </Vantrel:Parameter><Vantrel:Parameter A='/'/> "
+                         "<!--d--> <Vantrel:Parameter>\r\n<![CDATA[<Vantrel:Parameter>]]> <!--e-->\r\r\n"
+                         "</Vantrel:Parameter>"),
+             false},
+        Case{"BlanksBetweenMarkupInAnEntry",
+             withEntries("<Vantrel:Parameter><!--a--> <?p?>\n<![CDATA[ ]]>  <!--b--></Vantrel:Parameter>"), false},
+        Case{"BlanksBesideMarkupInAnotherPrefix",
+             inOtherPrefix(withEntries("<Vantrel:Parameter N='1'> <!--c--> x <![CDATA[y]]> </Vantrel:Parameter>"),
+                           "vt:"),
+             false},
+        Case{"BlanksBesideMarkupInStructures",
+             withStructure("<Vantrel:SystemStructure Id='1'> <!--c--> <Vantrel:Parameter/> <?p?> <Vantrel:SystemBlock>"
+                           " <!--d--> </Vantrel:SystemBlock></Vantrel:SystemStructure>"),
+             true},
+        Case{"BlanksBesideMarkupBetweenEntries",
+             withEntries(
+                 "<Vantrel:Parameter A='1'/>\n  <!-- c -->\n  <Vantrel:Parameter>a<![CDATA[b]]></Vantrel:Parameter>"
+                 "\n<?p?>\n"),
+             false},
+        Case{"CdataInSeveralPlaces",
+             withStructure(
+                 "<Vantrel:SystemStructure Id=\"1\"><![CDATA[  ]]><Vantrel:Parameter><![CDATA[a]]>b<![CDATA[c]]>"
+                 "</Vantrel:Parameter><Vantrel:SystemBlock><![CDATA[\n]]></Vantrel:SystemBlock>"
+                 "</Vantrel:SystemStructure>"),
+             false},
+        Case{"CdataInAStructuralPlace",
+             withStructure("<Vantrel:SystemStructure Id=\"1\">\n <![CDATA[x]]></Vantrel:SystemStructure>"), false},
+        Case{"TextAfterLineEndedNames",
+             withStructure("<Vantrel:SystemStructure\nId\n=\n\"1\"\n><Vantrel:Parameter\nA='\n'\n/>\n"
+                           "<Vantrel:SystemBlock\n>\n text \n</Vantrel:SystemBlock></Vantrel:SystemStructure>"),
+             false},
+        Case{"UnknownElementAfterCrlfValues",
+             withStructure("<Vantrel:SystemStructure Id='1\r\n\r\n'>\r\n<Vantrel:Parameter A='\r\n\r\nx'/>\r\n"
+                           "\r\n  <Vantrel:Unknown/></Vantrel:SystemStructure>"),
+             false},
+        Case{"BadReferenceOnALaterLine", withEntries("<Vantrel:Parameter\nA='1'\n/>\r\n<Vantrel:Parameter B='&bad;'/>"),
+             false},
+        Case{"DoctypeAfterComments", "<!--a-->\n<!DOCTYPE x [\n<!ENTITY e 'v'>\n]>\n" + kRootStart + kRootEnd, false},
+        Case{"DoctypeWithCdataLater",
+             "<!DOCTYPE x>\n" + withEntries("<Vantrel:Parameter><![CDATA[x]]></Vantrel:Parameter>"), false},
+        Case{"BrokenAfterLineEndedNames",
+             withStructure("<Vantrel:SystemStructure\nId='1'\n>\n<Vantrel:Parameter\nA='1'\n/>\n<a b='1'\n c>"), false},
+        Case{"EndsInALessThanAfterBlanks",
+             kDeclaration + kRootStart +
+                 "\n  <Vantrel:SystemToolGroup TypeOfGroup=\"T\">\n    <Vantrel:Parameter/>\n  <",
+             false},
+        Case{"EndsInALessThanAfterAnEntry",
+             kRootStart + "<Vantrel:SystemToolGroup TypeOfGroup=\"T\"><Vantrel:Parameter/><", false},
+        Case{"EndsInALessThanAtTheTop", kRootStart + kRootEnd + "\n<", false},
+        Case{"EntryLongerThanItsPlace",
+             withEntries("<Vantrel:Parameter A='a&amp;b'>&#60;&gt;</Vantrel:Parameter><Vantrel:Parameter B='\"'/>"
+                         "<Vantrel:Parameter C=\"x\"/>"),
+             true}),
     testing::PrintToStringParamName());
 
 // Every place where the quick loader lets bytes above ASCII through, each

@@ -58,6 +58,25 @@ std::string withCdataAtTheEnd() {
     return text.insert(text.rfind("</Vantrel:Parameter>"), "<![CDATA[x]]>");
 }
 
+// The general loader's other ways with its own bytes: a text declared
+// Latin-1 (converted, then parsed where the converted text lies), and
+// blanks beside a CDATA section inside an entry (every blank run a node)
+// with entries whose stored form does not fit where they stood (held as
+// owned texts).
+std::string latin1WithCdata() {
+    std::string text = withCdataAtTheEnd();
+    text.replace(text.find("UTF-8"), 5, "ISO-8859-1");
+    return text.insert(text.find("</Vantrel:Parameter>"), "\xE9");
+}
+std::string blanksBesideCdataAndLongerEntries() {
+    std::string text = withCdataAtTheEnd();
+    text.insert(text.rfind("<![CDATA["), " ");
+    for (std::size_t at = text.find("<Vantrel:Parameter "); at != std::string::npos;
+         at = text.find("<Vantrel:Parameter ", at + 1))
+        text.insert(at + 19, "Q='\"' ");
+    return text;
+}
+
 struct Case {
     const char* name;
     std::function<std::string()> text;
@@ -127,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(Loads, OutOfMemory,
                                          Case{"GeneralFormFromAFile", inDefaultNamespace, true},
                                          Case{"RewrittenInPlaceFromAFile", inAnotherForm, true},
                                          Case{"RewrittenInPlaceFromAString", inAnotherForm, false},
-                                         Case{"GivenUpLateFromAFile", withCdataAtTheEnd, true}),
+                                         Case{"GivenUpLateFromAFile", withCdataAtTheEnd, true},
+                                         Case{"GivenUpLateFromAString", withCdataAtTheEnd, false},
+                                         Case{"GeneralConvertedFromAFile", latin1WithCdata, true},
+                                         Case{"EveryBlankAndOwnedEntries", blanksBesideCdataAndLongerEntries, false}),
                          testing::PrintToStringParamName());
 
 }  // namespace
