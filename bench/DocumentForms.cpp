@@ -126,35 +126,52 @@ const std::vector<DocumentForm>& documentForms() {
 namespace {
 
 // Medians of five fresh processes a side, taking turns: the library's and
-// pugixml's load times and the library's peak growth, for `text` written
-// to `path` (removed after).
+// pugixml's load times and the library's peak growth, for each text written
+// to its own file beside `path` (removed after). With several texts, each
+// round loads every one of them, so that all see the same machine.
 struct FormRun {
     double libraryMs = 0, pugixmlMs = 0, peakKb = 0;
 };
 
-bool measureForm(const std::string& path, const std::string& text, FormRun& run) {
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << text;
-        if (!out) throw std::runtime_error("cannot write " + path);
+bool measureForms(const std::string& path, const std::vector<const std::string*>& texts, std::vector<FormRun>& runs) {
+    constexpr int kRounds = 5;
+    std::vector<std::string> paths;
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        paths.push_back(path + "." + std::to_string(t) + ".xml");
+        std::ofstream out(paths.back(), std::ios::binary);
+        out << *texts[t];
+        if (!out) throw std::runtime_error("cannot write " + paths.back());
     }
-    LoadMemory library[5], pugixml[5];
+    std::vector<std::vector<LoadMemory>> library(texts.size(), std::vector<LoadMemory>(kRounds)),
+        pugixml(texts.size(), std::vector<LoadMemory>(kRounds));
     bool measured = true;
-    for (int i = 0; i < 5 && measured; ++i)
-        measured = measureLoadMemory("vantrel", path, library[i]) && measureLoadMemory("pugixml", path, pugixml[i]);
-    std::remove(path.c_str());
+    for (int i = 0; i < kRounds && measured; ++i)
+        for (std::size_t t = 0; t < texts.size() && measured; ++t)
+            measured = measureLoadMemory("vantrel", paths[t], library[t][i]) &&
+                       measureLoadMemory("pugixml", paths[t], pugixml[t][i]);
+    for (const std::string& p : paths) std::remove(p.c_str());
     if (!measured) return false;
-    auto medianOf = [](LoadMemory* runs, double (*quantity)(const LoadMemory&)) {
-        double values[5];
-        for (int i = 0; i < 5; ++i) values[i] = quantity(runs[i]);
-        std::sort(values, values + 5);
-        return values[2];
+    auto medianOf = [](const std::vector<LoadMemory>& of, double (*quantity)(const LoadMemory&)) {
+        std::vector<double> values;
+        for (const LoadMemory& m : of) values.push_back(quantity(m));
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
     };
     auto time = [](const LoadMemory& m) { return m.loadMs; };
     auto peak = [](const LoadMemory& m) { return static_cast<double>(m.peakGrowthKb()); };
-    run.libraryMs = medianOf(library, time);
-    run.pugixmlMs = medianOf(pugixml, time);
-    run.peakKb = medianOf(library, peak);
+    runs.assign(texts.size(), FormRun());
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        runs[t].libraryMs = medianOf(library[t], time);
+        runs[t].pugixmlMs = medianOf(pugixml[t], time);
+        runs[t].peakKb = medianOf(library[t], peak);
+    }
+    return true;
+}
+
+bool measureForm(const std::string& path, const std::string& text, FormRun& run) {
+    std::vector<FormRun> runs;
+    if (!measureForms(path, {&text}, runs)) return false;
+    run = runs[0];
     return true;
 }
 
@@ -222,9 +239,11 @@ void addFormOutcomes(const GeneratedDocument& document, std::vector<Outcome>& ou
 
     // What only the general loader reads costs at most a fifth more than
     // the general loader alone: the quick pass gives up where it meets it.
+    // The two take turns, so that both see the same machine.
     const std::string early = cdataIn(saved, false), late = cdataIn(saved, true);
-    FormRun alone, after;
-    if (!measureForm(path, early, alone) || !measureForm(path, late, after)) return;
+    std::vector<FormRun> pair;
+    if (!measureForms(path, {&early, &late}, pair)) return;
+    const FormRun &alone = pair[0], &after = pair[1];
     Outcome giveUp;
     giveUp.label = "first load, a CDATA section in the last entry (general loader after a quick pass)";
     giveUp.ratio = after.libraryMs / alone.libraryMs;
