@@ -162,6 +162,23 @@ private:
     void take(Record& record) {
         record.node().trivia.addBefore(m_pending);
     }
+    // A record's element opened: where it starts, what stood before it
+    // (take) and the attributes of its row in the vocabulary, an Id and a
+    // type text where it has them. Whether the element has content.
+    template <class Record>
+    bool openRecord(Record& record) {
+        using Element = typename Record::Element;
+        auto& node = record.node();
+        node.at.set(m_nameStart);
+        take(record);
+        constexpr bool hasId = Element::idRule != V::IdRule::NoId;
+        constexpr bool hasType = !Element::typeAttribute.empty();
+        if constexpr (hasId && hasType)
+            return readAttributes({{V::kIdAttribute, &node.id}, {Element::typeAttribute, &node.type}});
+        else if constexpr (hasId) return readAttributes({{V::kIdAttribute, &node.id}});
+        else if constexpr (hasType) return readAttributes({{Element::typeAttribute, &node.type}});
+        else return readAttributes({});
+    }
     void once(bool& seen) {
         if (seen) giveUp();
         seen = true;
@@ -518,10 +535,7 @@ void PlainReader::readEntry(EntryList& entries) {
 
 template <class Group>
 void PlainReader::readIdGroup(std::string_view name, Group& g) {
-    g.node().at.set(m_nameStart);
-    take(g);
-    const bool content =
-        readAttributes({{V::kIdAttribute, &g.node().id}, {Group::Element::typeAttribute, &g.node().type}});
+    const bool content = openRecord(g);
     readChildren(name, content, g.node().trivia, [&](std::string_view child) {
         if (!rwsf::sameName(child, V::Parameter::name)) giveUp();
         readEntry(g.node().parameters);
@@ -530,9 +544,7 @@ void PlainReader::readIdGroup(std::string_view name, Group& g) {
 
 template <class Group>
 void PlainReader::readTypedGroup(std::string_view name, Group& g) {
-    g.node().at.set(m_nameStart);
-    take(g);
-    const bool content = readAttributes({{Group::Element::typeAttribute, &g.node().type}});
+    const bool content = openRecord(g);
     readChildren(name, content, g.node().trivia, [&](std::string_view child) {
         if (!rwsf::sameName(child, V::Parameter::name)) giveUp();
         readEntry(g.node().parameters);
@@ -541,21 +553,17 @@ void PlainReader::readTypedGroup(std::string_view name, Group& g) {
 
 template <class Holder>
 void PlainReader::readHolder(std::string_view name, Holder& h, std::string_view groupName) {
-    h.node().at.set(m_nameStart);
-    take(h);
-    const bool content = readAttributes({});
+    const bool content = openRecord(h);
     readChildren(name, content, h.node().trivia, [&](std::string_view child) {
         if (child != groupName) giveUp();
-        typename std::decay_t<decltype(h.node().items)>::value_type g;
+        typename Holder::Item g;
         readIdGroup(groupName, g);
         h.node().items.push_back(g);
     });
 }
 
 void PlainReader::readSystemBlock(SystemBlock& b) {
-    b.node().at.set(m_nameStart);
-    take(b);
-    const bool content = readAttributes({});
+    const bool content = openRecord(b);
     readChildren(V::SystemBlock::name, content, b.node().trivia, [&](std::string_view child) {
         if (rwsf::sameName(child, V::SystemGroup::name)) {
             SystemGroup g;
@@ -563,10 +571,7 @@ void PlainReader::readSystemBlock(SystemBlock& b) {
             b.node().groups.push_back(g);
         } else if (rwsf::sameName(child, V::Component::name)) {
             Component comp;
-            comp.node().at.set(m_nameStart);
-            take(comp);
-            const bool groups = readAttributes(
-                {{V::kIdAttribute, &comp.node().id}, {Component::Element::typeAttribute, &comp.node().type}});
+            const bool groups = openRecord(comp);
             readChildren(V::Component::name, groups, comp.node().trivia, [&](std::string_view groupName) {
                 if (!rwsf::sameName(groupName, V::ComponentGroup::name)) giveUp();
                 ComponentGroup g;
@@ -581,16 +586,11 @@ void PlainReader::readSystemBlock(SystemBlock& b) {
 }
 
 void PlainReader::readControlBlock(ControlBlock& b) {
-    b.node().at.set(m_nameStart);
-    take(b);
-    const bool content = readAttributes({});
+    const bool content = openRecord(b);
     readChildren(V::ControlBlock::name, content, b.node().trivia, [&](std::string_view child) {
         if (!rwsf::sameName(child, V::Control::name)) giveUp();
         Control control;
-        control.node().at.set(m_nameStart);
-        take(control);
-        const bool groups = readAttributes(
-            {{V::kIdAttribute, &control.node().id}, {Control::Element::typeAttribute, &control.node().type}});
+        const bool groups = openRecord(control);
         readChildren(V::Control::name, groups, control.node().trivia, [&](std::string_view groupName) {
             if (!rwsf::sameName(groupName, V::ControlGroup::name)) giveUp();
             ControlGroup g;
@@ -602,23 +602,15 @@ void PlainReader::readControlBlock(ControlBlock& b) {
 }
 
 void PlainReader::readResultBlock(ResultBlock& b) {
-    b.node().at.set(m_nameStart);
-    take(b);
-    const bool content = readAttributes({});
+    const bool content = openRecord(b);
     readChildren(V::ResultBlock::name, content, b.node().trivia, [&](std::string_view child) {
         if (!rwsf::sameName(child, V::Result::name)) giveUp();
         Result result;
-        result.node().at.set(m_nameStart);
-        take(result);
-        const bool groups = readAttributes(
-            {{V::kIdAttribute, &result.node().id}, {Result::Element::typeAttribute, &result.node().type}});
+        const bool groups = openRecord(result);
         readChildren(V::Result::name, groups, result.node().trivia, [&](std::string_view groupName) {
             if (!rwsf::sameName(groupName, V::ResultGroup::name)) giveUp();
             ResultGroup g;
-            g.node().at.set(m_nameStart);
-            take(g);
-            const bool entries = readAttributes(
-                {{V::kIdAttribute, &g.node().id}, {ResultGroup::Element::typeAttribute, &g.node().type}});
+            const bool entries = openRecord(g);
             readChildren(V::ResultGroup::name, entries, g.node().trivia, [&](std::string_view entryName) {
                 if (!rwsf::sameName(entryName, V::Parameter::name)) giveUp();
                 if (!g.node().sequence) g.node().sequence = ResultGroupSequenceType();

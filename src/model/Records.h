@@ -238,6 +238,7 @@ using SystemInformationGroup = IdGroupRecord<vocabulary::SystemInformationGroup>
 template <class Tag, class ItemType>
 class ListRecord : public rwsf::XmlBindingHandle<ListNode<ItemType>> {
 public:
+    using Element = Tag;  // the row in the vocabulary, for the holders and the control block
     using Item = ItemType;
     using rwsf::XmlBindingHandle<ListNode<ItemType>>::XmlBindingHandle;
     using rwsf::XmlBindingHandle<ListNode<ItemType>>::node;

@@ -340,6 +340,14 @@ private:
         const std::ptrdiff_t offset = n.offset_debug();
         if (offset >= 0) r.node().at.set(static_cast<std::size_t>(offset));
     }
+    // A record's element opened: where it starts, what stood before it and
+    // the attributes of its row in the vocabulary.
+    template <class Record>
+    void openRecord(pugi::xml_node n, Record& record) {
+        noteStart(n, record);
+        takeTrivia(record);
+        readAttributesOf<typename Record::Element>(n, record.node());
+    }
     void appendEntry(pugi::xml_node p, EntryList& entries);
     // Appends the stored form in m_stored of the entry `p`: a view of the
     // text where it can be, else an owned text.
@@ -354,9 +362,9 @@ private:
     // Appends to m_content the blank runs of the entry starting at `from`
     // that stand before `limit`, line ends as the parse gives them.
     void takeBlankRuns(std::size_t from, std::size_t limit);
-    template <class Element, class Group>
+    template <class Group>
     void readGroup(pugi::xml_node n, Group& g);
-    template <class Element, class GroupElement, class Holder>
+    template <class Holder>
     void readHolder(pugi::xml_node n, Holder& h);
     SystemStructure readStructure(pugi::xml_node n);
     void readSystemBlock(pugi::xml_node n, SystemBlock& b);
@@ -515,48 +523,41 @@ void Loader::keepStored(pugi::xml_node p, EntryList& entries) {
 
 // A group of entries: SystemToolGroup, SystemGroup, ComponentGroup,
 // ControlGroup and the document-level groups.
-template <class Element, class Group>
+template <class Group>
 void Loader::readGroup(pugi::xml_node n, Group& g) {
-    noteStart(n, g);
-    takeTrivia(g);
-    readAttributesOf<Element>(n, g.node());
+    openRecord(n, g);
     forEachChild(n, g.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name == v::Parameter::name) appendEntry(c, g.node().parameters);
         else unknownChild(n, c);
     });
 }
 
-template <class Element, class GroupElement, class Holder>
+template <class Holder>
 void Loader::readHolder(pugi::xml_node n, Holder& h) {
-    noteStart(n, h);
-    takeTrivia(h);
-    readAttributesOf<Element>(n, h.node());
+    using GroupElement = typename Holder::Item::Element;
+    openRecord(n, h);
     forEachChild(n, h.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name != GroupElement::name) unknownChild(n, c);
-        typename std::decay_t<decltype(h.node().items)>::value_type g;
-        readGroup<GroupElement>(c, g);
+        typename Holder::Item g;
+        readGroup(c, g);
         h.node().items.push_back(g);
     });
 }
 
 void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
-    noteStart(n, b);
-    takeTrivia(b);
-    readAttributesOf<v::SystemBlock>(n, b.node());
+    openRecord(n, b);
     forEachChild(n, b.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name == v::SystemGroup::name) {
             SystemGroup g;
-            readGroup<v::SystemGroup>(c, g);
+            readGroup(c, g);
             b.node().groups.push_back(g);
         } else if (name == v::Component::name) {
             Component comp;
-            noteStart(c, comp);
-            takeTrivia(comp);
-            readAttributesOf<v::Component>(c, comp.node());
+            openRecord(c, comp);
             forEachChild(c, comp.node().trivia, [&](pugi::xml_node gc, std::string_view gname) {
                 if (gname != v::ComponentGroup::name) unknownChild(c, gc);
                 ComponentGroup g;
-                readGroup<v::ComponentGroup>(gc, g);
+                readGroup(gc, g);
                 comp.node().groups.push_back(g);
             });
             b.node().components.push_back(comp);
@@ -567,19 +568,15 @@ void Loader::readSystemBlock(pugi::xml_node n, SystemBlock& b) {
 }
 
 void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
-    noteStart(n, b);
-    takeTrivia(b);
-    readAttributesOf<v::ControlBlock>(n, b.node());
+    openRecord(n, b);
     forEachChild(n, b.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name != v::Control::name) unknownChild(n, c);
         Control control;
-        noteStart(c, control);
-        takeTrivia(control);
-        readAttributesOf<v::Control>(c, control.node());
+        openRecord(c, control);
         forEachChild(c, control.node().trivia, [&](pugi::xml_node gc, std::string_view gname) {
             if (gname != v::ControlGroup::name) unknownChild(c, gc);
             ControlGroup g;
-            readGroup<v::ControlGroup>(gc, g);
+            readGroup(gc, g);
             control.node().groups.push_back(g);
         });
         b.node().items.push_back(control);
@@ -587,21 +584,15 @@ void Loader::readControlBlock(pugi::xml_node n, ControlBlock& b) {
 }
 
 void Loader::readResultBlock(pugi::xml_node n, ResultBlock& b) {
-    noteStart(n, b);
-    takeTrivia(b);
-    readAttributesOf<v::ResultBlock>(n, b.node());
+    openRecord(n, b);
     forEachChild(n, b.node().trivia, [&](pugi::xml_node c, std::string_view name) {
         if (name != v::Result::name) unknownChild(n, c);
         Result result;
-        noteStart(c, result);
-        takeTrivia(result);
-        readAttributesOf<v::Result>(c, result.node());
+        openRecord(c, result);
         forEachChild(c, result.node().trivia, [&](pugi::xml_node gc, std::string_view gname) {
             if (gname != v::ResultGroup::name) unknownChild(c, gc);
             ResultGroup g;
-            noteStart(gc, g);
-            takeTrivia(g);
-            readAttributesOf<v::ResultGroup>(gc, g.node());
+            openRecord(gc, g);
             forEachChild(gc, g.node().trivia, [&](pugi::xml_node pc, std::string_view pname) {
                 if (pname != v::Parameter::name) unknownChild(gc, pc);
                 if (!g.node().sequence) g.node().sequence = ResultGroupSequenceType();
@@ -663,16 +654,16 @@ SystemTool Loader::load(pugi::xml_node root, TriviaItems& before, TriviaItems& a
             tn.structures.push_back(readStructure(c));
         } else if (name == v::SystemToolGroup::name) {
             once(toolGroup, root, c);
-            readGroup<v::SystemToolGroup>(c, tn.toolGroup);
+            readGroup(c, tn.toolGroup);
         } else if (name == v::GlobalParameter::name) {
             once(global, root, c);
-            readHolder<v::GlobalParameter, v::GlobalParameterGroup>(c, tn.globalParameter);
+            readHolder(c, tn.globalParameter);
         } else if (name == v::ProgramInformation::name) {
             once(program, root, c);
-            readHolder<v::ProgramInformation, v::ProgramInformationGroup>(c, tn.programInformation);
+            readHolder(c, tn.programInformation);
         } else if (name == v::SystemInformation::name) {
             once(system, root, c);
-            readHolder<v::SystemInformation, v::SystemInformationGroup>(c, tn.systemInformation);
+            readHolder(c, tn.systemInformation);
         } else {
             unknownChild(root, c);
         }
